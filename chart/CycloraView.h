@@ -1,0 +1,99 @@
+// CCycloraView: the chart view's state, page layout, date window and drawing steps; its command handlers are
+// declared here and defined with the commands (commands/), the drawing steps in the chart files beside this one.
+#pragma once
+
+#include "framework/Types.h"
+#include "framework/View.h"
+
+class CBeing;
+class CCycloraDoc;
+class CDC;
+
+class CCycloraView : public CScrollView {
+public:
+    CCycloraView();
+    ~CCycloraView() override;
+
+    CCycloraDoc* GetDocument() const;
+
+    // Framework operations
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Printing was abandoned after OnPreparePrinting (print dialog or print-to-file dialog cancelled).
+    void OnPrintingAbandoned();
+
+    // Layout and display mode
+    void UpdateLayout();
+    void OnNormalView();
+
+    // Date window
+    void ShiftDate(int step);
+
+    // Drawing steps (drawing pass, frame and calendar, curves, band, texts)
+    static COLORREF CurveColor(int colorNumber);
+    void DrawMarker(CDC* pDC, int left, int top, int colorNumber, int size);
+    void DrawFrame(CDC* pDC);
+    void DrawCalendar(CDC* pDC);
+    void DrawMonthTitle(CDC* pDC, int x, int month, int year);
+    bool DrawCycle(CDC* pDC, int cycle, double* composite);
+    void DrawComposite(CDC* pDC, const double* composite, int colorNumber);
+    void DrawFemaleBand(CDC* pDC);
+    void DrawLegend(CDC* pDC);
+    void DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y);
+    void DrawNoMembersText(CDC* pDC);
+
+    // Commands (defined in commands/)
+    void OnMonthBack();
+    void OnMonthForward();
+    void OnYearBack();
+    void OnYearForward();
+    void OnToday();
+    void OnViewPhysical();
+    void OnViewIntellectual();
+    void OnViewEmotional();
+    void OnViewIntuitive();
+    void OnViewComposite();
+    void OnViewFemale();
+    void OnPenWidth();
+    void OnStretchComposite();
+    void OnCompareGraphs();
+    void OnUpdateNormalView(CCmdUI* pCmdUI);
+    void OnUpdateViewPhysical(CCmdUI* pCmdUI);
+    void OnUpdateViewIntellectual(CCmdUI* pCmdUI);
+    void OnUpdateViewEmotional(CCmdUI* pCmdUI);
+    void OnUpdateViewIntuitive(CCmdUI* pCmdUI);
+    void OnUpdateViewComposite(CCmdUI* pCmdUI);
+    void OnUpdateViewFemale(CCmdUI* pCmdUI);
+    void OnUpdatePenWidth(CCmdUI* pCmdUI);
+    void OnUpdateStretchComposite(CCmdUI* pCmdUI);
+    void OnUpdateCompareGraphs(CCmdUI* pCmdUI);
+    void OnDisplayMembers();
+    void OnHelpHints();
+
+    // State, in declaration order. Fields marked unset are written before they are read.
+    CSize m_sizePage;                 // unset; cx 610, cy 370 single or 185 x shown members stacked
+    BOOL m_bInitialized = 0;
+    BOOL m_bPrintSwitched = 0;        // unset in the design; 0 here so a stray OnEndPrinting is harmless
+    BOOL m_bStretchComposite = 1;
+    int m_nPenWidth = 5;
+    BOOL m_bCompare = 0;
+    CBeing* m_pCurMember = nullptr;   // member being drawn; not owned
+    int m_nOriginY = 0;
+    int m_nStartWeekday = 1;          // 1 Sunday .. 7 Saturday
+    int m_nShownMembers = 0;
+    int m_nStartMonth = 1;
+    int m_nStartDay = 1;
+    int m_nStartYear = 2000;
+    int m_nUnitY = 10;                // sign: > 0 size-to-fit, < 0 absolute; magnitude 10 single, 5 stacked
+    BOOL m_bShowPhysical = 1;
+    BOOL m_bShowIntellectual = 1;
+    BOOL m_bShowIntuitive = 1;
+    BOOL m_bShowEmotional = 1;
+    BOOL m_bShowFemale = 0;
+    BOOL m_bShowComposite = 0;
+    int m_nThinPen = 2;
+    int m_nWidePen = 5;
+};

@@ -1,0 +1,142 @@
+// The device context: the drawing vocabulary of the chart (pens, brushes, fonts, lines, texts, shapes, clipping)
+// in logical coordinates, independent of the canvas behind it.
+#pragma once
+
+#include "framework/Types.h"
+
+#include <QString>
+#include <functional>
+
+enum : int { PS_SOLID = 0, PS_DOT = 2 };
+enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
+
+class CGdiObject {
+public:
+    enum class Kind { Pen, Brush, Font };
+    virtual ~CGdiObject() = default;
+    bool IsCreated() const { return m_bCreated; }
+    virtual Kind GetKind() const = 0;
+
+    // Tests make creation fail for one kind of object, to prove that the step that needed it draws nothing.
+    using CreationFilter = std::function<bool(Kind)>;  // returns false to refuse
+    static void SetCreationFilter(CreationFilter filter);
+
+protected:
+    static bool CreationAllowed(Kind kind);
+    bool m_bCreated = false;
+};
+
+struct LOGPEN {
+    int style = PS_SOLID;
+    int width = 1;
+    COLORREF color = RGB(0, 0, 0);
+    bool operator==(const LOGPEN&) const = default;
+};
+
+class CPen : public CGdiObject {
+public:
+    CPen() = default;
+    bool CreatePen(int style, int width, COLORREF color);
+    Kind GetKind() const override { return Kind::Pen; }
+    const LOGPEN& GetLogPen() const { return m_log; }
+
+private:
+    LOGPEN m_log;
+};
+
+class CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+    bool CreateSolidBrush(COLORREF color);
+    Kind GetKind() const override { return Kind::Brush; }
+    COLORREF GetColor() const { return m_color; }
+
+private:
+    COLORREF m_color = RGB(255, 255, 255);
+};
+
+struct LOGFONT {
+    int height = 0;
+    int width = 0;
+    int escapement = 0;
+    int orientation = 0;
+    int weight = FW_NORMAL;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    int charSet = 0;
+    int pitchAndFamily = 0;
+    QString faceName;
+    bool stock = false;  // the device's default font, used when a requested font cannot be made
+    bool operator==(const LOGFONT&) const = default;
+};
+
+class CFont : public CGdiObject {
+public:
+    CFont() = default;
+    // The chart's requests: face, height, width and weight; escapement, orientation, italic, underline,
+    // strike-out 0, character set 0, default precisions and quality; pitch-and-family as given.
+    bool CreateFont(int height, int width, int escapement, int orientation, int weight, bool italic,
+                    bool underline, bool strikeOut, int charSet, int pitchAndFamily, const QString& face);
+    Kind GetKind() const override { return Kind::Font; }
+    const LOGFONT& GetLogFont() const { return m_log; }
+    // The stock device default font; always available.
+    static CFont* DeviceDefaultFont();
+
+private:
+    LOGFONT m_log;
+};
+
+// The base keeps the selection state (pen, brush, font, text colour, clip) that every canvas shares;
+// the canvases only draw. Selection returns the previous object so callers can put it back.
+class CDC {
+public:
+    CDC();
+    virtual ~CDC() = default;
+
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    CFont* SelectObject(CFont* font);
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const { return m_textColor; }
+
+    CPen* GetCurrentPen() const { return m_pPen; }
+    CBrush* GetCurrentBrush() const { return m_pBrush; }
+    CFont* GetCurrentFont() const { return m_pFont; }
+    CPoint GetCurrentPosition() const { return m_pos; }
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // The same lines as MoveTo(points[0]) and LineTo for each further point, in one call.
+    void Polyline(const CPoint* points, int count);
+    void TextOut(int x, int y, const QString& text);
+    void Ellipse(int left, int top, int right, int bottom);
+    void Polygon(const CPoint* points, int count);
+    // Narrows the clip region to the rectangle (logical units); it stays until the context goes away.
+    void IntersectClipRect(int left, int top, int right, int bottom);
+
+    // The logical area that needs painting, for drawing only what meets it; null when everything does.
+    virtual const CRect* GetPaintRect() const { return nullptr; }
+    // Whether the logical rectangle meets the area that needs painting.
+    bool RectVisible(const CRect& rect) const;
+
+protected:
+    // What each canvas implements, with the selection state above already in force.
+    virtual void DoSelectPen(const CPen&) {}
+    virtual void DoSelectBrush(const CBrush&) {}
+    virtual void DoSelectFont(const CFont&) {}
+    virtual void DoSetTextColor(COLORREF) {}
+    virtual void DoMoveTo(CPoint) {}
+    virtual void DoLine(CPoint from, CPoint to) = 0;
+    virtual void DoPolyline(const CPoint* points, int count) = 0;
+    virtual void DoTextOut(int x, int y, const QString& text) = 0;
+    virtual void DoEllipse(const CRect& rect) = 0;
+    virtual void DoPolygon(const CPoint* points, int count) = 0;
+    virtual void DoIntersectClipRect(const CRect& rect) = 0;
+
+    CPen* m_pPen;
+    CBrush* m_pBrush;
+    CFont* m_pFont;
+    COLORREF m_textColor = RGB(0, 0, 0);
+    CPoint m_pos;
+};
