@@ -29,6 +29,12 @@ public:
     virtual void MappingChanged() = 0;
     // Show the print dialog for pInfo; false when the user cancels. Preview and direct jobs show none.
     virtual bool DoPreparePrinting(CPrintInfo* pInfo) = 0;
+    // Run a print job (or the print preview) of view: its printing hooks around one page drawn by OnDraw.
+    virtual void RunPrintJob(CView* view, bool preview)
+    {
+        (void)view;
+        (void)preview;
+    }
 };
 
 class CView : public CCmdTarget {
@@ -48,6 +54,12 @@ public:
     virtual bool OnPreparePrinting(CPrintInfo* pInfo);
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Printing stopped after OnPreparePrinting succeeded but before the job ran (a dialog was cancelled).
+    virtual void OnPrintingAbandoned() {}
+
+    // The framework's File > Print and File > Print Preview, run by the host.
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
     // Repaint the whole client area; the erase flag is passed to the host.
     void Invalidate(bool erase = true);
