@@ -7,6 +7,7 @@
 
 class CDC;
 class CDocument;
+class CView;
 
 // Mapping modes the view uses: MM_TEXT for pixels, MM_LOENGLISH for 0.01 inch units with y upward.
 enum : int { MM_TEXT = 1, MM_LOENGLISH = 4 };
@@ -52,6 +53,7 @@ public:
     virtual void OnInitialUpdate();
 
     virtual bool OnPreparePrinting(CPrintInfo* pInfo);
+    // pDC is the printer's context; in print preview, which draws its page anew on every zoom, it is null.
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     // Printing stopped after OnPreparePrinting succeeded but before the job ran (a dialog was cancelled).

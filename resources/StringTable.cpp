@@ -4,6 +4,7 @@
 #include "resources/CommandTable.h"
 #include "resources/Resource.h"
 
+#include <QStringList>
 #include <array>
 
 namespace {
