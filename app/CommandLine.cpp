@@ -3,11 +3,10 @@
 
 namespace {
 
+// Whether flag names an option in any case; which case counts is ParseFlag's business.
 bool IsKnownFlag(const QString& flag)
 {
-    if (flag == QLatin1String("p") || flag == QLatin1String("pt") || flag == QLatin1String("dde"))
-        return true;
-    for (const char* name : {"Unregister", "Unregserver", "Embedding", "Automation"}) {
+    for (const char* name : {"p", "pt", "dde", "Unregister", "Unregserver", "Embedding", "Automation"}) {
         if (flag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return true;
     }

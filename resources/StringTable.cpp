@@ -29,7 +29,7 @@ constexpr std::array kStrings{
     CStringEntry{IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
     CStringEntry{IDP_UNREG_DONE, "System registry entries have been removed and the INI file (if any) was deleted."},
     CStringEntry{IDP_UNREG_FAILURE, "Not all of the system registry entries (or INI file) were removed."},
-    CStringEntry{IDP_NO_PRINTER, "No printer is installed. Use Print... to print to a PDF file."},
+    CStringEntry{IDP_NO_PRINTER, "No printer is installed."},
     CStringEntry{IDP_FAILED_TO_PRINT, "Failed to print %1."},
 };
 
