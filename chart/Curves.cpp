@@ -35,15 +35,14 @@ int CycleColorNumber(int cycle)
 // The composite is drawn up to x = 580 and scaled from the entries before it.
 constexpr int kCompositeScaledEnd = 580;
 
-}  // namespace
+} // namespace
 
 bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
 {
     CPen pen;
     if (!m_pCurMember || !pen.CreatePen(PS_SOLID, m_nPenWidth, CurveColor(CycleColorNumber(cycle))))
         return false;
-    const auto sampling =
-        Cycles::Sample(*m_pCurMember, cycle, Cycles::CDate{m_nStartMonth, m_nStartDay, m_nStartYear});
+    const auto sampling = Cycles::Sample(*m_pCurMember, cycle, Cycles::CDate{m_nStartMonth, m_nStartDay, m_nStartYear});
     if (!sampling)
         return false;
 

@@ -22,7 +22,10 @@ std::int64_t DayNumber64(int month, int day, int year)
     return n + day;
 }
 
-int DayNumber(int month, int day, int year) { return static_cast<int>(DayNumber64(month, day, year)); }
+int DayNumber(int month, int day, int year)
+{
+    return static_cast<int>(DayNumber64(month, day, year));
+}
 
 std::int64_t DaysSinceBirth(const CBeing& member, const CDate& firstDay)
 {
@@ -98,9 +101,8 @@ std::optional<std::int64_t> MenstrualStart(const CBeing& member, const CDate& fi
     const std::int64_t cycleLength = member.m_nMenstrualCycle;
     if (cycleLength < 1 || firstDay.year < static_cast<std::int64_t>(member.m_nBirthYear) + 7)
         return std::nullopt;
-    const std::int64_t diff =
-        DayNumber64(firstDay.month, firstDay.day, firstDay.year) -
-        DayNumber64(member.m_nCycleStartMonth, member.m_nCycleStartDay, member.m_nCycleStartYear);
+    const std::int64_t diff = DayNumber64(firstDay.month, firstDay.day, firstDay.year) -
+                              DayNumber64(member.m_nCycleStartMonth, member.m_nCycleStartDay, member.m_nCycleStartYear);
     const std::int64_t r = std::llabs(diff % cycleLength);
     if (r == 0)
         return kFirstDayX;
@@ -109,4 +111,4 @@ std::optional<std::int64_t> MenstrualStart(const CBeing& member, const CDate& fi
     return kFirstDayX + kDayWidth * (r - cycleLength);
 }
 
-}  // namespace Cycles
+} // namespace Cycles

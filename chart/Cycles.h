@@ -65,4 +65,4 @@ void Accumulate(const CSampling& sampling, double* composite);
 // the birth year.
 std::optional<std::int64_t> MenstrualStart(const CBeing& member, const CDate& firstDay);
 
-}  // namespace Cycles
+} // namespace Cycles

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kMaxCompared = 6;
 constexpr int kAxisUnits = 19;    // a chart's axis, in vertical units below its top
-constexpr int kPanelHeight = 185;  // one stacked panel, in logical units
+constexpr int kPanelHeight = 185; // one stacked panel, in logical units
 constexpr int kCompareRowStep = 330;
 constexpr int kCompareColumnStep = 200;
 constexpr int kCompareFirstLabelX = 30;
@@ -29,7 +29,7 @@ constexpr int kMarkerSize = 15;
 
 // Working state of one pass beyond the view's own fields.
 struct CPassState {
-    double* composite = nullptr;  // none when the composite is not shown or could not be had
+    double* composite = nullptr; // none when the composite is not shown or could not be had
     int panelTop = 0;
     int colorNumber = 1;
     int drawn = 0;
@@ -38,7 +38,10 @@ struct CPassState {
     int markerShift = 0;
 };
 
-bool IsSingleLayout(const CCycloraView& view) { return view.m_nShownMembers < 2 || view.m_bCompare; }
+bool IsSingleLayout(const CCycloraView& view)
+{
+    return view.m_nShownMembers < 2 || view.m_bCompare;
+}
 
 bool ShowsBand(const CCycloraView& view, const CBeing& member)
 {
@@ -54,8 +57,7 @@ class CPanelFilter {
 public:
     CPanelFilter(const CCycloraView& view, const CDC& dc, bool compositeDrawn)
         : m_view(view), m_dc(dc), m_bActive(!IsSingleLayout(view) && dc.GetPaintRect() != nullptr),
-          m_bCompositeDrawn(compositeDrawn), m_nDown(view.m_nUnitY > 0 ? 1 : -1),
-          m_nUnit(std::abs(view.m_nUnitY))
+          m_bCompositeDrawn(compositeDrawn), m_nDown(view.m_nUnitY > 0 ? 1 : -1), m_nUnit(std::abs(view.m_nUnitY))
     {
     }
 
@@ -139,7 +141,7 @@ private:
     const CDC& m_dc;
     bool m_bActive;
     bool m_bCompositeDrawn;
-    int m_nDown;  // +1 where y grows down the page, -1 where it grows up
+    int m_nDown; // +1 where y grows down the page, -1 where it grows up
     int m_nUnit;
 };
 
@@ -229,7 +231,7 @@ void DrawMembers(CCycloraView& view, CDC* pDC, const CCycloraDoc& doc, CPassStat
     }
 }
 
-}  // namespace
+} // namespace
 
 void CCycloraView::OnDraw(CDC* pDC)
 {

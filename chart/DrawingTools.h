@@ -20,8 +20,7 @@ inline CFont* MakeChartFont(CFont& font, int height, int width, int weight)
 
 // Keeps an object selected for the guard's lifetime. Declare the object before the guard, so that it is
 // deselected before it is destroyed.
-template <class T>
-class CSelection {
+template <class T> class CSelection {
 public:
     CSelection(CDC* pDC, T* object) : m_pDC(pDC), m_pOld(pDC->SelectObject(object)) {}
     ~CSelection()
@@ -73,4 +72,4 @@ inline int PinX(std::int64_t x)
     return static_cast<int>(x < -kFar ? -kFar : (x > kFar ? kFar : x));
 }
 
-}  // namespace ChartDrawing
+} // namespace ChartDrawing

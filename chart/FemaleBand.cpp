@@ -2,8 +2,8 @@
 // period, with a red triangle on each ovulation day.
 #include "chart/FemaleBand.h"
 
-#include "chart/CycloraView.h"
 #include "chart/Cycles.h"
+#include "chart/CycloraView.h"
 #include "chart/DrawingTools.h"
 #include "framework/Dc.h"
 #include "model/Being.h"
@@ -32,12 +32,12 @@ std::optional<std::int64_t> BandStart(const CCycloraView& view)
 
 // Lengths along the band, in logical units.
 struct CBandGeometry {
-    std::int64_t start;      // S: the latest cycle start on or before the first day shown
-    std::int64_t cycle;      // C
-    std::int64_t period;     // t
-    std::int64_t ovulation;  // V
-    int top;                 // h: the band's top line
-    int unit;                // u
+    std::int64_t start;     // S: the latest cycle start on or before the first day shown
+    std::int64_t cycle;     // C
+    std::int64_t period;    // t
+    std::int64_t ovulation; // V
+    int top;                // h: the band's top line
+    int unit;               // u
 };
 
 void DrawSegment(CDC* pDC, const CBandGeometry& g, std::int64_t a)
@@ -70,7 +70,7 @@ void DrawOvulation(CDC* pDC, const CBandGeometry& g, std::int64_t a)
     pDC->TextOut(PinX(k - 22), h + 6 * u + u / 5, QStringLiteral("ovulation"));
 }
 
-}  // namespace
+} // namespace
 
 CRect FemaleBand::ClipRect(const CCycloraView& view)
 {

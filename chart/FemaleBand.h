@@ -12,4 +12,4 @@ CRect ClipRect(const CCycloraView& view);
 // Whether DrawFemaleBand would narrow the clipping for the member being drawn.
 bool WouldClip(const CCycloraView& view);
 
-}  // namespace FemaleBand
+} // namespace FemaleBand

@@ -30,7 +30,7 @@ constexpr std::array<CLegendEntry, 7> kLegend = {{
 }};
 
 struct CTextLine {
-    int units;  // vertical units from the page top
+    int units; // vertical units from the page top
     const char* text;
 };
 
@@ -48,7 +48,7 @@ QString MemberLabel(const CBeing& member)
            QString::number(member.m_nBirthDay) + QLatin1Char('/') + QString::number(member.m_nBirthYear);
 }
 
-}  // namespace
+} // namespace
 
 void CCycloraView::DrawLegend(CDC* pDC)
 {

@@ -29,18 +29,16 @@ TEST_P(DayDifference, CountsTheDaysBetweenTwoDates)
         << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cycles, DayDifference,
-                         testing::Values(DayDifferenceCase{"1900 has a leap day", {2, 28, 1900}, {3, 1, 1900}, 2},
-                                         DayDifferenceCase{"so has 2100", {2, 28, 2100}, {3, 1, 2100}, 2},
-                                         DayDifferenceCase{"2001 has none", {2, 28, 2001}, {3, 1, 2001}, 1},
-                                         DayDifferenceCase{"a common year", {1, 1, 1999}, {1, 1, 2000}, 365},
-                                         DayDifferenceCase{"a leap year", {1, 1, 2000}, {1, 1, 2001}, 366},
-                                         DayDifferenceCase{"a day past the month's end counts on",
-                                                           {2, 1, 1999}, {1, 32, 1999}, 0},
-                                         DayDifferenceCase{"a month past December is the next January",
-                                                           {1, 1, 2000}, {13, 1, 1999}, 0},
-                                         DayDifferenceCase{"and so is any month beyond",
-                                                           {1, 1, 2000}, {INT_MAX, 1, 1999}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, DayDifference,
+    testing::Values(DayDifferenceCase{"1900 has a leap day", {2, 28, 1900}, {3, 1, 1900}, 2},
+                    DayDifferenceCase{"so has 2100", {2, 28, 2100}, {3, 1, 2100}, 2},
+                    DayDifferenceCase{"2001 has none", {2, 28, 2001}, {3, 1, 2001}, 1},
+                    DayDifferenceCase{"a common year", {1, 1, 1999}, {1, 1, 2000}, 365},
+                    DayDifferenceCase{"a leap year", {1, 1, 2000}, {1, 1, 2001}, 366},
+                    DayDifferenceCase{"a day past the month's end counts on", {2, 1, 1999}, {1, 32, 1999}, 0},
+                    DayDifferenceCase{"a month past December is the next January", {1, 1, 2000}, {13, 1, 1999}, 0},
+                    DayDifferenceCase{"and so is any month beyond", {1, 1, 2000}, {INT_MAX, 1, 1999}, 0}));
 
 TEST(DayNumber, CountsFromDayOneOfYearZero)
 {
@@ -50,7 +48,7 @@ TEST(DayNumber, CountsFromDayOneOfYearZero)
 
 TEST(DayNumber, WideCountHoldsEveryStoredYear)
 {
-    EXPECT_EQ(DayNumber64(1, 1, INT_MAX) - DayNumber64(1, 1, INT_MAX - 1), 365);  // a common year
+    EXPECT_EQ(DayNumber64(1, 1, INT_MAX) - DayNumber64(1, 1, INT_MAX - 1), 365); // a common year
     EXPECT_LT(DayNumber64(1, 1, INT_MIN), 0);
 }
 
@@ -123,8 +121,8 @@ TEST_P(SampleValue, IsTheNegatedBiorhythmOnEveryDay)
 
 INSTANTIATE_TEST_SUITE_P(Cycles, SampleValue,
                          testing::Values(BiorhythmCase{12345, 23, 0}, BiorhythmCase{12345, 28, -4},
-                                         BiorhythmCase{1, 33, 7}, BiorhythmCase{-17, 38, 2},
-                                         BiorhythmCase{0, 10, 99}, BiorhythmCase{4000000000LL, 99, 0}));
+                                         BiorhythmCase{1, 33, 7}, BiorhythmCase{-17, 38, 2}, BiorhythmCase{0, 10, 99},
+                                         BiorhythmCase{4000000000LL, 99, 0}));
 
 TEST(Sample, PeriodOfZeroOrLessHasNoCurve)
 {
@@ -185,13 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
                     MenstrualCase{"starts 3 days after", 28, {3, 13, 2000}, 1970, 10 + 15 * (3 - 28)},
                     MenstrualCase{"starts 28 days after", 28, {4, 7, 2000}, 1970, 10},
                     MenstrualCase{"starts on the first day", 28, {3, 10, 2000}, 1970, 10},
-                    MenstrualCase{"started many cycles before", 28, {3, 5, 1990}, 1970, 10 - 15 * 25},
+                    // 3658 days: 130 cycles and 18 days.
+                    MenstrualCase{"started many cycles before", 28, {3, 5, 1990}, 1970, 10 - 15 * 18},
                     MenstrualCase{"no cycle length", 0, {3, 5, 2000}, 1970, std::nullopt},
                     MenstrualCase{"negative cycle length", -28, {3, 5, 2000}, 1970, std::nullopt},
                     MenstrualCase{"born six years before", 28, {3, 5, 2000}, 1994, std::nullopt},
                     MenstrualCase{"born seven years before", 28, {3, 5, 2000}, 1993, -65},
-                    MenstrualCase{"cycle longer than any date", INT_MAX, {1, 1, 1}, 1970,
+                    MenstrualCase{"cycle longer than any date",
+                                  INT_MAX,
+                                  {1, 1, 1},
+                                  1970,
                                   10 - 15 * (DayNumber64(3, 10, 2000) - DayNumber64(1, 1, 1))},
                     MenstrualCase{"birth year at the limit", 28, {3, 5, 2000}, INT_MAX, std::nullopt}));
 
-}  // namespace
+} // namespace
