@@ -58,6 +58,11 @@ struct TodayCase {
     Date start;
 };
 
+void PrintTo(const TodayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TodayTest : public testing::TestWithParam<TodayCase> {
 protected:
     void TearDown() override { AfxSetToday(std::nullopt); }
@@ -104,6 +109,11 @@ struct MoveCase {
     Date to;
     int weekdaysMoved; // forward for + steps, back for - steps, mod 7
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MoveTest : public testing::TestWithParam<MoveCase> {};
 
@@ -166,6 +176,11 @@ struct RefusalCase {
     Date from;
     int step;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RefusalTest : public testing::TestWithParam<RefusalCase> {};
 

@@ -20,6 +20,11 @@ struct LayoutCase {
     int thinPen;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LayoutTest : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutTest, PicksPageUnitPensAndMapping)
@@ -62,6 +67,11 @@ struct PenCase {
     std::vector<int> shown;  // shown members at each later layout
     std::vector<int> widths; // the pen width after each
 };
+
+void PrintTo(const PenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PenRuleTest : public testing::TestWithParam<PenCase> {};
 
@@ -162,6 +172,11 @@ struct PrintCase {
     int unitPrinting; // m_nUnitY after OnPreparePrinting
     int unitAfter;
 };
+
+void PrintTo(const PrintCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PrintTest : public testing::TestWithParam<PrintCase> {};
 
