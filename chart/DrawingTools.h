@@ -1,7 +1,8 @@
-// Small helpers the chart's drawing steps share: the chart's font request, selections that put the previous
-// object back, and the truncation of computed coordinates.
+// Small helpers the chart's drawing steps share: selections that put the previous object back, and the
+// truncation of computed coordinates.
 #pragma once
 
+#include "chart/ChartFont.h"
 #include "framework/Dc.h"
 
 #include <QString>
@@ -10,13 +11,26 @@
 
 namespace ChartDrawing {
 
-// Every chart font asks for Arial with fixed pitch; a font that cannot be made falls back to the device's.
-inline CFont* MakeChartFont(CFont& font, int height, int width, int weight)
-{
-    if (font.CreateFont(height, width, 0, 0, weight, false, false, false, 0, 1, QStringLiteral("Arial")))
-        return &font;
-    return CFont::DeviceDefaultFont();
-}
+// Selects the chart's font request for the guard's lifetime and puts the previous font back.
+class CChartFontSelection {
+public:
+    CChartFontSelection(CDC* pDC, int height, int width, int weight)
+        : m_pDC(pDC), m_pOld(SelectChartFont(pDC, m_font, height, width, weight))
+    {
+    }
+    ~CChartFontSelection()
+    {
+        if (m_pOld)
+            m_pDC->SelectObject(m_pOld);
+    }
+    CChartFontSelection(const CChartFontSelection&) = delete;
+    CChartFontSelection& operator=(const CChartFontSelection&) = delete;
+
+private:
+    CDC* m_pDC;
+    CFont m_font;
+    CFont* m_pOld;
+};
 
 // Keeps an object selected for the guard's lifetime. Declare the object before the guard, so that it is
 // deselected before it is destroyed.

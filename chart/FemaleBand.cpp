@@ -101,8 +101,7 @@ void CCycloraView::DrawFemaleBand(CDC* pDC)
                           m_nOriginY + 4 * m_nUnitY,
                           m_nUnitY};
 
-    CFont font;
-    CSelection<CFont> selectFont(pDC, ChartDrawing::MakeChartFont(font, 11, 0, FW_BOLD));
+    ChartDrawing::CChartFontSelection selectFont(pDC, 11, 0, FW_BOLD);
     ChartDrawing::CTextColorRestore restoreColor(pDC);
     pDC->SetTextColor(kBlack);
     CPen pen;

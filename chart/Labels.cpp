@@ -52,8 +52,7 @@ QString MemberLabel(const CBeing& member)
 
 void CCycloraView::DrawLegend(CDC* pDC)
 {
-    CFont font;
-    CSelection<CFont> selectFont(pDC, ChartDrawing::MakeChartFont(font, 15, 0, FW_BOLD));
+    ChartDrawing::CChartFontSelection selectFont(pDC, 15, 0, FW_BOLD);
     const int y = Trunc(m_nUnitY * 0.1);
     for (const CLegendEntry& entry : kLegend) {
         pDC->SetTextColor(entry.color);
@@ -70,8 +69,7 @@ void CCycloraView::DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y)
         x = 10;
         y = m_nOriginY + Trunc(m_nUnitY * 0.1);
     }
-    CFont font;
-    CSelection<CFont> selectFont(pDC, ChartDrawing::MakeChartFont(font, 17, 0, FW_BOLD));
+    ChartDrawing::CChartFontSelection selectFont(pDC, 17, 0, FW_BOLD);
     ChartDrawing::CTextColorRestore restoreColor(pDC);
     pDC->SetTextColor(CurveColor(colorNumber));
     pDC->TextOut(x, y, MemberLabel(*m_pCurMember));
@@ -79,8 +77,7 @@ void CCycloraView::DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y)
 
 void CCycloraView::DrawNoMembersText(CDC* pDC)
 {
-    CFont font;
-    CSelection<CFont> selectFont(pDC, ChartDrawing::MakeChartFont(font, 20, 0, FW_BOLD));
+    ChartDrawing::CChartFontSelection selectFont(pDC, 20, 0, FW_BOLD);
     ChartDrawing::CTextColorRestore restoreColor(pDC);
     pDC->SetTextColor(kNoMembersColor);
     for (const CTextLine& line : kNoMembersText)
