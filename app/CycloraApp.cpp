@@ -79,9 +79,9 @@ CDocumentSnapshot Snapshot(const CCycloraDoc& doc)
 CCycloraApp* AfxGetApp() { return g_pApp; }
 
 CCycloraApp::CCycloraApp(int& argc, char** argv)
+    // The Qt application comes first: the printer among the members below needs it.
+    : m_pQtApp(QApplication::instance() ? nullptr : std::make_unique<QApplication>(argc, argv))
 {
-    if (!QApplication::instance())
-        m_pQtApp = std::make_unique<QApplication>(argc, argv);
     g_pApp = this;
     InitAppResources();
 #ifdef CYCLORA_HAS_WIDGET_MESSAGES

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -67,12 +68,19 @@ bool WriteFile(const QString& path, const QByteArray& data)
     return out.commit();
 }
 
-// Lets the desktop see a change at once; the desktop's own tools do that, when they are installed.
+// Lets the desktop see a change at once; the desktop's own tools do that, when they are installed. They
+// take milliseconds, and run only when a file was just written or removed.
 void RefreshDesktopDatabase(const char* tool, const QString& folder)
 {
     const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
-    if (!program.isEmpty())
-        QProcess::startDetached(program, {folder});
+    if (program.isEmpty())
+        return;
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, {folder});
+    if (!process.waitForFinished(2000))
+        process.kill();
 }
 
 void RefreshDatabasesFor(const QString& target)

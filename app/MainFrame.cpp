@@ -208,7 +208,7 @@ bool CMainFrame::BuildToolBar()
     m_wndToolBar = new QToolBar(this);
     m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
     m_wndToolBar->setWindowTitle(QStringLiteral("Toolbar"));
-    m_wndToolBar->setIconSize(QSize(30, 18));
+    m_wndToolBar->setIconSize(QSize(25, 15));
     m_wndToolBar->setMovable(true);
     m_wndToolBar->setFloatable(true);
     m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);

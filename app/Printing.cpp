@@ -35,7 +35,7 @@ bool CPrintManager::SelectPrinter(const QString& name)
 
 bool CPrintManager::DoPrintDialog()
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty() && m_printer.outputFormat() != QPrinter::PdfFormat) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && m_printer.outputFileName().isEmpty()) {
         // With no printer the one way to print is into a file; propose one the user can find.
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString name = QFileInfo(m_strDocumentTitle).completeBaseName() + QStringLiteral(".pdf");

@@ -2,6 +2,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/FakeMessageService.h"
 
+#include "chart/CycloraView.h"
 #include "resources/Resource.h"
 
 #include <QAction>
