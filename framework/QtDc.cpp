@@ -73,7 +73,7 @@ struct FaceMetrics {
 
 const FaceMetrics& MetricsOf(const QFont& font)
 {
-    static std::map<std::pair<QString, int>, FaceMetrics> cache;
+    static thread_local std::map<std::pair<QString, int>, FaceMetrics> cache;
     const auto key = std::make_pair(font.family(), int(font.weight()));
     auto it = cache.find(key);
     if (it == cache.end()) {
