@@ -4,6 +4,7 @@
 
 #include "framework/Archive.h"
 #include "model/CycloraDoc.h"
+#include "model/TeamJson.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -123,6 +124,44 @@ inline std::string CheckTeamFileInput(QByteArrayView bytes)
             return "a failed read left members behind";
         return {};
     }
+    return CheckSavesAndReadsBack(team);
+}
+
+// A team that stands for the one open before a read: a failed JSON read must leave it exactly as it was.
+inline void FillOpenTeam(CCycloraDoc& doc)
+{
+    doc.DeleteContents();
+    auto* member = new CBeing;
+    member->m_strName = QStringLiteral("Kept");
+    member->m_nBirthYear = 1970;
+    doc.m_memberList.AddTail(member);
+    doc.m_bShowPhysical = 0;
+    doc.m_bShowComposite = 1;
+}
+
+// Empty when json either fails with an error and leaves the open team alone, or reads as a team that writes
+// JSON reading back as the same team and the same text, and saves as a team file just as well.
+inline std::string CheckTeamJsonInput(const QByteArray& json)
+{
+    CCycloraDoc team, before;
+    FillOpenTeam(team);
+    FillOpenTeam(before);
+    QString error;
+    if (!TeamFromJson(json, team, error)) {
+        if (error.isEmpty())
+            return "a failed JSON read gave no error";
+        if (std::string difference = FirstDifference(before, team); !difference.empty())
+            return "a failed JSON read changed the open team: " + difference;
+        return {};
+    }
+    const QByteArray written = TeamToJson(team);
+    CCycloraDoc again;
+    if (!TeamFromJson(written, again, error))
+        return "the written JSON does not read back: " + error.toStdString();
+    if (std::string difference = FirstDifference(team, again); !difference.empty())
+        return "JSON round trip: " + difference;
+    if (TeamToJson(again) != written)
+        return "writing the team read back gives other JSON";
     return CheckSavesAndReadsBack(team);
 }
 

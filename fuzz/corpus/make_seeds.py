@@ -104,6 +104,10 @@ def main():
     jsons.mkdir(exist_ok=True)
     for name, data in JSON_TEAMS.items():
         (jsons / name).write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    # The example team as the program saved it, with a real password hash.
+    examples = HERE.parent.parent / "examples"
+    (files / "example-family.zyk").write_bytes((examples / "family.zyk").read_bytes())
+    (jsons / "example-family.json").write_bytes((examples / "family.json").read_bytes())
 
 
 if __name__ == "__main__":
