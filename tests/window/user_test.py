@@ -175,7 +175,7 @@ def open_menu(screen, main, *keys):
 
 def add_member(screen, main):
     # Setting is the third menu and has no mnemonic; Team Members is its first item.
-    open_menu(screen, main, "Right", "Right", "Home", "Return")
+    open_menu(screen, main, "Right", "Right", "t")
     dialog = screen.wait_for_window("^Team members:$")
     screen.focus(dialog)
     # The name box has the focus; Month, Day and Year follow it in the tab order.
