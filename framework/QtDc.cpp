@@ -5,10 +5,14 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 CQtMapping CQtMapping::ScaleToFit(CSize page, QSize targetPixels, double dpiY)
@@ -69,7 +73,7 @@ struct FaceMetrics {
 
 const FaceMetrics& MetricsOf(const QFont& font)
 {
-    static std::map<std::pair<QString, int>, FaceMetrics> cache;
+    static thread_local std::map<std::pair<QString, int>, FaceMetrics> cache;
     const auto key = std::make_pair(font.family(), int(font.weight()));
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -109,6 +113,57 @@ constexpr double kStockFontPoints = 12.0;
 
 } // namespace
 
+// A font as one mapping and device make it, with the texts drawn in it so far laid out once: the chart
+// draws the same day numbers and names in every repaint, and laying text out costs more than drawing it.
+struct CQtDC::FontEntry {
+    QFont font;
+    double ascent = 0;
+    double cellHeight = 0;
+    struct Text {
+        QStaticText layout;
+        double width;
+    };
+    QHash<QString, Text> texts;
+
+    const Text& Laid(const QString& text, const QPaintDevice* device)
+    {
+        auto it = texts.constFind(text);
+        if (it == texts.constEnd()) {
+            if (texts.size() >= kMaxTexts)
+                texts.clear();
+            QStaticText layout(text);
+            layout.setTextFormat(Qt::PlainText);
+            layout.setPerformanceHint(QStaticText::AggressiveCaching);
+            layout.prepare(QTransform(), font);
+            const double width = QFontMetricsF(font, device).horizontalAdvance(text);
+            it = texts.insert(text, {layout, width});
+        }
+        return *it;
+    }
+    static constexpr qsizetype kMaxTexts = 2048;
+};
+
+CQtDC::FontEntry& CQtDC::EntryFor(const LOGFONT& log) const
+{
+    using Key = std::tuple<int, int, int, bool, bool, bool, bool, QString, double, double, double, int>;
+    static thread_local std::map<Key, FontEntry> cache;
+    const double fontDpi = m_painter.device()->logicalDpiY();
+    const Key key{log.height, log.width,    log.weight,       log.italic,       log.underline, log.strikeOut,
+                  log.stock,  log.faceName, m_mapping.scaleX, m_mapping.scaleY, fontDpi,       int(m_mapping.dpiY)};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= 64)
+            cache.clear();
+        FontEntry entry;
+        entry.font = MakeFont(log, m_mapping, fontDpi);
+        const QFontMetricsF fm(entry.font, m_painter.device());
+        entry.ascent = fm.ascent();
+        entry.cellHeight = fm.ascent() + fm.descent();
+        it = cache.emplace(key, std::move(entry)).first;
+    }
+    return it->second;
+}
+
 QFont CQtDC::MakeFont(const LOGFONT& log, const CQtMapping& mapping, double fontDpi)
 {
     QFont font(FamilyFor(log.stock || log.faceName.isEmpty() ? QStringLiteral("Arial") : log.faceName));
@@ -144,6 +199,7 @@ CQtDC::CQtDC(QPainter& painter, const CQtMapping& mapping, std::optional<QRect> 
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_bRaster = m_painter.paintEngine() && m_painter.paintEngine()->type() == QPaintEngine::Raster;
     if (paintRect) {
         m_painter.setClipRect(*paintRect, Qt::IntersectClip);
         m_logicalPaintRect = m_mapping.ToLogical(*paintRect);
@@ -191,7 +247,11 @@ void CQtDC::DoSelectPen(const CPen& pen)
     }
     if (log.style == PS_DOT)
         m_pen.setStyle(Qt::DotLine);
+    // One-pixel lines lie on pixel centres; smoothing them would only blur them (and costs the dotted ones
+    // a slow path).
+    m_painter.setRenderHint(QPainter::Antialiasing, !m_bThinPen);
     m_painter.setPen(m_pen);
+    m_bPainterHasTextPen = false;
 }
 
 void CQtDC::DoSelectBrush(const CBrush& brush)
@@ -201,23 +261,44 @@ void CQtDC::DoSelectBrush(const CBrush& brush)
 
 void CQtDC::DoSelectFont(const CFont& font)
 {
-    m_font = MakeFont(font.GetLogFont(), m_mapping, m_painter.device()->logicalDpiY());
-    m_painter.setFont(m_font);
+    m_pFontEntry = &EntryFor(font.GetLogFont());
+    m_painter.setFont(m_pFontEntry->font);
 }
 
 void CQtDC::DoSetTextColor(COLORREF color)
 {
     m_qTextColor = ToQColor(color);
+    m_bPainterHasTextPen = false;
+}
+
+// Texts and lines share the painter's pen; it is switched only when the kind of drawing changes, since a
+// calendar row is many texts in a row.
+void CQtDC::UseTextPen()
+{
+    if (!m_bPainterHasTextPen) {
+        m_painter.setPen(m_qTextColor);
+        m_bPainterHasTextPen = true;
+    }
+}
+
+void CQtDC::UseLinePen()
+{
+    if (m_bPainterHasTextPen) {
+        m_painter.setPen(m_pen);
+        m_bPainterHasTextPen = false;
+    }
 }
 
 void CQtDC::DoLine(CPoint from, CPoint to)
 {
+    UseLinePen();
     m_painter.drawLine(Map(from), Map(to));
 }
 
 void CQtDC::DoPolyline(const CPoint* points, int count)
 {
     MapPoints(points, count);
+    UseLinePen();
     m_painter.drawPolyline(m_mapped.data(), count);
 }
 
@@ -225,12 +306,16 @@ void CQtDC::DoTextOut(int x, int y, const QString& text)
 {
     const QPointF d = m_mapping.ToDevice(CPoint{x, y});
     const QPointF topLeft(std::round(d.x()), std::round(d.y()));
-    const QFontMetricsF fm(m_font, m_painter.device());
-    const QRectF cell(topLeft, QSizeF(fm.horizontalAdvance(text), fm.ascent() + fm.descent()));
-    m_painter.fillRect(cell, Qt::white);
-    m_painter.setPen(m_qTextColor);
-    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
-    m_painter.setPen(m_pen);
+    FontEntry& entry = *m_pFontEntry;
+    // Vector devices (PDF, SVG, printers) get plain text runs, which they keep as text.
+    const FontEntry::Text* laid = m_bRaster ? &entry.Laid(text, m_painter.device()) : nullptr;
+    const double width = laid ? laid->width : QFontMetricsF(entry.font, m_painter.device()).horizontalAdvance(text);
+    m_painter.fillRect(QRectF(topLeft, QSizeF(width, entry.cellHeight)), Qt::white);
+    UseTextPen();
+    if (laid)
+        m_painter.drawStaticText(topLeft, laid->layout);
+    else
+        m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + entry.ascent), text);
 }
 
 void CQtDC::DoEllipse(const CRect& rect)
@@ -238,12 +323,14 @@ void CQtDC::DoEllipse(const CRect& rect)
     QRectF r = m_mapping.ToDevice(rect);
     if (m_bThinPen)
         r.adjust(0.5, 0.5, -0.5, -0.5);
+    UseLinePen();
     m_painter.drawEllipse(r);
 }
 
 void CQtDC::DoPolygon(const CPoint* points, int count)
 {
     MapPoints(points, count);
+    UseLinePen();
     m_painter.drawPolygon(m_mapped.data(), count, Qt::OddEvenFill);
 }
 
