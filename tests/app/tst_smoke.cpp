@@ -57,7 +57,7 @@ void Stop(QProcess& process)
     process.waitForFinished(1000);
 }
 
-}  // namespace
+} // namespace
 
 class TestSmoke : public QObject {
     Q_OBJECT
