@@ -119,7 +119,7 @@ void TestDocumentCommands::openDamagedFile_data()
     const QByteArray good = file.readAll();
     file.remove();
     QByteArray schema3 = good;
-    schema3[28] = 3;  // the class record's schema, after the settings, the count and the new-class tag
+    schema3[28] = 3; // the class record's schema, after the settings, the count and the new-class tag
     QTest::newRow("unknown schema") << schema3;
     QTest::newRow("ends early") << good.left(good.size() - 7);
 }
@@ -182,14 +182,22 @@ void TestDocumentCommands::saveAsProposesACleanName_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("untitled") << "Untitled" << "Untitled.zyk";
-    QTest::newRow("blank") << "My team" << "My.zyk";
-    QTest::newRow("hash") << "a#b" << "a.zyk";
-    QTest::newRow("percent") << "50%off" << "50.zyk";
-    QTest::newRow("semicolon") << "x;y" << "x.zyk";
-    QTest::newRow("slash") << "up/down" << "up.zyk";
-    QTest::newRow("backslash") << "back\\slash" << "back.zyk";
-    QTest::newRow("first of several") << "one two#three" << "one.zyk";
+    QTest::newRow("untitled") << "Untitled"
+                              << "Untitled.zyk";
+    QTest::newRow("blank") << "My team"
+                           << "My.zyk";
+    QTest::newRow("hash") << "a#b"
+                          << "a.zyk";
+    QTest::newRow("percent") << "50%off"
+                             << "50.zyk";
+    QTest::newRow("semicolon") << "x;y"
+                               << "x.zyk";
+    QTest::newRow("slash") << "up/down"
+                           << "up.zyk";
+    QTest::newRow("backslash") << "back\\slash"
+                               << "back.zyk";
+    QTest::newRow("first of several") << "one two#three"
+                                      << "one.zyk";
 }
 
 void TestDocumentCommands::saveAsProposesACleanName()

@@ -34,7 +34,7 @@ QMenu* Popup(CMainFrame& frame, const QString& title)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 class TestMainFrame : public QObject {
     Q_OBJECT
@@ -75,16 +75,33 @@ void TestMainFrame::menusHoldTheItemsInOrder_data()
     QTest::addColumn<QString>("popup");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("File") << "&File"
-                          << QStringList{"&New\tCtrl+N",  "&Open...\tCtrl+O", "&Save\tCtrl+S",   "Save &As...",
-                                         "-",             "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
-                                         "-",             "Recent File",       "-",              "E&xit"};
+                          << QStringList{"&New\tCtrl+N",
+                                         "&Open...\tCtrl+O",
+                                         "&Save\tCtrl+S",
+                                         "Save &As...",
+                                         "-",
+                                         "&Print...\tCtrl+P",
+                                         "Print Pre&view",
+                                         "P&rint Setup...",
+                                         "-",
+                                         "Recent File",
+                                         "-",
+                                         "E&xit"};
     QTest::newRow("View") << "&View"
-                          << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-",
-                                         "&Physical",        "&Intellectual", "&Emotional", "I&ntuitive",
-                                         "&Composite",       "&Female"};
+                          << QStringList{"&Toolbar\tCntr+T",
+                                         "&Status Bar",
+                                         "Compare &Graphs\tCntr+C",
+                                         "-",
+                                         "&Physical",
+                                         "&Intellectual",
+                                         "&Emotional",
+                                         "I&ntuitive",
+                                         "&Composite",
+                                         "&Female"};
     QTest::newRow("Setting") << "Setting"
-                             << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "-",
-                                            "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
+                             << QStringList{
+                                    "&Team Members\tCtr+T", "&Display Members\tCntr+D", "-",
+                                    "&Normal View\tCntr+N", "Pen &Width\tCntr+W",       "&Stretch Composite\tCntr+S"};
     QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
 }
 
