@@ -31,7 +31,10 @@ QImage Picture(CChartTeam& team, bool absolute)
     return image;
 }
 
-QColor At(const QImage& image, int logicalX, int logicalY) { return image.pixelColor(2 * logicalX, 2 * logicalY); }
+QColor At(const QImage& image, int logicalX, int logicalY)
+{
+    return image.pixelColor(2 * logicalX, 2 * logicalY);
+}
 
 class ChartPicture : public testing::TestWithParam<bool> {};
 
@@ -40,7 +43,7 @@ TEST_P(ChartPicture, BandIsFilledAndClippedAtTheFrame)
     CChartTeam team;
     team.Show(0, 0, 0, 0, 1, 0);
     CBeing* member = team.Add();
-    member->m_nMenstrualCycle = 28;  // S = -65: the first segment starts left of the frame
+    member->m_nMenstrualCycle = 28; // S = -65: the first segment starts left of the frame
     member->m_nPeriodLength = 5;
     member->m_nOvulationDay = 14;
     member->m_nCycleStartMonth = 3;
@@ -49,11 +52,11 @@ TEST_P(ChartPicture, BandIsFilledAndClippedAtTheFrame)
 
     const QImage image = Picture(team, GetParam());
 
-    EXPECT_EQ(At(image, 200, 245), kYellow);  // the thin part, between y 230 and 260
-    EXPECT_EQ(At(image, 400, 265), kYellow);  // the thick part of the second period, to y 270
-    EXPECT_EQ(At(image, 145, 268), kRed);     // the first triangle, pointing at (145, 290)
-    EXPECT_EQ(At(image, 200, 300), kWhite);   // under the band
-    EXPECT_EQ(At(image, 2, 245), kWhite);     // left of the clipping, where the segment still runs
+    EXPECT_EQ(At(image, 200, 245), kYellow); // the thin part, between y 230 and 260
+    EXPECT_EQ(At(image, 400, 265), kYellow); // the thick part of the second period, to y 270
+    EXPECT_EQ(At(image, 145, 268), kRed);    // the first triangle, pointing at (145, 290)
+    EXPECT_EQ(At(image, 200, 300), kWhite);  // under the band
+    EXPECT_EQ(At(image, 2, 245), kWhite);    // left of the clipping, where the segment still runs
 }
 
 TEST_P(ChartPicture, CurveRunsThroughItsSamples)
@@ -68,7 +71,7 @@ TEST_P(ChartPicture, CurveRunsThroughItsSamples)
     for (int x : {130, 300, 477}) {
         const int y = static_cast<int>(160 * physical->At(x) + 190);
         EXPECT_EQ(At(image, x, y), kCyan) << x;
-        EXPECT_EQ(At(image, x, y + 8), kWhite) << x;  // the pen is 5 units wide
+        EXPECT_EQ(At(image, x, y + 8), kWhite) << x; // the pen is 5 units wide
     }
 }
 
@@ -92,4 +95,4 @@ TEST_P(ChartPicture, CompareMarkersTakeTheMembersColours)
 INSTANTIATE_TEST_SUITE_P(Chart, ChartPicture, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Absolute" : "ScaleToFit"; });
 
-}  // namespace
+} // namespace

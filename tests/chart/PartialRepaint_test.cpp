@@ -61,7 +61,7 @@ QImage Paint(CCycloraView& view, const QImage& before, std::optional<QRect> area
     QImage image = before;
     QPainter painter(&image);
     if (area)
-        painter.fillRect(*area, Qt::white);  // the window erases what it repaints
+        painter.fillRect(*area, Qt::white); // the window erases what it repaints
     CQtDC dc(painter, CQtMapping::LoEnglish(kDpi, kDpi), area);
     view.OnDraw(&dc);
     return image;
@@ -69,9 +69,12 @@ QImage Paint(CCycloraView& view, const QImage& before, std::optional<QRect> area
 
 struct AreaCase {
     const char* what;
-    QRect area;  // device pixels at 96 dpi
+    QRect area; // device pixels at 96 dpi
 };
-void PrintTo(const AreaCase& c, std::ostream* os) { PrintCase(c, os); }
+void PrintTo(const AreaCase& c, std::ostream* os)
+{
+    PrintCase(c, os);
+}
 
 // One team and its whole page for each composite scaling, painted once for all the areas.
 class PartialRepaint : public testing::TestWithParam<AreaCase> {
@@ -87,8 +90,7 @@ protected:
         if (!page.team) {
             EnsureGuiApplication();
             page.team = MixedTeam(20, stretch);
-            QImage blank(CQtMapping::LoEnglishPageSize(page.team->m_view.m_sizePage, kDpi, kDpi),
-                         QImage::Format_RGB32);
+            QImage blank(CQtMapping::LoEnglishPageSize(page.team->m_view.m_sizePage, kDpi, kDpi), QImage::Format_RGB32);
             blank.fill(Qt::white);
             page.whole = Paint(page.team->m_view, blank, std::nullopt);
         }
@@ -164,4 +166,4 @@ TEST(PartialRepaint, KeepsTheClippingOfBandsItLeavesOut)
         EXPECT_EQ(dc.State(*call).clip, (CRect{5, -1850, 600, 0}));
 }
 
-}  // namespace
+} // namespace
