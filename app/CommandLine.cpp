@@ -53,7 +53,7 @@ bool IsFlag(const QString& argument)
     return argument.front() == QLatin1Char('/') && IsKnownFlag(argument.mid(1));
 }
 
-}  // namespace
+} // namespace
 
 CCommandLineInfo ParseCommandLine(const QStringList& arguments)
 {

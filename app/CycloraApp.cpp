@@ -46,7 +46,10 @@ const std::array kDocumentMap{
     AppEntry{ID_FILE_SAVE_AS, &CCycloraApp::OnFileSaveAs, nullptr},
 };
 
-bool IsRecentFileCommand(UINT id) { return id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4; }
+bool IsRecentFileCommand(UINT id)
+{
+    return id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
+}
 
 QString FileFilter()
 {
@@ -54,9 +57,15 @@ QString FileFilter()
 }
 
 // The same file, however it was named: links resolved, "." and ".." gone.
-QString CanonicalPath(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+QString CanonicalPath(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
 
-void ShowError(const QString& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
+void ShowError(const QString& text)
+{
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
 
 // What a failed read may have changed, so that the view is laid out again only when the team did change.
 struct CDocumentSnapshot {
@@ -74,9 +83,12 @@ CDocumentSnapshot Snapshot(const CCycloraDoc& doc)
     return snapshot;
 }
 
-}  // namespace
+} // namespace
 
-CCycloraApp* AfxGetApp() { return g_pApp; }
+CCycloraApp* AfxGetApp()
+{
+    return g_pApp;
+}
 
 CCycloraApp::CCycloraApp(int& argc, char** argv)
     // The Qt application comes first: the printer among the members below needs it.
@@ -100,7 +112,10 @@ CCycloraApp::~CCycloraApp()
     g_pApp = nullptr;
 }
 
-bool CCycloraApp::InitInstance() { return InitInstance(QCoreApplication::arguments().mid(1)); }
+bool CCycloraApp::InitInstance()
+{
+    return InitInstance(QCoreApplication::arguments().mid(1));
+}
 
 bool CCycloraApp::InitInstance(const QStringList& arguments)
 {
@@ -238,7 +253,10 @@ void CCycloraApp::OnAppAbout()
     aboutDlg.DoModal();
 }
 
-void CCycloraApp::OnFileNew() { NewDocument(); }
+void CCycloraApp::OnFileNew()
+{
+    NewDocument();
+}
 
 void CCycloraApp::OnFileOpen()
 {
@@ -247,9 +265,15 @@ void CCycloraApp::OnFileOpen()
         OpenDocumentFile(path);
 }
 
-void CCycloraApp::OnFilePrintSetup() { m_printing.OnFilePrintSetup(m_pMainFrame.get()); }
+void CCycloraApp::OnFilePrintSetup()
+{
+    m_printing.OnFilePrintSetup(m_pMainFrame.get());
+}
 
-void CCycloraApp::OnAppExit() { m_pMainFrame->close(); }
+void CCycloraApp::OnAppExit()
+{
+    m_pMainFrame->close();
+}
 
 void CCycloraApp::OnOpenRecentFile(UINT id)
 {
@@ -267,9 +291,15 @@ void CCycloraApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
     pCmdUI->Enable(!m_recentFiles[static_cast<int>(pCmdUI->m_nID - ID_FILE_MRU_FILE1)].isEmpty());
 }
 
-void CCycloraApp::OnFileSave() { DoFileSave(); }
+void CCycloraApp::OnFileSave()
+{
+    DoFileSave();
+}
 
-void CCycloraApp::OnFileSaveAs() { DoSave(QString()); }
+void CCycloraApp::OnFileSaveAs()
+{
+    DoSave(QString());
+}
 
 bool CCycloraApp::NewDocument()
 {

@@ -13,8 +13,8 @@
 namespace {
 
 struct CDesktopFile {
-    const char* source;  // embedded resource
-    const char* target;  // below the data folder
+    const char* source; // embedded resource
+    const char* target; // below the data folder
 };
 
 constexpr CDesktopFile kFiles[] = {
@@ -24,9 +24,15 @@ constexpr CDesktopFile kFiles[] = {
     {":/icons/application-x-cyclora-team.svg", "icons/hicolor/scalable/mimetypes/application-x-cyclora-team.svg"},
 };
 
-QString DataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+QString DataHome()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
 
-QString TargetPath(const CDesktopFile& file) { return DataHome() + QLatin1Char('/') + QLatin1String(file.target); }
+QString TargetPath(const CDesktopFile& file)
+{
+    return DataHome() + QLatin1Char('/') + QLatin1String(file.target);
+}
 
 // The program's path as an Exec value: quoted when it holds characters the desktop entry format reserves.
 QString ExecValue()
@@ -91,7 +97,7 @@ void RefreshDatabasesFor(const QString& target)
         RefreshDesktopDatabase("update-desktop-database", DataHome() + QStringLiteral("/applications"));
 }
 
-}  // namespace
+} // namespace
 
 QStringList UserDesktopFiles()
 {
@@ -132,4 +138,7 @@ bool UnregisterShellFileTypes()
 }
 
 // Outside any namespace: the resource's initialiser is a global function.
-void InitAppResources() { Q_INIT_RESOURCE(icons); }
+void InitAppResources()
+{
+    Q_INIT_RESOURCE(icons);
+}

@@ -27,7 +27,10 @@
 #include "editing/TeamMembersCommand.h"
 #else
 // Until the Team members dialog is part of the program, the document handles no command of its own.
-inline bool RouteDocumentCommand(CCycloraDoc*, UINT, CCmdUI*) { return false; }
+inline bool RouteDocumentCommand(CCycloraDoc*, UINT, CCmdUI*)
+{
+    return false;
+}
 #endif
 
 namespace {
@@ -68,9 +71,12 @@ const std::array kFrameMap{
 
 constexpr std::array kIndicators{ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 
-QString MenuText(const char* text) { return QString::fromUtf8(text); }
+QString MenuText(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
-}  // namespace
+} // namespace
 
 CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new QLabel(this))
 {
@@ -91,9 +97,15 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new QLa
     SetMessageText(LoadString(AFX_IDS_IDLEMESSAGE));
 }
 
-QString CStatusBar::GetMessageText() const { return m_pMessage->text(); }
+QString CStatusBar::GetMessageText() const
+{
+    return m_pMessage->text();
+}
 
-void CStatusBar::SetMessageText(const QString& text) { m_pMessage->setText(text); }
+void CStatusBar::SetMessageText(const QString& text)
+{
+    m_pMessage->setText(text);
+}
 
 CMainFrame::CMainFrame(CPrintManager& printing)
     : m_pView(std::make_unique<CCycloraView>()), m_pViewHost(new CViewHost(printing, this))
@@ -258,7 +270,10 @@ bool CMainFrame::RouteCommand(UINT id, CCmdUI* pCmdUI)
     return app && app->OnCmdMsg(id, pCmdUI);
 }
 
-bool CMainFrame::OnCmdMsg(UINT id, CCmdUI* pCmdUI) { return DispatchCommand<CMainFrame>(this, kFrameMap, id, pCmdUI); }
+bool CMainFrame::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
+{
+    return DispatchCommand<CMainFrame>(this, kFrameMap, id, pCmdUI);
+}
 
 void CMainFrame::UpdateCommandUI()
 {
@@ -311,13 +326,25 @@ void CMainFrame::ActivateFrame()
     activateWindow();
 }
 
-void CMainFrame::OnViewToolbar() { m_wndToolBar->setVisible(m_wndToolBar->isHidden()); }
+void CMainFrame::OnViewToolbar()
+{
+    m_wndToolBar->setVisible(m_wndToolBar->isHidden());
+}
 
-void CMainFrame::OnViewStatusBar() { m_wndStatusBar->setVisible(m_wndStatusBar->isHidden()); }
+void CMainFrame::OnViewStatusBar()
+{
+    m_wndStatusBar->setVisible(m_wndStatusBar->isHidden());
+}
 
-void CMainFrame::OnUpdateViewToolbar(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_wndToolBar->isHidden() ? 0 : 1); }
+void CMainFrame::OnUpdateViewToolbar(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_wndToolBar->isHidden() ? 0 : 1);
+}
 
-void CMainFrame::OnUpdateViewStatusBar(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_wndStatusBar->isHidden() ? 0 : 1); }
+void CMainFrame::OnUpdateViewStatusBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_wndStatusBar->isHidden() ? 0 : 1);
+}
 
 bool CMainFrame::event(QEvent* event)
 {

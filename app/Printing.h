@@ -39,8 +39,7 @@ public:
     // Seams for tests, which cannot answer modal dialogs: runs the print dialog on the printer (true for OK),
     // and runs the preview, drawing a page on a printer each time paint is called.
     std::function<bool(QPrinter& printer, QWidget* parent)> m_runPrintDialog;
-    std::function<void(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)>
-        m_runPreview;
+    std::function<void(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)> m_runPreview;
 
 private:
     static void DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPrintInfo& info);

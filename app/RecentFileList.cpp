@@ -8,11 +8,17 @@ namespace {
 
 const QString kSection = QStringLiteral("Recent File List");
 
-QString EntryKey(int index) { return QStringLiteral("File%1").arg(index + 1); }
+QString EntryKey(int index)
+{
+    return QStringLiteral("File%1").arg(index + 1);
+}
 
-QString FullPath(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+QString FullPath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
-}  // namespace
+} // namespace
 
 CRecentFileList::CRecentFileList(int size, int maxDisplayLength) : m_nSize(size), m_nMaxDisplayLength(maxDisplayLength)
 {

@@ -39,9 +39,15 @@ QSize CViewHost::AbsolutePageSize() const
     return CQtMapping::LoEnglishPageSize(m_pView->GetTotalSize(), logicalDpiX(), logicalDpiY());
 }
 
-QPoint CViewHost::ScrollPosition() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
+QPoint CViewHost::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
 
-void CViewHost::InvalidateView(bool) { viewport()->update(); }
+void CViewHost::InvalidateView(bool)
+{
+    viewport()->update();
+}
 
 void CViewHost::MappingChanged()
 {
@@ -49,7 +55,10 @@ void CViewHost::MappingChanged()
     viewport()->update();
 }
 
-bool CViewHost::DoPreparePrinting(CPrintInfo*) { return m_printing.DoPrintDialog(); }
+bool CViewHost::DoPreparePrinting(CPrintInfo*)
+{
+    return m_printing.DoPrintDialog();
+}
 
 void CViewHost::RunPrintJob(CView* view, bool preview)
 {
@@ -80,7 +89,10 @@ void CViewHost::resizeEvent(QResizeEvent* event)
     UpdateScrollBars();
 }
 
-void CViewHost::scrollContentsBy(int, int) { viewport()->update(); }
+void CViewHost::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
 
 // In the absolute mode the view scrolls over its page; page and line steps are a tenth of the page and a
 // tenth of that. Scaled to fit there is nothing to scroll.

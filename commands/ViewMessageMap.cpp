@@ -31,7 +31,7 @@ const std::array kViewMap{
     Entry{ID_FILE_PRINT_PREVIEW, &CCycloraView::OnFilePrintPreview, nullptr},
 };
 
-}  // namespace
+} // namespace
 
 bool RouteViewCommand(CCycloraView* view, UINT id, CCmdUI* pCmdUI)
 {

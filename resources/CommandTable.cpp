@@ -14,8 +14,7 @@ constexpr std::array kCommands{
     CCommandDef{ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save the active document with a new name", "Save As"},
     CCommandDef{ID_FILE_PRINT, "ID_FILE_PRINT", "Print the active document", "Print"},
     CCommandDef{ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Display full pages", "Print Preview"},
-    CCommandDef{ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "Change the printer and printing options",
-                "Print Setup"},
+    CCommandDef{ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "Change the printer and printing options", "Print Setup"},
     CCommandDef{ID_FILE_MRU_FILE1, "ID_FILE_MRU_FILE1", "Open this document", ""},
     CCommandDef{ID_FILE_MRU_FILE1 + 1, "ID_FILE_MRU_FILE2", "Open this document", ""},
     CCommandDef{ID_FILE_MRU_FILE1 + 2, "ID_FILE_MRU_FILE3", "Open this document", ""},
@@ -53,9 +52,12 @@ constexpr std::array kCommands{
     CCommandDef{ID_PREV_PANE, "ID_PREV_PANE", nullptr, ""},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const CCommandDef> CommandTable() { return kCommands; }
+std::span<const CCommandDef> CommandTable()
+{
+    return kCommands;
+}
 
 const CCommandDef* FindCommand(UINT id)
 {

@@ -8,9 +8,9 @@
 
 struct CCommandDef {
     UINT id;
-    const char* name;     // the identifier's name, for messages and tests
-    const char* prompt;   // status-bar prompt; nullptr when the command has no string at all
-    const char* tooltip;  // toolbar tooltip; empty when there is none
+    const char* name;    // the identifier's name, for messages and tests
+    const char* prompt;  // status-bar prompt; nullptr when the command has no string at all
+    const char* tooltip; // toolbar tooltip; empty when there is none
 };
 
 std::span<const CCommandDef> CommandTable();

@@ -60,20 +60,13 @@ constexpr std::array kMenu{
 };
 
 constexpr std::array kAccelerators{
-    CAccelDef{Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
-    CAccelDef{Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
-    CAccelDef{Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},
-    CAccelDef{Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
-    CAccelDef{Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
-    CAccelDef{Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},
-    CAccelDef{Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
-    CAccelDef{Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
-    CAccelDef{Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},
-    CAccelDef{Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},
-    CAccelDef{Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},
-    CAccelDef{Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
-    CAccelDef{QKeyCombination(Qt::Key_F6), ID_NEXT_PANE},
-    CAccelDef{Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
+    CAccelDef{Qt::CTRL | Qt::Key_N, ID_FILE_NEW},         CAccelDef{Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
+    CAccelDef{Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},        CAccelDef{Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
+    CAccelDef{Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},        CAccelDef{Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},
+    CAccelDef{Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},         CAccelDef{Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
+    CAccelDef{Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},        CAccelDef{Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},
+    CAccelDef{Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},       CAccelDef{Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
+    CAccelDef{QKeyCombination(Qt::Key_F6), ID_NEXT_PANE}, CAccelDef{Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
 };
 
 constexpr CToolButtonDef kToolSeparator{ID_SEPARATOR, nullptr};
@@ -100,10 +93,19 @@ constexpr std::array kToolbar{
     CToolButtonDef{ID_APP_ABOUT, ":/icons/about.svg"},
 };
 
-}  // namespace
+} // namespace
 
-std::span<const CPopupDef> MainMenu() { return kMenu; }
+std::span<const CPopupDef> MainMenu()
+{
+    return kMenu;
+}
 
-std::span<const CAccelDef> MainAccelerators() { return kAccelerators; }
+std::span<const CAccelDef> MainAccelerators()
+{
+    return kAccelerators;
+}
 
-std::span<const CToolButtonDef> MainToolbar() { return kToolbar; }
+std::span<const CToolButtonDef> MainToolbar()
+{
+    return kToolbar;
+}

@@ -10,8 +10,8 @@
 enum : UINT { MF_STRING = 0x0, MF_GRAYED = 0x1, MF_CHECKED = 0x8, MF_SEPARATOR = 0x800 };
 
 struct CMenuItemDef {
-    const char* text;  // "&" marks the mnemonic; after "\t" comes a label shown on the right, never a key
-    UINT id;           // ID_SEPARATOR for a separator
+    const char* text; // "&" marks the mnemonic; after "\t" comes a label shown on the right, never a key
+    UINT id;          // ID_SEPARATOR for a separator
     UINT flags;
 };
 
@@ -26,8 +26,8 @@ struct CAccelDef {
 };
 
 struct CToolButtonDef {
-    UINT id;           // ID_SEPARATOR for a separator
-    const char* icon;  // resource path of the button's picture
+    UINT id;          // ID_SEPARATOR for a separator
+    const char* icon; // resource path of the button's picture
 };
 
 // Menu IDR_MAINFRAME, popups left to right.

@@ -42,7 +42,7 @@ const CStringEntry* FindString(UINT id)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 QString LoadString(UINT id)
 {
@@ -66,6 +66,12 @@ QString GetDocString(DocStringIndex index)
     return LoadString(IDR_MAINFRAME).split(QLatin1Char('\n')).value(static_cast<int>(index));
 }
 
-QString CommandPrompt(UINT id) { return LoadString(id).section(QLatin1Char('\n'), 0, 0); }
+QString CommandPrompt(UINT id)
+{
+    return LoadString(id).section(QLatin1Char('\n'), 0, 0);
+}
 
-QString CommandTooltip(UINT id) { return LoadString(id).section(QLatin1Char('\n'), 1, 1); }
+QString CommandTooltip(UINT id)
+{
+    return LoadString(id).section(QLatin1Char('\n'), 1, 1);
+}

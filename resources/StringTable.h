@@ -8,14 +8,14 @@
 
 // Identifiers of the fixed texts that are not commands.
 enum : UINT {
-    AFX_IDS_APP_TITLE = 57344,    // "Cyclora"
-    AFX_IDS_IDLEMESSAGE = 57345,  // "Ready"
-    AFX_IDS_UNTITLED = 61443,     // "Untitled"
-    IDS_OPENFILE = 61700,         // caption of the Open dialog
-    IDS_SAVEFILE,                 // caption of the Save As dialog
-    IDS_ALLFILTER,                // "All Files (*.*)"
-    IDP_ASK_TO_SAVE,              // "Save changes to %1?"
-    IDP_FAILED_TO_CREATE_DOC,     // "Failed to create empty document."
+    AFX_IDS_APP_TITLE = 57344,   // "Cyclora"
+    AFX_IDS_IDLEMESSAGE = 57345, // "Ready"
+    AFX_IDS_UNTITLED = 61443,    // "Untitled"
+    IDS_OPENFILE = 61700,        // caption of the Open dialog
+    IDS_SAVEFILE,                // caption of the Save As dialog
+    IDS_ALLFILTER,               // "All Files (*.*)"
+    IDP_ASK_TO_SAVE,             // "Save changes to %1?"
+    IDP_FAILED_TO_CREATE_DOC,    // "Failed to create empty document."
     IDP_UNREG_DONE,
     IDP_UNREG_FAILURE,
     IDP_NO_PRINTER,

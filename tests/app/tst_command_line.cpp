@@ -32,21 +32,21 @@ void TestCommandLine::parse_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<C::ShellCommand>("command");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QStringList>("printer");  // printer, driver, port
+    QTest::addColumn<QStringList>("printer"); // printer, driver, port
     QTest::addColumn<bool>("embedded");
     QTest::addColumn<bool>("automated");
     const QStringList none{"", "", ""};
     QTest::newRow("empty") << QStringList{} << C::FileNew << "" << none << false << false;
     QTest::newRow("file") << QStringList{"team.zyk"} << C::FileOpen << "team.zyk" << none << false << false;
-    QTest::newRow("absolute path is no option") << QStringList{"/home/ann/team.zyk"} << C::FileOpen
-                                                << "/home/ann/team.zyk" << none << false << false;
+    QTest::newRow("absolute path is no option")
+        << QStringList{"/home/ann/team.zyk"} << C::FileOpen << "/home/ann/team.zyk" << none << false << false;
     QTest::newRow("print") << QStringList{"/p", "team.zyk"} << C::FilePrint << "team.zyk" << none << false << false;
     QTest::newRow("print with dash") << QStringList{"-p", "team.zyk"} << C::FilePrint << "team.zyk" << none << false
                                      << false;
-    QTest::newRow("upper-case P is ignored") << QStringList{"/P", "team.zyk"} << C::FileOpen << "team.zyk" << none
-                                             << false << false;
-    QTest::newRow("print to") << QStringList{"/pt", "team.zyk", "Office", "drv", "lp0"} << C::FilePrintTo
-                              << "team.zyk" << QStringList{"Office", "drv", "lp0"} << false << false;
+    QTest::newRow("upper-case P is ignored")
+        << QStringList{"/P", "team.zyk"} << C::FileOpen << "team.zyk" << none << false << false;
+    QTest::newRow("print to") << QStringList{"/pt", "team.zyk", "Office", "drv", "lp0"} << C::FilePrintTo << "team.zyk"
+                              << QStringList{"Office", "drv", "lp0"} << false << false;
     QTest::newRow("dde") << QStringList{"/dde"} << C::FileDDE << "" << none << false << false;
     QTest::newRow("upper-case DDE is ignored") << QStringList{"/DDE"} << C::FileNew << "" << none << false << false;
     QTest::newRow("unregister") << QStringList{"/unregister"} << C::AppUnregister << "" << none << false << false;

@@ -37,6 +37,7 @@ private slots:
     void newAsksToSaveAModifiedTeam_data();
     void newAsksToSaveAModifiedTeam();
     void questionNamesTheFile();
+    void closingAsksToo();
     void openDamagedFile_data();
     void openDamagedFile();
     void openMissingFileKeepsTheTeam();
@@ -109,6 +110,19 @@ void TestDocumentCommands::questionNamesTheFile()
     QCOMPARE(m_boxes->boxes.back().text, QStringLiteral("Save changes to family.zyk?"));
 }
 
+// Exit and the close box end the program only once the question is answered other than Cancel.
+void TestDocumentCommands::closingAsksToo()
+{
+    AddMember(QStringLiteral("Ann"));
+    m_boxes->answers = {IDCANCEL, IDNO};
+    m_app->Frame().OnCommand(ID_APP_EXIT);
+    QVERIFY(m_app->Frame().isVisible());
+    QVERIFY(m_app->Frame().close());
+    QVERIFY(!m_app->Frame().isVisible());
+    QCOMPARE(m_boxes->boxes.size(), size_t(2));
+    QCOMPARE(m_boxes->boxes[1].text, QStringLiteral("Save changes to Untitled?"));
+}
+
 void TestDocumentCommands::openDamagedFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -119,7 +133,7 @@ void TestDocumentCommands::openDamagedFile_data()
     const QByteArray good = file.readAll();
     file.remove();
     QByteArray schema3 = good;
-    schema3[28] = 3;  // the class record's schema, after the settings, the count and the new-class tag
+    schema3[28] = 3; // the class record's schema, after the settings, the count and the new-class tag
     QTest::newRow("unknown schema") << schema3;
     QTest::newRow("ends early") << good.left(good.size() - 7);
 }
@@ -182,14 +196,22 @@ void TestDocumentCommands::saveAsProposesACleanName_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("untitled") << "Untitled" << "Untitled.zyk";
-    QTest::newRow("blank") << "My team" << "My.zyk";
-    QTest::newRow("hash") << "a#b" << "a.zyk";
-    QTest::newRow("percent") << "50%off" << "50.zyk";
-    QTest::newRow("semicolon") << "x;y" << "x.zyk";
-    QTest::newRow("slash") << "up/down" << "up.zyk";
-    QTest::newRow("backslash") << "back\\slash" << "back.zyk";
-    QTest::newRow("first of several") << "one two#three" << "one.zyk";
+    QTest::newRow("untitled") << "Untitled"
+                              << "Untitled.zyk";
+    QTest::newRow("blank") << "My team"
+                           << "My.zyk";
+    QTest::newRow("hash") << "a#b"
+                          << "a.zyk";
+    QTest::newRow("percent") << "50%off"
+                             << "50.zyk";
+    QTest::newRow("semicolon") << "x;y"
+                               << "x.zyk";
+    QTest::newRow("slash") << "up/down"
+                           << "up.zyk";
+    QTest::newRow("backslash") << "back\\slash"
+                               << "back.zyk";
+    QTest::newRow("first of several") << "one two#three"
+                                      << "one.zyk";
 }
 
 void TestDocumentCommands::saveAsProposesACleanName()

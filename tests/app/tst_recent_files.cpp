@@ -30,7 +30,7 @@ QStringList VisibleEntries(const CMainFrame& frame)
     return texts;
 }
 
-}  // namespace
+} // namespace
 
 // Five files opened: the four most recent are kept, most recent first, and a file opened again moves up.
 void TestRecentFiles::listSurvivesTheNextRun()
@@ -103,8 +103,10 @@ void TestRecentFiles::abbreviation_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("short enough") << "/home/ann/team.zyk" << "/home/ann/team.zyk";
-    QTest::newRow("exactly 30") << "/home/ann/teams/family/abc.zyk" << "/home/ann/teams/family/abc.zyk";
+    QTest::newRow("short enough") << "/home/ann/team.zyk"
+                                  << "/home/ann/team.zyk";
+    QTest::newRow("exactly 30") << "/home/ann/teams/family/abc.zyk"
+                                << "/home/ann/teams/family/abc.zyk";
     QTest::newRow("folders left out from the front") << "/home/ann/documents/teams/family.zyk"
                                                      << "/.../teams/family.zyk";
     QTest::newRow("only the name fits") << "/home/ann/a-very-long-team-file-name.zyk"

@@ -45,7 +45,7 @@ struct CTeamView {
     }
     std::array<BOOL, 6> ViewSettings() const
     {
-        return {view.m_bShowPhysical, view.m_bShowIntellectual, view.m_bShowIntuitive,
+        return {view.m_bShowPhysical,  view.m_bShowIntellectual, view.m_bShowIntuitive,
                 view.m_bShowEmotional, view.m_bShowFemale,       view.m_bShowComposite};
     }
 
@@ -54,10 +54,10 @@ struct CTeamView {
     CCountingHost host;
 };
 
-constexpr std::array kCurveCommands{ID_VIEW_PHYSICAL, ID_VIEW_INTELLECTUAL, ID_VIEW_EMOTIONAL,
+constexpr std::array kCurveCommands{ID_VIEW_PHYSICAL,  ID_VIEW_INTELLECTUAL, ID_VIEW_EMOTIONAL,
                                     ID_VIEW_INTUITIVE, ID_VIEW_COMPOSITE,    ID_VIEW_FEMALE};
 
-}  // namespace
+} // namespace
 
 class TestDisplayToggles : public QObject {
     Q_OBJECT
@@ -129,7 +129,7 @@ void TestDisplayToggles::curveToggle()
 void TestDisplayToggles::curveToggleFlipsOddValuesOn()
 {
     CTeamView team(1);
-    team.doc.m_bShowPhysical = 7;  // a file may hold any 32-bit value
+    team.doc.m_bShowPhysical = 7; // a file may hold any 32-bit value
     team.view.UpdateLayout();
     QCOMPARE(team.Check(ID_VIEW_PHYSICAL), 1);
     team.view.OnViewPhysical();
