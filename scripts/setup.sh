@@ -48,9 +48,10 @@ cyclora_build() {
 
 # The sanitizer settings every sanitized test runs with: any report ends the process with a failure,
 # leaks are reported at exit, and the few leaks of the system libraries underneath Qt are suppressed
-# (tests/support/lsan.supp says which and why).
+# (tests/support/lsan.supp says which and why). strict_string_checks stays off: the X keyboard library hands
+# strndup arrays without a terminating zero, as strndup allows, and that check would call it an overflow.
 cyclora_sanitizer_environment() {
-  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:print_summary=1"
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:print_summary=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$CYCLORA_ROOT/tests/support/lsan.supp:print_suppressions=0"
 }
