@@ -18,7 +18,7 @@ public:
     virtual Kind GetKind() const = 0;
 
     // Tests make creation fail for one kind of object, to prove that the step that needed it draws nothing.
-    using CreationFilter = std::function<bool(Kind)>;  // returns false to refuse
+    using CreationFilter = std::function<bool(Kind)>; // returns false to refuse
     static void SetCreationFilter(CreationFilter filter);
 
 protected:
@@ -39,6 +39,8 @@ public:
     bool CreatePen(int style, int width, COLORREF color);
     Kind GetKind() const override { return Kind::Pen; }
     const LOGPEN& GetLogPen() const { return m_log; }
+    // The pen every context starts with: black, one pixel, solid; always available.
+    static CPen* StockDefaultPen();
 
 private:
     LOGPEN m_log;
@@ -50,6 +52,8 @@ public:
     bool CreateSolidBrush(COLORREF color);
     Kind GetKind() const override { return Kind::Brush; }
     COLORREF GetColor() const { return m_color; }
+    // The brush every context starts with: solid white; always available.
+    static CBrush* StockWhiteBrush();
 
 private:
     COLORREF m_color = RGB(255, 255, 255);
@@ -67,7 +71,7 @@ struct LOGFONT {
     int charSet = 0;
     int pitchAndFamily = 0;
     QString faceName;
-    bool stock = false;  // the device's default font, used when a requested font cannot be made
+    bool stock = false; // the device's default font, used when a requested font cannot be made
     bool operator==(const LOGFONT&) const = default;
 };
 
@@ -76,8 +80,8 @@ public:
     CFont() = default;
     // The chart's requests: face, height, width and weight; escapement, orientation, italic, underline,
     // strike-out 0, character set 0, default precisions and quality; pitch-and-family as given.
-    bool CreateFont(int height, int width, int escapement, int orientation, int weight, bool italic,
-                    bool underline, bool strikeOut, int charSet, int pitchAndFamily, const QString& face);
+    bool CreateFont(int height, int width, int escapement, int orientation, int weight, bool italic, bool underline,
+                    bool strikeOut, int charSet, int pitchAndFamily, const QString& face);
     Kind GetKind() const override { return Kind::Font; }
     const LOGFONT& GetLogFont() const { return m_log; }
     // The stock device default font; always available.
@@ -87,8 +91,10 @@ private:
     LOGFONT m_log;
 };
 
-// The base keeps the selection state (pen, brush, font, text colour, clip) that every canvas shares;
-// the canvases only draw. Selection returns the previous object so callers can put it back.
+// The base keeps the selection state (pen, brush, font, text colour) that every canvas shares; the canvases
+// only draw. A context starts with the stock black pen, the stock white brush, the device default font and
+// black text. Selection returns the previous object so callers can put it back; selecting an object that was
+// never created (or none) changes nothing and returns nullptr. A selected object must outlive its selection.
 class CDC {
 public:
     CDC();

@@ -2,22 +2,13 @@
 #pragma once
 
 #include "framework/CmdTarget.h"
+#include "framework/File.h"
 #include "framework/Object.h"
 
 #include <QString>
 #include <vector>
 
 class CView;
-
-// The outcome of opening or saving a file: empty message on success, else the text the user is shown
-// ("Unexpected file format.", "%1 was not found.", ...), already filled in.
-struct CFileResult {
-    bool ok = true;
-    QString message;
-    explicit operator bool() const { return ok; }
-    static CFileResult Success() { return {}; }
-    static CFileResult Failure(QString text) { return {false, std::move(text)}; }
-};
 
 class CDocument : public CCmdTarget, public CObject {
 public:
@@ -35,9 +26,11 @@ public:
     virtual void DeleteContents() {}
     // Starts a new untitled document: DeleteContents, forget the path, clear the modified flag.
     virtual bool OnNewDocument();
-    // Reads path through Serialize; on failure the document is a new untitled one and the result says why.
+    // Reads path through Serialize and makes it the document's path and title. A file that cannot be read
+    // changes nothing; a damaged one ("Unexpected file format.") leaves a new untitled document.
     virtual CFileResult OnOpenDocument(const QString& path);
-    // Writes path through Serialize without ever losing the old file; on failure the modified flag stays.
+    // Writes path through Serialize without ever losing the old file, then makes it the document's path and
+    // title and clears the modified flag; on failure the flag stays and the old file is untouched.
     virtual CFileResult OnSaveDocument(const QString& path);
 
     void AddView(CView* view);

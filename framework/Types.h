@@ -11,6 +11,11 @@ constexpr BOOL FALSE = 0;
 
 using UINT = unsigned int;
 
+// The archive's fixed-width little-endian units.
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using DWORD = std::uint32_t;
+
 // 0x00bbggrr, the layout the palette and the tests are written in.
 using COLORREF = std::uint32_t;
 constexpr COLORREF RGB(int r, int g, int b)

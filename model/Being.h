@@ -8,6 +8,8 @@
 #include <cstdint>
 
 class CBeing : public CObject {
+    DECLARE_SERIAL(CBeing)  // "CBeing", schema 2
+
 public:
     CBeing();  // every field takes its default
     ~CBeing() override = default;

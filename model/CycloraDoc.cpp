@@ -1,0 +1,73 @@
+// CCycloraDoc: the team's settings and members, and the team file they make.
+#include "model/CycloraDoc.h"
+
+#include "framework/Archive.h"
+
+namespace {
+
+// The smallest member a file can hold: a two-byte class reference, 19 numbers and two empty strings. A count
+// beyond what the remaining bytes can carry is refused before anything is read for it.
+constexpr quint64 kSmallestMemberBytes = 2 + 19 * 4 + 2;
+
+} // namespace
+
+CCycloraDoc::CCycloraDoc() = default;
+
+CCycloraDoc::~CCycloraDoc()
+{
+    DeleteContents();
+}
+
+void CCycloraDoc::GetGraphSettings(BOOL& physical, BOOL& intellectual, BOOL& intuitive, BOOL& emotional, BOOL& female,
+                                   BOOL& composite) const
+{
+    physical = m_bShowPhysical;
+    intellectual = m_bShowIntellectual;
+    intuitive = m_bShowIntuitive;
+    emotional = m_bShowEmotional;
+    female = m_bShowFemale;
+    composite = m_bShowComposite;
+}
+
+void CCycloraDoc::SetGraphSettings(BOOL physical, BOOL intellectual, BOOL intuitive, BOOL emotional, BOOL female,
+                                   BOOL composite)
+{
+    m_bShowPhysical = physical;
+    m_bShowIntellectual = intellectual;
+    m_bShowIntuitive = intuitive;
+    m_bShowEmotional = emotional;
+    m_bShowFemale = female;
+    m_bShowComposite = composite;
+    SetModifiedFlag(TRUE);
+}
+
+void CCycloraDoc::DeleteContents()
+{
+    while (!m_memberList.IsEmpty())
+        delete m_memberList.RemoveHead();
+}
+
+bool CCycloraDoc::OnNewDocument()
+{
+    // The settings belong to the one document object, not to a team, so a new team keeps them.
+    return CDocument::OnNewDocument();
+}
+
+void CCycloraDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_bShowPhysical << m_bShowIntellectual << m_bShowIntuitive << m_bShowEmotional << m_bShowFemale
+           << m_bShowComposite;
+        ar.WriteCount(static_cast<DWORD>(m_memberList.GetCount()));
+        for (const CBeing* member : m_memberList)
+            ar.WriteObject(member);
+        return;
+    }
+    ar >> m_bShowPhysical >> m_bShowIntellectual >> m_bShowIntuitive >> m_bShowEmotional >> m_bShowFemale >>
+        m_bShowComposite;
+    const DWORD count = ar.ReadCount();
+    if (count * kSmallestMemberBytes > quint64(ar.BytesLeft()))
+        throw CArchiveException(CArchiveException::endOfFile);
+    for (DWORD i = 0; i < count; ++i)
+        m_memberList.AddTail(static_cast<CBeing*>(ar.ReadObject(RUNTIME_CLASS(CBeing))));
+}

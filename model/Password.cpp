@@ -1,0 +1,69 @@
+// argon2id hashing through libsodium with its interactive limits, so that checking a password in a dialog
+// takes a moment rather than seconds.
+#include "model/Password.h"
+
+#include <QByteArray>
+#include <mutex>
+#include <sodium.h>
+
+namespace {
+
+const QString kHashPrefix = QStringLiteral("$argon2id$");
+
+bool SodiumReady()
+{
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] { ready = sodium_init() >= 0; });
+    return ready;
+}
+
+void Wipe(QByteArray& bytes)
+{
+    if (!bytes.isEmpty())
+        sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+bool IsPasswordHash(const QString& value)
+{
+    return value.startsWith(kHashPrefix);
+}
+
+QString HashPassword(const QString& typed)
+{
+    if (!SodiumReady())
+        return {};
+    QByteArray plain = typed.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    const int result = crypto_pwhash_str(hash, plain.constData(), static_cast<unsigned long long>(plain.size()),
+                                         crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    Wipe(plain);
+    if (result != 0)
+        return {};
+    return QString::fromLatin1(hash);
+}
+
+bool VerifyPassword(const QString& typed, const QString& stored)
+{
+    if (stored.isEmpty())
+        return typed.isEmpty();
+    if (!IsPasswordHash(stored) || !SodiumReady())
+        return false;
+    const QByteArray hash = stored.toLatin1();
+    if (hash.size() >= qsizetype(crypto_pwhash_STRBYTES))
+        return false;
+    QByteArray plain = typed.toUtf8();
+    const int result =
+        crypto_pwhash_str_verify(hash.constData(), plain.constData(), static_cast<unsigned long long>(plain.size()));
+    Wipe(plain);
+    return result == 0;
+}
+
+void WipeString(QString& text)
+{
+    if (!text.isEmpty())
+        sodium_memzero(text.data(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    text.clear();
+}
