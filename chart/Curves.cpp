@@ -1,0 +1,94 @@
+// The cycle curves and the composite curve of the member being drawn.
+#include "chart/CycloraView.h"
+
+#include "chart/Cycles.h"
+#include "chart/DrawingTools.h"
+#include "framework/Dc.h"
+#include "model/Being.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using ChartDrawing::CSelection;
+using ChartDrawing::Trunc;
+
+namespace {
+
+// The colour number each cycle is drawn in.
+int CycleColorNumber(int cycle)
+{
+    switch (cycle) {
+    case Cycles::Emotional:
+        return 4;
+    case Cycles::Intellectual:
+        return 2;
+    case Cycles::Physical:
+        return 5;
+    case Cycles::Intuitive:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// The composite is drawn up to x = 580 and scaled from the entries before it.
+constexpr int kCompositeScaledEnd = 580;
+
+} // namespace
+
+bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
+{
+    CPen pen;
+    if (!m_pCurMember || !pen.CreatePen(PS_SOLID, m_nPenWidth, CurveColor(CycleColorNumber(cycle))))
+        return false;
+    const auto sampling = Cycles::Sample(*m_pCurMember, cycle, Cycles::CDate{m_nStartMonth, m_nStartDay, m_nStartYear});
+    if (!sampling)
+        return false;
+
+    if (!m_bCompare) {
+        CSelection<CPen> selectPen(pDC, &pen);
+        const int o = m_nOriginY;
+        const double amplitude = 16 * m_nUnitY;
+        std::array<CPoint, Cycles::kCompositeSize> points;
+        int count = 0;
+        // The first point cuts the product before adding the origin, the others cut the sum; the two differ
+        // by a unit where product and origin have opposite signs, and the chart has always drawn it so.
+        points[count++] = {sampling->x0, o + Trunc(amplitude * sampling->At(sampling->x0))};
+        for (int x = sampling->x0 + 1; x <= Cycles::kLastSampleX; ++x)
+            points[count++] = {x, Trunc(amplitude * sampling->At(x) + o)};
+        pDC->Polyline(points.data(), count);
+    }
+    if (m_bShowComposite && composite)
+        Cycles::Accumulate(*sampling, composite);
+    return true;
+}
+
+void CCycloraView::DrawComposite(CDC* pDC, const double* composite, int colorNumber)
+{
+    CPen pen;
+    if (!composite || !pen.CreatePen(PS_SOLID, m_bCompare ? m_nPenWidth : 2, CurveColor(colorNumber)))
+        return;
+    const double* const end = composite + kCompositeScaledEnd;
+    const double* const first = std::find_if(composite, end, [](double v) { return v != 0; });
+    if (first == end)
+        return;
+    double scale = 8;
+    if (m_bStretchComposite) {
+        double largest = 0;
+        for (const double* v = composite; v != end; ++v)
+            largest = std::max(largest, std::fabs(*v));
+        scale = 16 / largest;
+    }
+
+    CSelection<CPen> selectPen(pDC, &pen);
+    const int o = m_nOriginY;
+    const int u = m_nUnitY;
+    const int s = static_cast<int>(first - composite);
+    std::array<CPoint, Cycles::kCompositeSize> points;
+    int count = 0;
+    points[count++] = {s, o + Trunc(u * composite[s] * scale)};
+    for (int x = s + 1; x <= kCompositeScaledEnd; ++x)
+        points[count++] = {x, Trunc(composite[x] * u * scale + o)};
+    pDC->Polyline(points.data(), count);
+}

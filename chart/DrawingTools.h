@@ -1,0 +1,89 @@
+// Small helpers the chart's drawing steps share: selections that put the previous object back, and the
+// truncation of computed coordinates.
+#pragma once
+
+#include "chart/ChartFont.h"
+#include "framework/Dc.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+
+namespace ChartDrawing {
+
+// Selects the chart's font request for the guard's lifetime and puts the previous font back.
+class CChartFontSelection {
+public:
+    CChartFontSelection(CDC* pDC, int height, int width, int weight)
+        : m_pDC(pDC), m_pOld(SelectChartFont(pDC, m_font, height, width, weight))
+    {
+    }
+    ~CChartFontSelection()
+    {
+        if (m_pOld)
+            m_pDC->SelectObject(m_pOld);
+    }
+    CChartFontSelection(const CChartFontSelection&) = delete;
+    CChartFontSelection& operator=(const CChartFontSelection&) = delete;
+
+private:
+    CDC* m_pDC;
+    CFont m_font;
+    CFont* m_pOld;
+};
+
+// Keeps an object selected for the guard's lifetime. Declare the object before the guard, so that it is
+// deselected before it is destroyed.
+template <class T> class CSelection {
+public:
+    CSelection(CDC* pDC, T* object) : m_pDC(pDC), m_pOld(pDC->SelectObject(object)) {}
+    ~CSelection()
+    {
+        if (m_pOld)
+            m_pDC->SelectObject(m_pOld);
+    }
+    CSelection(const CSelection&) = delete;
+    CSelection& operator=(const CSelection&) = delete;
+
+private:
+    CDC* m_pDC;
+    T* m_pOld;
+};
+
+// Restores the text colour in force when the guard was made.
+class CTextColorRestore {
+public:
+    explicit CTextColorRestore(CDC* pDC) : m_pDC(pDC), m_old(pDC->GetTextColor()) {}
+    ~CTextColorRestore() { m_pDC->SetTextColor(m_old); }
+    CTextColorRestore(const CTextColorRestore&) = delete;
+    CTextColorRestore& operator=(const CTextColorRestore&) = delete;
+
+private:
+    CDC* m_pDC;
+    COLORREF m_old;
+};
+
+// Cuts toward zero. Values beyond what a coordinate can hold (a composite scaled by a near-zero maximum)
+// saturate instead of overflowing; they lie far off the page either way.
+inline int Trunc(double value)
+{
+    constexpr int kLimit = 1 << 30;
+    if (std::isnan(value))
+        return 0;
+    if (value < -kLimit)
+        return -kLimit;
+    if (value > kLimit)
+        return kLimit;
+    return static_cast<int>(value);
+}
+
+// Horizontal positions computed from stored cycle lengths; a damaged file could push them beyond int. Every
+// shape drawn from them has edges that are either horizontal or at most 90 units wide, so pinning far-away
+// corners this far out changes nothing on the page.
+inline int PinX(std::int64_t x)
+{
+    constexpr std::int64_t kFar = 100000;
+    return static_cast<int>(x < -kFar ? -kFar : (x > kFar ? kFar : x));
+}
+
+} // namespace ChartDrawing

@@ -1,0 +1,85 @@
+// The chart's texts that are not calendar: the legend, the member labels and the empty-team text.
+#include "chart/CycloraView.h"
+
+#include "chart/DrawingTools.h"
+#include "framework/Dc.h"
+#include "model/Being.h"
+
+#include <array>
+
+using ChartDrawing::CSelection;
+using ChartDrawing::Trunc;
+
+namespace {
+
+struct CLegendEntry {
+    int x;
+    const char* text;
+    COLORREF color;
+};
+
+// The legend keeps colours of its own, most a shade darker than the curves they name.
+constexpr std::array<CLegendEntry, 7> kLegend = {{
+    {170, "Legend: ", RGB(0, 0, 0)},
+    {220, "composite", RGB(250, 0, 0)},
+    {285, "emotional", RGB(250, 0, 250)},
+    {350, "intellectual", RGB(0, 0, 250)},
+    {421, "physical", RGB(0, 250, 250)},
+    {479, "intuitive", RGB(0, 250, 0)},
+    {530, "female", RGB(255, 255, 0)},
+}};
+
+struct CTextLine {
+    int units; // vertical units from the page top
+    const char* text;
+};
+
+constexpr std::array<CTextLine, 3> kNoMembersText = {{
+    {8, "There are no team members in currently open file!"},
+    {10, "Please, go to menu, select \"Setting\", \"Team Members\""},
+    {12, "to  add  an entry  in  current  file ..."},
+}};
+
+constexpr COLORREF kNoMembersColor = RGB(0, 220, 100);
+
+QString MemberLabel(const CBeing& member)
+{
+    return member.m_strName + QStringLiteral(" : ") + QString::number(member.m_nBirthMonth) + QLatin1Char('/') +
+           QString::number(member.m_nBirthDay) + QLatin1Char('/') + QString::number(member.m_nBirthYear);
+}
+
+} // namespace
+
+void CCycloraView::DrawLegend(CDC* pDC)
+{
+    ChartDrawing::CChartFontSelection selectFont(pDC, 15, 0, FW_BOLD);
+    const int y = Trunc(m_nUnitY * 0.1);
+    for (const CLegendEntry& entry : kLegend) {
+        pDC->SetTextColor(entry.color);
+        pDC->TextOut(entry.x, y, QString::fromLatin1(entry.text));
+    }
+    pDC->SetTextColor(RGB(0, 0, 0));
+}
+
+void CCycloraView::DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y)
+{
+    if (!m_pCurMember)
+        return;
+    if (x == 0 && y == 0) {
+        x = 10;
+        y = m_nOriginY + Trunc(m_nUnitY * 0.1);
+    }
+    ChartDrawing::CChartFontSelection selectFont(pDC, 17, 0, FW_BOLD);
+    ChartDrawing::CTextColorRestore restoreColor(pDC);
+    pDC->SetTextColor(CurveColor(colorNumber));
+    pDC->TextOut(x, y, MemberLabel(*m_pCurMember));
+}
+
+void CCycloraView::DrawNoMembersText(CDC* pDC)
+{
+    ChartDrawing::CChartFontSelection selectFont(pDC, 20, 0, FW_BOLD);
+    ChartDrawing::CTextColorRestore restoreColor(pDC);
+    pDC->SetTextColor(kNoMembersColor);
+    for (const CTextLine& line : kNoMembersText)
+        pDC->TextOut(100, line.units * m_nUnitY, QString::fromLatin1(line.text));
+}

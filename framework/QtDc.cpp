@@ -1,0 +1,340 @@
+// CQtDC: the view's mappings onto device pixels, and pens, brushes, fonts and texts on a QPainter.
+#include "framework/QtDc.h"
+
+#include "framework/View.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStaticText>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+
+CQtMapping CQtMapping::ScaleToFit(CSize page, QSize targetPixels, double dpiY)
+{
+    CQtMapping m;
+    m.scaleX = page.cx > 0 ? double(targetPixels.width()) / page.cx : 1.0;
+    m.scaleY = page.cy > 0 ? double(targetPixels.height()) / page.cy : 1.0;
+    m.dpiY = dpiY;
+    return m;
+}
+
+CQtMapping CQtMapping::LoEnglish(double dpiX, double dpiY, QPoint scrollPixels)
+{
+    CQtMapping m;
+    m.scaleX = dpiX / 100.0;
+    m.scaleY = -dpiY / 100.0;
+    m.offsetX = -scrollPixels.x();
+    m.offsetY = -scrollPixels.y();
+    m.dpiY = dpiY;
+    return m;
+}
+
+CQtMapping CQtMapping::ForView(const CScrollView& view, QSize targetPixels, double dpiX, double dpiY,
+                               QPoint scrollPixels)
+{
+    if (view.IsScaleToFit())
+        return ScaleToFit(view.GetTotalSize(), targetPixels, dpiY);
+    return LoEnglish(dpiX, dpiY, scrollPixels);
+}
+
+QSize CQtMapping::LoEnglishPageSize(CSize page, double dpiX, double dpiY)
+{
+    return {int(std::ceil(page.cx * dpiX / 100.0)), int(std::ceil(page.cy * dpiY / 100.0))};
+}
+
+QRectF CQtMapping::ToDevice(const CRect& r) const
+{
+    return QRectF(ToDevice(CPoint{r.left, r.top}), ToDevice(CPoint{r.right, r.bottom})).normalized();
+}
+
+CRect CQtMapping::ToLogical(const QRect& device) const
+{
+    const double x1 = (device.left() - offsetX) / scaleX;
+    const double x2 = (device.left() + device.width() - offsetX) / scaleX;
+    const double y1 = (device.top() - offsetY) / scaleY;
+    const double y2 = (device.top() + device.height() - offsetY) / scaleY;
+    return {int(std::floor(std::min(x1, x2))), int(std::floor(std::min(y1, y2))), int(std::ceil(std::max(x1, x2))),
+            int(std::ceil(std::max(y1, y2)))};
+}
+
+namespace {
+
+// A face's proportions, relative to its em size, which font requests are translated with.
+struct FaceMetrics {
+    double cellPerEm = 1.0;     // ascent plus descent
+    double avgWidthPerEm = 0.5; // average character width
+};
+
+const FaceMetrics& MetricsOf(const QFont& font)
+{
+    static thread_local std::map<std::pair<QString, int>, FaceMetrics> cache;
+    const auto key = std::make_pair(font.family(), int(font.weight()));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QFont reference = font;
+        reference.setStretch(QFont::Unstretched);
+        reference.setPixelSize(1000);
+        const QFontMetricsF fm(reference);
+        FaceMetrics metrics;
+        if (fm.ascent() + fm.descent() > 0)
+            metrics.cellPerEm = (fm.ascent() + fm.descent()) / 1000.0;
+        if (fm.averageCharWidth() > 0)
+            metrics.avgWidthPerEm = fm.averageCharWidth() / 1000.0;
+        it = cache.emplace(key, metrics).first;
+    }
+    return it->second;
+}
+
+// Where Arial itself is missing, fontconfig's metric twin stands in, so texts keep Arial's widths.
+QString FamilyFor(const QString& face)
+{
+    if (face.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) {
+        static const QString arial = QFontDatabase::hasFamily(QStringLiteral("Arial"))
+                                         ? QStringLiteral("Arial")
+                                         : QStringLiteral("Liberation Sans");
+        return arial;
+    }
+    return face;
+}
+
+QColor ToQColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// The stock font is a device font: a fixed size in device pixels, about 12 points, whatever the mapping.
+constexpr double kStockFontPoints = 12.0;
+
+} // namespace
+
+// A font as one mapping and device make it, with the texts drawn in it so far laid out once: the chart
+// draws the same day numbers and names in every repaint, and laying text out costs more than drawing it.
+struct CQtDC::FontEntry {
+    QFont font;
+    double ascent = 0;
+    double cellHeight = 0;
+    struct Text {
+        QStaticText layout;
+        double width;
+    };
+    QHash<QString, Text> texts;
+
+    const Text& Laid(const QString& text, const QPaintDevice* device)
+    {
+        auto it = texts.constFind(text);
+        if (it == texts.constEnd()) {
+            if (texts.size() >= kMaxTexts)
+                texts.clear();
+            QStaticText layout(text);
+            layout.setTextFormat(Qt::PlainText);
+            layout.setPerformanceHint(QStaticText::AggressiveCaching);
+            layout.prepare(QTransform(), font);
+            const double width = QFontMetricsF(font, device).horizontalAdvance(text);
+            it = texts.insert(text, {layout, width});
+        }
+        return *it;
+    }
+    static constexpr qsizetype kMaxTexts = 2048;
+};
+
+CQtDC::FontEntry& CQtDC::EntryFor(const LOGFONT& log) const
+{
+    using Key = std::tuple<int, int, int, bool, bool, bool, bool, QString, double, double, double, int>;
+    static thread_local std::map<Key, FontEntry> cache;
+    const double fontDpi = m_painter.device()->logicalDpiY();
+    const Key key{log.height, log.width,    log.weight,       log.italic,       log.underline, log.strikeOut,
+                  log.stock,  log.faceName, m_mapping.scaleX, m_mapping.scaleY, fontDpi,       int(m_mapping.dpiY)};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= 64)
+            cache.clear();
+        FontEntry entry;
+        entry.font = MakeFont(log, m_mapping, fontDpi);
+        const QFontMetricsF fm(entry.font, m_painter.device());
+        entry.ascent = fm.ascent();
+        entry.cellHeight = fm.ascent() + fm.descent();
+        it = cache.emplace(key, std::move(entry)).first;
+    }
+    return it->second;
+}
+
+QFont CQtDC::MakeFont(const LOGFONT& log, const CQtMapping& mapping, double fontDpi)
+{
+    QFont font(FamilyFor(log.stock || log.faceName.isEmpty() ? QStringLiteral("Arial") : log.faceName));
+    font.setStyleHint(QFont::SansSerif);
+    font.setItalic(log.italic);
+    font.setUnderline(log.underline);
+    font.setStrikeOut(log.strikeOut);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    if (log.stock || log.height == 0) {
+        font.setPixelSize(int(std::lround(kStockFontPoints * mapping.dpiY / 72.0)));
+        return font;
+    }
+    font.setWeight(QFont::Weight(std::clamp(log.weight, 1, 1000)));
+
+    const FaceMetrics& metrics = MetricsOf(font);
+    const double height = std::abs(log.height * mapping.scaleY);
+    const double emPixels = log.height > 0 ? height / metrics.cellPerEm : height;
+    // QFont's pixel size is whole pixels; a point size at the device's own resolution keeps the fractions.
+    font.setPointSizeF(std::max(emPixels, 0.5) * 72.0 / fontDpi);
+    if (log.width != 0) {
+        const double wanted = std::abs(log.width * mapping.scaleX);
+        const int stretch = int(std::lround(100.0 * wanted / (metrics.avgWidthPerEm * emPixels)));
+        font.setStretch(std::clamp(stretch, 1, 4000));
+    }
+    return font;
+}
+
+CQtDC::CQtDC(QPainter& painter, const CQtMapping& mapping, std::optional<QRect> paintRect)
+    : m_painter(painter), m_mapping(mapping)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_bRaster = m_painter.paintEngine() && m_painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (paintRect) {
+        m_painter.setClipRect(*paintRect, Qt::IntersectClip);
+        m_logicalPaintRect = m_mapping.ToLogical(*paintRect);
+    }
+    DoSelectPen(*m_pPen);
+    DoSelectBrush(*m_pBrush);
+    DoSelectFont(*m_pFont);
+    DoSetTextColor(CDC::m_textColor);
+}
+
+CQtDC::~CQtDC()
+{
+    m_painter.restore();
+}
+
+QPointF CQtDC::Map(CPoint p) const
+{
+    QPointF d = m_mapping.ToDevice(p);
+    if (m_bThinPen)
+        d = {std::floor(d.x()) + 0.5, std::floor(d.y()) + 0.5};
+    return d;
+}
+
+void CQtDC::MapPoints(const CPoint* points, int count)
+{
+    m_mapped.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        m_mapped[size_t(i)] = Map(points[i]);
+}
+
+void CQtDC::DoSelectPen(const CPen& pen)
+{
+    const LOGPEN& log = pen.GetLogPen();
+    const double width = std::abs(log.width * m_mapping.scaleX);
+    m_bThinPen = log.style == PS_DOT || width <= 1.0;
+    m_pen = QPen(ToQColor(log.color));
+    if (m_bThinPen) {
+        m_pen.setWidth(1);
+        m_pen.setCosmetic(true);
+        m_pen.setCapStyle(Qt::FlatCap);
+    } else {
+        m_pen.setWidthF(width);
+        m_pen.setCapStyle(Qt::RoundCap);
+        m_pen.setJoinStyle(Qt::RoundJoin);
+    }
+    if (log.style == PS_DOT)
+        m_pen.setStyle(Qt::DotLine);
+    // One-pixel lines lie on pixel centres; smoothing them would only blur them (and costs the dotted ones
+    // a slow path).
+    m_painter.setRenderHint(QPainter::Antialiasing, !m_bThinPen);
+    m_painter.setPen(m_pen);
+    m_bPainterHasTextPen = false;
+}
+
+void CQtDC::DoSelectBrush(const CBrush& brush)
+{
+    m_painter.setBrush(QBrush(ToQColor(brush.GetColor())));
+}
+
+void CQtDC::DoSelectFont(const CFont& font)
+{
+    m_pFontEntry = &EntryFor(font.GetLogFont());
+    m_painter.setFont(m_pFontEntry->font);
+}
+
+void CQtDC::DoSetTextColor(COLORREF color)
+{
+    m_qTextColor = ToQColor(color);
+    m_bPainterHasTextPen = false;
+}
+
+// Texts and lines share the painter's pen; it is switched only when the kind of drawing changes, since a
+// calendar row is many texts in a row.
+void CQtDC::UseTextPen()
+{
+    if (!m_bPainterHasTextPen) {
+        m_painter.setPen(m_qTextColor);
+        m_bPainterHasTextPen = true;
+    }
+}
+
+void CQtDC::UseLinePen()
+{
+    if (m_bPainterHasTextPen) {
+        m_painter.setPen(m_pen);
+        m_bPainterHasTextPen = false;
+    }
+}
+
+void CQtDC::DoLine(CPoint from, CPoint to)
+{
+    UseLinePen();
+    m_painter.drawLine(Map(from), Map(to));
+}
+
+void CQtDC::DoPolyline(const CPoint* points, int count)
+{
+    MapPoints(points, count);
+    UseLinePen();
+    m_painter.drawPolyline(m_mapped.data(), count);
+}
+
+void CQtDC::DoTextOut(int x, int y, const QString& text)
+{
+    const QPointF d = m_mapping.ToDevice(CPoint{x, y});
+    const QPointF topLeft(std::round(d.x()), std::round(d.y()));
+    FontEntry& entry = *m_pFontEntry;
+    // Vector devices (PDF, SVG, printers) get plain text runs, which they keep as text.
+    const FontEntry::Text* laid = m_bRaster ? &entry.Laid(text, m_painter.device()) : nullptr;
+    const double width = laid ? laid->width : QFontMetricsF(entry.font, m_painter.device()).horizontalAdvance(text);
+    m_painter.fillRect(QRectF(topLeft, QSizeF(width, entry.cellHeight)), Qt::white);
+    UseTextPen();
+    if (laid)
+        m_painter.drawStaticText(topLeft, laid->layout);
+    else
+        m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + entry.ascent), text);
+}
+
+void CQtDC::DoEllipse(const CRect& rect)
+{
+    QRectF r = m_mapping.ToDevice(rect);
+    if (m_bThinPen)
+        r.adjust(0.5, 0.5, -0.5, -0.5);
+    UseLinePen();
+    m_painter.drawEllipse(r);
+}
+
+void CQtDC::DoPolygon(const CPoint* points, int count)
+{
+    MapPoints(points, count);
+    UseLinePen();
+    m_painter.drawPolygon(m_mapped.data(), count, Qt::OddEvenFill);
+}
+
+void CQtDC::DoIntersectClipRect(const CRect& rect)
+{
+    m_painter.setClipRect(m_mapping.ToDevice(rect), Qt::IntersectClip);
+}

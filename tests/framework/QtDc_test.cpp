@@ -1,0 +1,225 @@
+// The painter context: the two mappings, font requests in logical units, pens and opaque texts in pixels.
+#include "framework/QtDc.h"
+
+#include "tests/support/GuiApp.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MappingCase {
+    const char* name;
+    CQtMapping mapping;
+    CPoint logical;
+    QPointF device;
+};
+
+void PrintTo(const MappingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MappingTest : public testing::TestWithParam<MappingCase> {};
+
+TEST_P(MappingTest, MapsLogicalToDevice)
+{
+    const auto& c = GetParam();
+    const QPointF d = c.mapping.ToDevice(c.logical);
+    EXPECT_DOUBLE_EQ(d.x(), c.device.x());
+    EXPECT_DOUBLE_EQ(d.y(), c.device.y());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MappingTest,
+    testing::Values(
+        // size-to-fit stretches x and y separately over the whole target
+        MappingCase{"FitOrigin", CQtMapping::ScaleToFit({610, 370}, {1220, 740}), {0, 0}, {0, 0}},
+        MappingCase{"FitCorner", CQtMapping::ScaleToFit({610, 370}, {1220, 740}), {610, 370}, {1220, 740}},
+        MappingCase{"FitAnisotropic", CQtMapping::ScaleToFit({610, 925}, {305, 1850}), {85, 190}, {42.5, 380}},
+        // absolute: 100 units per inch, y upward, the page below device 0 and scrolled
+        MappingCase{"LoEnglishAt200", CQtMapping::LoEnglish(200, 200), {85, -190}, {170, 380}},
+        MappingCase{"LoEnglishAt96", CQtMapping::LoEnglish(96, 96), {600, -370}, {576, 355.2}},
+        MappingCase{"LoEnglishScrolled", CQtMapping::LoEnglish(100, 100, {30, 500}), {85, -925}, {55, 425}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QtMapping, DevicePaintRectBecomesTheLogicalRectThatCoversIt)
+{
+    // absolute mode, scrolled half a page down at 100 dpi: pixels 400..500 are logical y -400..-500
+    const CQtMapping abs = CQtMapping::LoEnglish(100, 100, {0, 300});
+    EXPECT_EQ(abs.ToLogical(QRect(0, 100, 610, 100)), (CRect{0, -500, 610, -400}));
+    // size-to-fit at twice the size: partial pixels widen the rect
+    const CQtMapping fit = CQtMapping::ScaleToFit({610, 370}, {1220, 740});
+    EXPECT_EQ(fit.ToLogical(QRect(3, 3, 4, 5)), (CRect{1, 1, 4, 4}));
+    EXPECT_EQ(CQtMapping::LoEnglishPageSize({610, 925}, 96, 96), QSize(586, 888));
+}
+
+LOGFONT ArialRequest(int height, int width, int weight)
+{
+    LOGFONT log;
+    log.height = height;
+    log.width = width;
+    log.weight = weight;
+    log.pitchAndFamily = 1;
+    log.faceName = QStringLiteral("Arial");
+    return log;
+}
+
+struct FontCase {
+    const char* name;
+    int height;
+    int width;
+    int weight;
+    CQtMapping mapping;
+};
+
+void PrintTo(const FontCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FontTest : public testing::TestWithParam<FontCase> {
+protected:
+    void SetUp() override { EnsureGuiApplication(); }
+};
+
+// The chart's texts are placed for Arial's metrics at the requested size in logical units, in both mappings;
+// a face of other metrics or a size in device units would run the calendar rows into each other.
+TEST_P(FontTest, ComesOutArialMetricAtTheLogicalSize)
+{
+    const auto& c = GetParam();
+    QImage image(10, 10, QImage::Format_RGB32);
+    const QFont font = CQtDC::MakeFont(ArialRequest(c.height, c.width, c.weight), c.mapping, image.logicalDpiY());
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(family == "Arial" || family == "Liberation Sans") << qPrintable(family);
+    EXPECT_FALSE(QFontInfo(font).fixedPitch());
+
+    // a positive height is the whole cell, a negative one the em size without the face's inner leading
+    const QFontMetricsF fm(font, &image);
+    const double wanted = std::abs(c.height * c.mapping.scaleY);
+    if (c.height > 0)
+        EXPECT_NEAR(fm.ascent() + fm.descent(), wanted, wanted * 0.06 + 0.6) << "cell height";
+    else
+        EXPECT_NEAR(font.pointSizeF() * image.logicalDpiY() / 72.0, wanted, 0.01) << "em height";
+    if (c.width != 0) {
+        const double width = c.width * c.mapping.scaleX;
+        EXPECT_NEAR(fm.averageCharWidth(), width, width * 0.06 + 0.3) << "average width";
+    }
+    EXPECT_EQ(QFontInfo(font).bold(), c.weight >= 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FontTest,
+    testing::Values(FontCase{"CalendarFit", 15, 6, 200, CQtMapping::ScaleToFit({610, 370}, {1220, 740})},
+                    FontCase{"CalendarLoEnglish", 15, 6, 200, CQtMapping::LoEnglish(96, 96)},
+                    FontCase{"CalendarWideWindow", 15, 6, 200, CQtMapping::ScaleToFit({610, 370}, {2440, 370})},
+                    FontCase{"TitleFit", 16, 0, 700, CQtMapping::ScaleToFit({610, 370}, {1220, 740})},
+                    FontCase{"TitlePrinter", 16, 0, 700, CQtMapping::LoEnglish(600, 600)},
+                    FontCase{"BandStacked", 11, 0, 700, CQtMapping::ScaleToFit({610, 925}, {1220, 1850})},
+                    FontCase{"CharacterHeight", -20, 0, 700, CQtMapping::LoEnglish(200, 200)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QtFont, ZeroWidthKeepsTheFacesProportionsWhateverTheMapping)
+{
+    EnsureGuiApplication();
+    const LOGFONT title = ArialRequest(16, 0, 700);
+    const QFont square = CQtDC::MakeFont(title, CQtMapping::ScaleToFit({610, 370}, {610, 370}), 96);
+    const QFont wide = CQtDC::MakeFont(title, CQtMapping::ScaleToFit({610, 370}, {2440, 370}), 96);
+    EXPECT_DOUBLE_EQ(square.pointSizeF(), wide.pointSizeF());
+    EXPECT_EQ(wide.stretch(), square.stretch());
+}
+
+class QtPicture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureGuiApplication();
+        image.fill(Qt::white);
+    }
+    QColor At(int x, int y) const { return image.pixelColor(x, y); }
+    QImage image{400, 300, QImage::Format_RGB32};
+};
+
+TEST_F(QtPicture, WidePenCoversItsLogicalWidthAndThePageHangsBelowTheTop)
+{
+    {
+        QPainter painter(&image);
+        CQtDC dc(painter, CQtMapping::LoEnglish(200, 200));
+        CPen pen;
+        ASSERT_TRUE(pen.CreatePen(PS_SOLID, 4, RGB(90, 90, 90)));
+        CPen* old = dc.SelectObject(&pen);
+        dc.MoveTo(50, -20);
+        dc.LineTo(50, -120); // x 100 px, y 40..240 px, 8 px wide
+        dc.SelectObject(old);
+    }
+    EXPECT_EQ(At(100, 140), QColor(90, 90, 90));
+    EXPECT_EQ(At(97, 140), QColor(90, 90, 90));
+    EXPECT_EQ(At(102, 140), QColor(90, 90, 90));
+    EXPECT_EQ(At(92, 140), QColor(Qt::white));
+    EXPECT_EQ(At(108, 140), QColor(Qt::white));
+    EXPECT_EQ(At(100, 30), QColor(Qt::white));
+    EXPECT_EQ(At(100, 250), QColor(Qt::white));
+}
+
+TEST_F(QtPicture, TextCellIsOpaqueWhiteAndTheClipHolds)
+{
+    {
+        QPainter painter(&image);
+        CQtDC dc(painter, CQtMapping::ScaleToFit({200, 150}, {400, 300}));
+        CBrush black;
+        ASSERT_TRUE(black.CreateSolidBrush(RGB(0, 0, 0)));
+        CBrush* oldBrush = dc.SelectObject(&black);
+        const CPoint square[] = {{0, 0}, {200, 0}, {200, 150}, {0, 150}};
+        dc.Polygon(square, 4);
+        dc.SelectObject(oldBrush);
+
+        CFont font;
+        ASSERT_TRUE(font.CreateFont(20, 0, 0, 0, FW_BOLD, false, false, false, 0, 1, "Arial"));
+        CFont* oldFont = dc.SelectObject(&font);
+        dc.SetTextColor(RGB(255, 0, 0));
+        dc.TextOut(10, 10, "ll"); // thin letters leave most of the cell background showing
+        dc.SelectObject(oldFont);
+
+        dc.IntersectClipRect(100, 0, 200, 150);
+        dc.SelectObject(&black);
+        dc.Polygon(square, 4);
+    }
+    // the text cell starts at device (20, 20) and is about 40 px high; between the letters it is white
+    int white = 0;
+    int red = 0;
+    for (int x = 20; x < 40; ++x) {
+        const QColor c = At(x, 45);
+        white += c == QColor(Qt::white);
+        red += c.red() > 200 && c.green() < 60;
+    }
+    EXPECT_GT(white, 5);
+    EXPECT_GT(red, 2);
+    EXPECT_EQ(At(21, 21), QColor(Qt::white));
+    EXPECT_EQ(At(15, 45), QColor(Qt::black));
+    EXPECT_EQ(At(30, 70), QColor(Qt::black));
+}
+
+TEST_F(QtPicture, PaintRectClipsDrawingAndIsGivenInLogicalUnits)
+{
+    {
+        QPainter painter(&image);
+        CQtDC dc(painter, CQtMapping::LoEnglish(100, 100, {0, 100}), QRect(0, 0, 400, 50));
+        ASSERT_NE(dc.GetPaintRect(), nullptr);
+        EXPECT_EQ(*dc.GetPaintRect(), (CRect{0, -150, 400, -100}));
+        EXPECT_TRUE(dc.RectVisible({0, -100, 610, -185}));
+        EXPECT_FALSE(dc.RectVisible({0, 0, 610, -100}));
+        CBrush black;
+        ASSERT_TRUE(black.CreateSolidBrush(RGB(0, 0, 0)));
+        dc.SelectObject(&black);
+        const CPoint page[] = {{0, 0}, {400, 0}, {400, -300}, {0, -300}};
+        dc.Polygon(page, 4);
+        dc.SelectObject(CBrush::StockWhiteBrush());
+    }
+    EXPECT_EQ(At(200, 25), QColor(Qt::black));
+    EXPECT_EQ(At(200, 60), QColor(Qt::white));
+}
+
+} // namespace
