@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -110,6 +111,114 @@ QColor ToQColor(COLORREF c)
 
 // The stock font is a device font: a fixed size in device pixels, about 12 points, whatever the mapping.
 constexpr double kStockFontPoints = 12.0;
+
+// A wide line with round caps and joins through points whose x only grows, as the polygon of the pixels it
+// covers: in every pixel column the span of the centres within half the width. Such a line covers one
+// interval in each column, so the polygon never crosses itself, and filling it unsmoothed paints the pixels
+// of the stroke many times faster than stroking. False when x does not grow: the painter strokes those.
+class CWideLineOutline {
+public:
+    bool Make(const std::vector<QPointF>& points, double width)
+    {
+        std::vector<QPointF>& outline = m_outline;
+        const size_t n = points.size();
+        if (n < 2)
+            return false;
+        for (size_t i = 1; i < n; ++i)
+            if (!(points[i].x() > points[i - 1].x()))
+                return false;
+        m_r = width / 2;
+        MakeBands(points);
+        outline.clear();
+        m_lower.clear();
+        const int first = int(std::floor(points.front().x() - m_r));
+        const int last = int(std::ceil(points.back().x() + m_r));
+        size_t from = 0; // the first point that may reach the current column, or start a segment that does
+        for (int column = first; column <= last; ++column) {
+            const double c = column + 0.5;
+            while (from + 2 < n && points[from + 1].x() < c - m_r)
+                ++from;
+            double lo = std::numeric_limits<double>::infinity();
+            double hi = -lo;
+            for (size_t i = from; i < n && points[i].x() <= c + m_r; ++i) {
+                WidenByDisc(points[i], c, lo, hi);
+                if (i + 1 < n)
+                    WidenByBand(m_bands[i], c, lo, hi);
+            }
+            if (lo <= hi) {
+                outline.emplace_back(c, lo);
+                m_lower.emplace_back(c, hi);
+            }
+        }
+        outline.insert(outline.end(), m_lower.rbegin(), m_lower.rend());
+        return !m_lower.empty();
+    }
+
+    const std::vector<QPointF>& Outline() const { return m_outline; }
+
+private:
+    // The points within r of a segment's line whose foot lies on the segment itself, cut by a vertical line.
+    struct Band {
+        double ax, ay, bx;
+        double slope; // dy / dx
+        double reach; // r × length / dx: half the band's height along a vertical line
+        double dx, dy, lengthSquared;
+    };
+
+    void MakeBands(const std::vector<QPointF>& points)
+    {
+        m_bands.resize(points.size() - 1);
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            const QPointF a = points[i];
+            const QPointF b = points[i + 1];
+            Band& band = m_bands[i];
+            band.ax = a.x();
+            band.ay = a.y();
+            band.bx = b.x();
+            band.dx = b.x() - a.x();
+            band.dy = b.y() - a.y();
+            band.lengthSquared = band.dx * band.dx + band.dy * band.dy;
+            band.slope = band.dy / band.dx;
+            band.reach = m_r * std::sqrt(band.lengthSquared) / band.dx;
+        }
+    }
+
+    void WidenByDisc(QPointF centre, double c, double& lo, double& hi) const
+    {
+        const double dx = c - centre.x();
+        if (dx * dx <= m_r * m_r) {
+            const double h = std::sqrt(m_r * m_r - dx * dx);
+            lo = std::min(lo, centre.y() - h);
+            hi = std::max(hi, centre.y() + h);
+        }
+    }
+
+    static void WidenByBand(const Band& band, double c, double& lo, double& hi)
+    {
+        const double onLine = band.ay + (c - band.ax) * band.slope;
+        double from = onLine - band.reach;
+        double to = onLine + band.reach;
+        // The foot lies on the segment where 0 <= (c - ax) dx + (y - ay) dy <= length².
+        const double along = (c - band.ax) * band.dx;
+        if (band.dy != 0) {
+            const double y0 = band.ay - along / band.dy;
+            const double y1 = band.ay + (band.lengthSquared - along) / band.dy;
+            from = std::max(from, std::min(y0, y1));
+            to = std::min(to, std::max(y0, y1));
+        } else if (c < band.ax || c > band.bx) {
+            return;
+        }
+        if (from <= to) {
+            lo = std::min(lo, from);
+            hi = std::max(hi, to);
+        }
+    }
+
+    double m_r = 0;
+    std::vector<Band> m_bands;
+    std::vector<QPointF> m_outline;
+    std::vector<QPointF> m_lower;
+};
 
 } // namespace
 
@@ -298,6 +407,23 @@ void CQtDC::DoLine(CPoint from, CPoint to)
 void CQtDC::DoPolyline(const CPoint* points, int count)
 {
     MapPoints(points, count);
+    static thread_local CWideLineOutline wideLine; // its buffers are kept from one curve to the next
+    if (m_bRaster && !m_bThinPen && m_painter.worldTransform().isIdentity() &&
+        wideLine.Make(m_mapped, m_pen.widthF())) {
+        // The chart's curves: a wide stroke of hundreds of short segments is by far the dearest thing the
+        // painter draws, so it gets the outline of its pixels instead.
+        // Saving and restoring the painter would replay its clipping; only three settings change.
+        const QBrush brush = m_painter.brush();
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(m_pen.color());
+        m_painter.drawPolygon(wideLine.Outline().data(), int(wideLine.Outline().size()), Qt::WindingFill);
+        m_painter.setBrush(brush);
+        m_painter.setPen(m_pen);
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        m_bPainterHasTextPen = false;
+        return;
+    }
     UseLinePen();
     m_painter.drawPolyline(m_mapped.data(), count);
 }

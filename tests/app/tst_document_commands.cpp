@@ -37,6 +37,7 @@ private slots:
     void newAsksToSaveAModifiedTeam_data();
     void newAsksToSaveAModifiedTeam();
     void questionNamesTheFile();
+    void closingAsksToo();
     void openDamagedFile_data();
     void openDamagedFile();
     void openMissingFileKeepsTheTeam();
@@ -107,6 +108,19 @@ void TestDocumentCommands::questionNamesTheFile()
     m_boxes->answers.push_back(IDCANCEL);
     QVERIFY(!m_app->app->SaveModified());
     QCOMPARE(m_boxes->boxes.back().text, QStringLiteral("Save changes to family.zyk?"));
+}
+
+// Exit and the close box end the program only once the question is answered other than Cancel.
+void TestDocumentCommands::closingAsksToo()
+{
+    AddMember(QStringLiteral("Ann"));
+    m_boxes->answers = {IDCANCEL, IDNO};
+    m_app->Frame().OnCommand(ID_APP_EXIT);
+    QVERIFY(m_app->Frame().isVisible());
+    QVERIFY(m_app->Frame().close());
+    QVERIFY(!m_app->Frame().isVisible());
+    QCOMPARE(m_boxes->boxes.size(), size_t(2));
+    QCOMPARE(m_boxes->boxes[1].text, QStringLiteral("Save changes to Untitled?"));
 }
 
 void TestDocumentCommands::openDamagedFile_data()

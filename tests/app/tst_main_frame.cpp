@@ -2,6 +2,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/FakeMessageService.h"
 
+#include "app/ViewHost.h"
 #include "chart/CycloraView.h"
 #include "resources/Resource.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QtTest>
 
@@ -63,6 +65,7 @@ private slots:
     void statusBarPanes();
     void newWindowSizeAndCaption();
     void toolbarAndStatusBarToggle();
+    void viewScrollsOnlyInNormalView();
 
 private:
     std::unique_ptr<CTestFolders> m_folders;
@@ -251,6 +254,27 @@ void TestMainFrame::toolbarAndStatusBarToggle()
     frame.OnCommand(ID_VIEW_TOOLBAR);
     QVERIFY(!frame.GetToolBar()->isHidden());
     QVERIFY(frame.FindAction(ID_VIEW_TOOLBAR)->isChecked());
+}
+
+// Scaled to fit the chart fills the client area; in Normal View it is 100 units to the inch at the screen's
+// resolution and the scroll bars reach the whole page.
+void TestMainFrame::viewScrollsOnlyInNormalView()
+{
+    const QString team = m_folders->File(QStringLiteral("five.zyk"));
+    QVERIFY(WriteTeam(team, {"A", "B", "C", "D", "E"}));
+    QVERIFY(m_app->app->OpenDocumentFile(team));
+    CViewHost& host = *m_app->Frame().GetViewHost();
+    QCOMPARE(host.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(host.verticalScrollBar()->maximum(), 0);
+
+    m_app->Frame().OnCommand(ID_NORMAL_VIEW);
+    const QSize page = host.AbsolutePageSize();
+    QCOMPARE(page, QSize(qRound(610 * host.logicalDpiX() / 100.0), qRound(925 * host.logicalDpiY() / 100.0)));
+    QCOMPARE(host.verticalScrollBar()->maximum(), page.height() - host.viewport()->height());
+    QCOMPARE(host.verticalScrollBar()->pageStep(), page.height() / 10);
+
+    m_app->Frame().OnCommand(ID_NORMAL_VIEW);
+    QCOMPARE(host.verticalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestMainFrame)
