@@ -1,10 +1,25 @@
-// Placeholder for the windowed program until the application shell lands.
+// The windowed program: the application object, its start and its event loop.
 #include "app/GuiMain.h"
 
-#include <cstdio>
+#include "app/CycloraApp.h"
+#include "app/MainFrame.h"
+#include "app/ViewHost.h"
 
-int RunGui(int, char**)
+#include <QCoreApplication>
+#include <QTimer>
+
+int RunGui(int argc, char** argv)
 {
-    std::fprintf(stderr, "the window is not available yet\n");
-    return 1;
+    CCycloraApp app(argc, argv);
+    if (!app.InitInstance()) {
+        app.ExitInstance();
+        return app.GetExitCode();
+    }
+    // For measuring start-up: end as soon as the first chart is on the screen.
+    if (qEnvironmentVariableIsSet("CYCLORA_EXIT_AFTER_FIRST_PAINT")) {
+        QObject::connect(app.GetMainFrame()->GetViewHost(), &CViewHost::painted, qApp,
+                         [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    }
+    const int status = app.Run();
+    return status != 0 ? status : app.GetExitCode();
 }

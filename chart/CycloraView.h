@@ -23,7 +23,7 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // Printing was abandoned after OnPreparePrinting (print dialog or print-to-file dialog cancelled).
-    void OnPrintingAbandoned();
+    void OnPrintingAbandoned() override;
 
     // Layout and display mode
     void UpdateLayout();

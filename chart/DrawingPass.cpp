@@ -36,6 +36,7 @@ struct CPassState {
     int labelX = 0;
     int labelY = 0;
     int markerShift = 0;
+    bool bandClipped = false; // a band has narrowed the clipping, which then holds to the end of the pass
 };
 
 bool IsSingleLayout(const CCycloraView& view)
@@ -145,7 +146,7 @@ private:
     int m_nUnit;
 };
 
-void DrawMemberPanel(CCycloraView& view, CDC* pDC, const CPassState& pass, bool single)
+void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single)
 {
     const int u = view.m_nUnitY;
     if (!single) {
@@ -154,8 +155,10 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, const CPassState& pass, bool 
         view.DrawCalendar(pDC);
         view.m_nOriginY = pass.panelTop + kAxisUnits * u;
     }
-    if (ShowsBand(view, *view.m_pCurMember))
+    if (ShowsBand(view, *view.m_pCurMember)) {
+        pass.bandClipped = pass.bandClipped || FemaleBand::WouldClip(view);
         view.DrawFemaleBand(pDC);
+    }
     // The curves are drawn in this order, which is also the order in which the composite is summed.
     if (view.m_bShowEmotional)
         view.DrawCycle(pDC, Cycles::Emotional, pass.composite);
@@ -179,15 +182,17 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, const CPassState& pass, bool 
 
 // A panel left out of a partial repaint still leaves on the page what reaches the painted area: the month
 // titles in the first panel, and the band's clipping for every panel after it.
-void SkipMemberPanel(CCycloraView& view, CDC* pDC, const CPassState& pass, const CPanelFilter& filter)
+void SkipMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, const CPanelFilter& filter)
 {
     if (filter.TitlesVisible()) {
         view.m_nOriginY = pass.panelTop;
         view.DrawCalendar(pDC);
     }
-    if (ShowsBand(view, *view.m_pCurMember) && FemaleBand::WouldClip(view)) {
+    // Every band clips to the same rectangle, so once is enough.
+    if (!pass.bandClipped && ShowsBand(view, *view.m_pCurMember) && FemaleBand::WouldClip(view)) {
         const CRect clip = FemaleBand::ClipRect(view);
         pDC->IntersectClipRect(clip.left, clip.top, clip.right, clip.bottom);
+        pass.bandClipped = true;
     }
 }
 

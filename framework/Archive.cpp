@@ -58,6 +58,8 @@ void CArchive::Flush()
 
 void CArchive::Grow(qsizetype size)
 {
+    if (!m_pSink)
+        throw CArchiveException(CArchiveException::generic); // writing into an archive that reads
     const qsizetype used = m_pWrite - m_pSink->constData();
     const qsizetype wanted = std::max<qsizetype>({used + size, 2 * m_pSink->size(), 256});
     m_pSink->resize(wanted);

@@ -40,6 +40,12 @@ public:
     qsizetype BytesLeft() const { return m_pEnd - m_pRead; }
     // Trims the sink to what was written.
     void Flush();
+    // Makes room for size more bytes, so that a writer that knows roughly what follows grows the sink once.
+    void Reserve(qsizetype size)
+    {
+        if (m_pWriteEnd - m_pWrite < size)
+            Grow(size);
+    }
 
     CArchive& operator<<(BYTE value) { return Put(value); }
     CArchive& operator<<(WORD value) { return Put(value); }
@@ -91,11 +97,6 @@ private:
     {
         if (m_pEnd - m_pRead < size)
             throw CArchiveException(CArchiveException::endOfFile);
-    }
-    void Reserve(qsizetype size)
-    {
-        if (m_pWriteEnd - m_pWrite < size)
-            Grow(size);
     }
     void Grow(qsizetype size);
 

@@ -17,6 +17,9 @@ public:
     int m_nCheck = 0;
     bool m_bEnabled = true;
     bool m_bHandled = false;  // set when some target had an update handler for the id
+    // Set by the caller to ask only whether some target has a command handler for the id (m_bHandled answers);
+    // nothing runs. Commands without a handler are shown disabled.
+    bool m_bQueryHandler = false;
 };
 
 class CCmdTarget {
@@ -41,6 +44,12 @@ bool DispatchCommand(T* target, std::span<const CMessageMapEntry<T>> map, UINT i
     for (const auto& entry : map) {
         if (entry.id != id)
             continue;
+        if (pCmdUI && pCmdUI->m_bQueryHandler) {
+            if (!entry.handler)
+                continue;
+            pCmdUI->m_bHandled = true;
+            return true;
+        }
         if (pCmdUI) {
             if (!entry.update)
                 continue;

@@ -5,10 +5,15 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <tuple>
 #include <utility>
 
 CQtMapping CQtMapping::ScaleToFit(CSize page, QSize targetPixels, double dpiY)
@@ -69,7 +74,7 @@ struct FaceMetrics {
 
 const FaceMetrics& MetricsOf(const QFont& font)
 {
-    static std::map<std::pair<QString, int>, FaceMetrics> cache;
+    static thread_local std::map<std::pair<QString, int>, FaceMetrics> cache;
     const auto key = std::make_pair(font.family(), int(font.weight()));
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -107,7 +112,166 @@ QColor ToQColor(COLORREF c)
 // The stock font is a device font: a fixed size in device pixels, about 12 points, whatever the mapping.
 constexpr double kStockFontPoints = 12.0;
 
+// A wide line with round caps and joins through points whose x only grows, as the polygon of the pixels it
+// covers: in every pixel column the span of the centres within half the width. Such a line covers one
+// interval in each column, so the polygon never crosses itself, and filling it unsmoothed paints the pixels
+// of the stroke many times faster than stroking. False when x does not grow: the painter strokes those.
+class CWideLineOutline {
+public:
+    bool Make(const std::vector<QPointF>& points, double width)
+    {
+        std::vector<QPointF>& outline = m_outline;
+        const size_t n = points.size();
+        if (n < 2)
+            return false;
+        for (size_t i = 1; i < n; ++i)
+            if (!(points[i].x() > points[i - 1].x()))
+                return false;
+        m_r = width / 2;
+        MakeBands(points);
+        outline.clear();
+        m_lower.clear();
+        const int first = int(std::floor(points.front().x() - m_r));
+        const int last = int(std::ceil(points.back().x() + m_r));
+        size_t from = 0; // the first point that may reach the current column, or start a segment that does
+        for (int column = first; column <= last; ++column) {
+            const double c = column + 0.5;
+            while (from + 2 < n && points[from + 1].x() < c - m_r)
+                ++from;
+            double lo = std::numeric_limits<double>::infinity();
+            double hi = -lo;
+            for (size_t i = from; i < n && points[i].x() <= c + m_r; ++i) {
+                WidenByDisc(points[i], c, lo, hi);
+                if (i + 1 < n)
+                    WidenByBand(m_bands[i], c, lo, hi);
+            }
+            if (lo <= hi) {
+                outline.emplace_back(c, lo);
+                m_lower.emplace_back(c, hi);
+            }
+        }
+        outline.insert(outline.end(), m_lower.rbegin(), m_lower.rend());
+        return !m_lower.empty();
+    }
+
+    const std::vector<QPointF>& Outline() const { return m_outline; }
+
+private:
+    // The points within r of a segment's line whose foot lies on the segment itself, cut by a vertical line.
+    struct Band {
+        double ax, ay, bx;
+        double slope; // dy / dx
+        double reach; // r × length / dx: half the band's height along a vertical line
+        double dx, dy, lengthSquared;
+    };
+
+    void MakeBands(const std::vector<QPointF>& points)
+    {
+        m_bands.resize(points.size() - 1);
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            const QPointF a = points[i];
+            const QPointF b = points[i + 1];
+            Band& band = m_bands[i];
+            band.ax = a.x();
+            band.ay = a.y();
+            band.bx = b.x();
+            band.dx = b.x() - a.x();
+            band.dy = b.y() - a.y();
+            band.lengthSquared = band.dx * band.dx + band.dy * band.dy;
+            band.slope = band.dy / band.dx;
+            band.reach = m_r * std::sqrt(band.lengthSquared) / band.dx;
+        }
+    }
+
+    void WidenByDisc(QPointF centre, double c, double& lo, double& hi) const
+    {
+        const double dx = c - centre.x();
+        if (dx * dx <= m_r * m_r) {
+            const double h = std::sqrt(m_r * m_r - dx * dx);
+            lo = std::min(lo, centre.y() - h);
+            hi = std::max(hi, centre.y() + h);
+        }
+    }
+
+    static void WidenByBand(const Band& band, double c, double& lo, double& hi)
+    {
+        const double onLine = band.ay + (c - band.ax) * band.slope;
+        double from = onLine - band.reach;
+        double to = onLine + band.reach;
+        // The foot lies on the segment where 0 <= (c - ax) dx + (y - ay) dy <= length².
+        const double along = (c - band.ax) * band.dx;
+        if (band.dy != 0) {
+            const double y0 = band.ay - along / band.dy;
+            const double y1 = band.ay + (band.lengthSquared - along) / band.dy;
+            from = std::max(from, std::min(y0, y1));
+            to = std::min(to, std::max(y0, y1));
+        } else if (c < band.ax || c > band.bx) {
+            return;
+        }
+        if (from <= to) {
+            lo = std::min(lo, from);
+            hi = std::max(hi, to);
+        }
+    }
+
+    double m_r = 0;
+    std::vector<Band> m_bands;
+    std::vector<QPointF> m_outline;
+    std::vector<QPointF> m_lower;
+};
+
 } // namespace
+
+// A font as one mapping and device make it, with the texts drawn in it so far laid out once: the chart
+// draws the same day numbers and names in every repaint, and laying text out costs more than drawing it.
+struct CQtDC::FontEntry {
+    QFont font;
+    double ascent = 0;
+    double cellHeight = 0;
+    struct Text {
+        QStaticText layout;
+        double width;
+    };
+    QHash<QString, Text> texts;
+
+    const Text& Laid(const QString& text, const QPaintDevice* device)
+    {
+        auto it = texts.constFind(text);
+        if (it == texts.constEnd()) {
+            if (texts.size() >= kMaxTexts)
+                texts.clear();
+            QStaticText layout(text);
+            layout.setTextFormat(Qt::PlainText);
+            layout.setPerformanceHint(QStaticText::AggressiveCaching);
+            layout.prepare(QTransform(), font);
+            const double width = QFontMetricsF(font, device).horizontalAdvance(text);
+            it = texts.insert(text, {layout, width});
+        }
+        return *it;
+    }
+    static constexpr qsizetype kMaxTexts = 2048;
+};
+
+CQtDC::FontEntry& CQtDC::EntryFor(const LOGFONT& log) const
+{
+    using Key = std::tuple<int, int, int, bool, bool, bool, bool, QString, double, double, double, int>;
+    static thread_local std::map<Key, FontEntry> cache;
+    const double fontDpi = m_painter.device()->logicalDpiY();
+    const Key key{log.height, log.width,    log.weight,       log.italic,       log.underline, log.strikeOut,
+                  log.stock,  log.faceName, m_mapping.scaleX, m_mapping.scaleY, fontDpi,       int(m_mapping.dpiY)};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= 64)
+            cache.clear();
+        FontEntry entry;
+        entry.font = MakeFont(log, m_mapping, fontDpi);
+        const QFontMetricsF fm(entry.font, m_painter.device());
+        entry.ascent = fm.ascent();
+        entry.cellHeight = fm.ascent() + fm.descent();
+        it = cache.emplace(key, std::move(entry)).first;
+    }
+    return it->second;
+}
 
 QFont CQtDC::MakeFont(const LOGFONT& log, const CQtMapping& mapping, double fontDpi)
 {
@@ -144,6 +308,7 @@ CQtDC::CQtDC(QPainter& painter, const CQtMapping& mapping, std::optional<QRect> 
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_bRaster = m_painter.paintEngine() && m_painter.paintEngine()->type() == QPaintEngine::Raster;
     if (paintRect) {
         m_painter.setClipRect(*paintRect, Qt::IntersectClip);
         m_logicalPaintRect = m_mapping.ToLogical(*paintRect);
@@ -191,7 +356,11 @@ void CQtDC::DoSelectPen(const CPen& pen)
     }
     if (log.style == PS_DOT)
         m_pen.setStyle(Qt::DotLine);
+    // One-pixel lines lie on pixel centres; smoothing them would only blur them (and costs the dotted ones
+    // a slow path).
+    m_painter.setRenderHint(QPainter::Antialiasing, !m_bThinPen);
     m_painter.setPen(m_pen);
+    m_bPainterHasTextPen = false;
 }
 
 void CQtDC::DoSelectBrush(const CBrush& brush)
@@ -201,23 +370,61 @@ void CQtDC::DoSelectBrush(const CBrush& brush)
 
 void CQtDC::DoSelectFont(const CFont& font)
 {
-    m_font = MakeFont(font.GetLogFont(), m_mapping, m_painter.device()->logicalDpiY());
-    m_painter.setFont(m_font);
+    m_pFontEntry = &EntryFor(font.GetLogFont());
+    m_painter.setFont(m_pFontEntry->font);
 }
 
 void CQtDC::DoSetTextColor(COLORREF color)
 {
     m_qTextColor = ToQColor(color);
+    m_bPainterHasTextPen = false;
+}
+
+// Texts and lines share the painter's pen; it is switched only when the kind of drawing changes, since a
+// calendar row is many texts in a row.
+void CQtDC::UseTextPen()
+{
+    if (!m_bPainterHasTextPen) {
+        m_painter.setPen(m_qTextColor);
+        m_bPainterHasTextPen = true;
+    }
+}
+
+void CQtDC::UseLinePen()
+{
+    if (m_bPainterHasTextPen) {
+        m_painter.setPen(m_pen);
+        m_bPainterHasTextPen = false;
+    }
 }
 
 void CQtDC::DoLine(CPoint from, CPoint to)
 {
+    UseLinePen();
     m_painter.drawLine(Map(from), Map(to));
 }
 
 void CQtDC::DoPolyline(const CPoint* points, int count)
 {
     MapPoints(points, count);
+    static thread_local CWideLineOutline wideLine; // its buffers are kept from one curve to the next
+    if (m_bRaster && !m_bThinPen && m_painter.worldTransform().isIdentity() &&
+        wideLine.Make(m_mapped, m_pen.widthF())) {
+        // The chart's curves: a wide stroke of hundreds of short segments is by far the dearest thing the
+        // painter draws, so it gets the outline of its pixels instead.
+        // Saving and restoring the painter would replay its clipping; only three settings change.
+        const QBrush brush = m_painter.brush();
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(m_pen.color());
+        m_painter.drawPolygon(wideLine.Outline().data(), int(wideLine.Outline().size()), Qt::WindingFill);
+        m_painter.setBrush(brush);
+        m_painter.setPen(m_pen);
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        m_bPainterHasTextPen = false;
+        return;
+    }
+    UseLinePen();
     m_painter.drawPolyline(m_mapped.data(), count);
 }
 
@@ -225,12 +432,16 @@ void CQtDC::DoTextOut(int x, int y, const QString& text)
 {
     const QPointF d = m_mapping.ToDevice(CPoint{x, y});
     const QPointF topLeft(std::round(d.x()), std::round(d.y()));
-    const QFontMetricsF fm(m_font, m_painter.device());
-    const QRectF cell(topLeft, QSizeF(fm.horizontalAdvance(text), fm.ascent() + fm.descent()));
-    m_painter.fillRect(cell, Qt::white);
-    m_painter.setPen(m_qTextColor);
-    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
-    m_painter.setPen(m_pen);
+    FontEntry& entry = *m_pFontEntry;
+    // Vector devices (PDF, SVG, printers) get plain text runs, which they keep as text.
+    const FontEntry::Text* laid = m_bRaster ? &entry.Laid(text, m_painter.device()) : nullptr;
+    const double width = laid ? laid->width : QFontMetricsF(entry.font, m_painter.device()).horizontalAdvance(text);
+    m_painter.fillRect(QRectF(topLeft, QSizeF(width, entry.cellHeight)), Qt::white);
+    UseTextPen();
+    if (laid)
+        m_painter.drawStaticText(topLeft, laid->layout);
+    else
+        m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + entry.ascent), text);
 }
 
 void CQtDC::DoEllipse(const CRect& rect)
@@ -238,12 +449,14 @@ void CQtDC::DoEllipse(const CRect& rect)
     QRectF r = m_mapping.ToDevice(rect);
     if (m_bThinPen)
         r.adjust(0.5, 0.5, -0.5, -0.5);
+    UseLinePen();
     m_painter.drawEllipse(r);
 }
 
 void CQtDC::DoPolygon(const CPoint* points, int count)
 {
     MapPoints(points, count);
+    UseLinePen();
     m_painter.drawPolygon(m_mapped.data(), count, Qt::OddEvenFill);
 }
 

@@ -85,15 +85,21 @@ protected:
     void DoIntersectClipRect(const CRect& rect) override;
 
 private:
+    struct FontEntry;
+    FontEntry& EntryFor(const LOGFONT& log) const;
     QPointF Map(CPoint p) const;
+    void UseTextPen();
+    void UseLinePen();
     void MapPoints(const CPoint* points, int count);
 
     QPainter& m_painter;
     CQtMapping m_mapping;
     std::optional<CRect> m_logicalPaintRect;
     QPen m_pen;
-    bool m_bThinPen = true; // one device pixel: drawn on pixel centres so that it stays crisp
-    QFont m_font;
+    bool m_bThinPen = true;            // one device pixel: drawn on pixel centres so that it stays crisp
+    FontEntry* m_pFontEntry = nullptr; // the selected font, kept in a cache shared by every context
+    bool m_bRaster = false;
     QColor m_qTextColor;
+    bool m_bPainterHasTextPen = false;
     std::vector<QPointF> m_mapped; // reused for polylines and polygons
 };

@@ -28,6 +28,18 @@ void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
+void CView::OnFilePrint()
+{
+    if (m_pHost)
+        m_pHost->RunPrintJob(this, false);
+}
+
+void CView::OnFilePrintPreview()
+{
+    if (m_pHost)
+        m_pHost->RunPrintJob(this, true);
+}
+
 void CView::Invalidate(bool erase)
 {
     if (m_pHost)

@@ -7,6 +7,7 @@
 
 class CDC;
 class CDocument;
+class CView;
 
 // Mapping modes the view uses: MM_TEXT for pixels, MM_LOENGLISH for 0.01 inch units with y upward.
 enum : int { MM_TEXT = 1, MM_LOENGLISH = 4 };
@@ -29,6 +30,12 @@ public:
     virtual void MappingChanged() = 0;
     // Show the print dialog for pInfo; false when the user cancels. Preview and direct jobs show none.
     virtual bool DoPreparePrinting(CPrintInfo* pInfo) = 0;
+    // Run a print job (or the print preview) of view: its printing hooks around one page drawn by OnDraw.
+    virtual void RunPrintJob(CView* view, bool preview)
+    {
+        (void)view;
+        (void)preview;
+    }
 };
 
 class CView : public CCmdTarget {
@@ -46,8 +53,15 @@ public:
     virtual void OnInitialUpdate();
 
     virtual bool OnPreparePrinting(CPrintInfo* pInfo);
+    // pDC is the printer's context; in print preview, which draws its page anew on every zoom, it is null.
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Printing stopped after OnPreparePrinting succeeded but before the job ran (a dialog was cancelled).
+    virtual void OnPrintingAbandoned() {}
+
+    // The framework's File > Print and File > Print Preview, run by the host.
+    void OnFilePrint();
+    void OnFilePrintPreview();
 
     // Repaint the whole client area; the erase flag is passed to the host.
     void Invalidate(bool erase = true);

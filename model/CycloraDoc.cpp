@@ -8,6 +8,8 @@ namespace {
 // The smallest member a file can hold: a two-byte class reference, 19 numbers and two empty strings. A count
 // beyond what the remaining bytes can carry is refused before anything is read for it.
 constexpr quint64 kSmallestMemberBytes = 2 + 19 * 4 + 2;
+// A member with a name of a dozen characters and no password, for reserving the bytes of a whole team at once.
+constexpr qsizetype kTypicalMemberBytes = kSmallestMemberBytes + 12;
 
 } // namespace
 
@@ -59,6 +61,7 @@ void CCycloraDoc::Serialize(CArchive& ar)
         ar << m_bShowPhysical << m_bShowIntellectual << m_bShowIntuitive << m_bShowEmotional << m_bShowFemale
            << m_bShowComposite;
         ar.WriteCount(static_cast<DWORD>(m_memberList.GetCount()));
+        ar.Reserve(m_memberList.GetCount() * kTypicalMemberBytes);
         for (const CBeing* member : m_memberList)
             ar.WriteObject(member);
         return;

@@ -18,6 +18,11 @@ struct MappingCase {
     QPointF device;
 };
 
+void PrintTo(const MappingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MappingTest : public testing::TestWithParam<MappingCase> {};
 
 TEST_P(MappingTest, MapsLogicalToDevice)
@@ -70,6 +75,11 @@ struct FontCase {
     int weight;
     CQtMapping mapping;
 };
+
+void PrintTo(const FontCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FontTest : public testing::TestWithParam<FontCase> {
 protected:

@@ -1,0 +1,71 @@
+// Reading the windowed program's command line.
+#include "app/CommandLine.h"
+
+namespace {
+
+// Whether flag names an option in any case; which case counts is ParseFlag's business.
+bool IsKnownFlag(const QString& flag)
+{
+    for (const char* name : {"p", "pt", "dde", "Unregister", "Unregserver", "Embedding", "Automation"}) {
+        if (flag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void ParseFlag(CCommandLineInfo& info, const QString& flag)
+{
+    const auto is = [&flag](const char* name) { return flag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (flag == QLatin1String("p"))
+        info.m_nShellCommand = CCommandLineInfo::FilePrint;
+    else if (flag == QLatin1String("pt"))
+        info.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+    else if (flag == QLatin1String("dde"))
+        info.m_nShellCommand = CCommandLineInfo::FileDDE;
+    else if (is("Unregister") || is("Unregserver"))
+        info.m_nShellCommand = CCommandLineInfo::AppUnregister;
+    else if (is("Embedding"))
+        info.m_bRunEmbedded = true;
+    else if (is("Automation"))
+        info.m_bRunAutomated = true;
+}
+
+void ParseParam(CCommandLineInfo& info, const QString& param)
+{
+    if (info.m_strFileName.isEmpty())
+        info.m_strFileName = param;
+    else if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && info.m_strPrinterName.isEmpty())
+        info.m_strPrinterName = param;
+    else if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && info.m_strDriverName.isEmpty())
+        info.m_strDriverName = param;
+    else if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && info.m_strPortName.isEmpty())
+        info.m_strPortName = param;
+}
+
+// Here "/" also begins every absolute path, so a slash form counts as an option only when it names one;
+// "/home/ann/family.zyk" stays a file name.
+bool IsFlag(const QString& argument)
+{
+    if (argument.size() < 2)
+        return false;
+    if (argument.front() == QLatin1Char('-'))
+        return true;
+    return argument.front() == QLatin1Char('/') && IsKnownFlag(argument.mid(1));
+}
+
+} // namespace
+
+CCommandLineInfo ParseCommandLine(const QStringList& arguments)
+{
+    CCommandLineInfo info;
+    for (const QString& argument : arguments) {
+        if (IsFlag(argument))
+            ParseFlag(info, argument.mid(1));
+        else if (!argument.isEmpty())
+            ParseParam(info, argument);
+    }
+    // A file name alone opens it; the print forms and /dde keep their own meaning.
+    if (info.m_nShellCommand == CCommandLineInfo::FileNew && !info.m_strFileName.isEmpty())
+        info.m_nShellCommand = CCommandLineInfo::FileOpen;
+    return info;
+}

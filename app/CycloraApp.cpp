@@ -1,0 +1,428 @@
+// The application object: start-up, the command line, settings, and the document commands in Qt's terms.
+#include "app/CycloraApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/DesktopIntegration.h"
+#include "app/MainFrame.h"
+#include "app/ViewHost.h"
+#include "chart/CycloraView.h"
+#include "framework/MessageService.h"
+#include "model/CycloraDoc.h"
+#include "resources/Resource.h"
+#include "resources/StringTable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <array>
+
+#if __has_include("framework/widgets/WidgetMessageService.h")
+#include "framework/widgets/WidgetMessageService.h"
+#define CYCLORA_HAS_WIDGET_MESSAGES 1
+#endif
+
+namespace {
+
+CCycloraApp* g_pApp = nullptr;
+
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kPreviewPages = QStringLiteral("PreviewPages");
+
+using AppEntry = CMessageMapEntry<CCycloraApp>;
+
+const std::array kAppMap{
+    AppEntry{ID_APP_ABOUT, &CCycloraApp::OnAppAbout, nullptr},
+    AppEntry{ID_FILE_NEW, &CCycloraApp::OnFileNew, nullptr},
+    AppEntry{ID_FILE_OPEN, &CCycloraApp::OnFileOpen, nullptr},
+    AppEntry{ID_FILE_PRINT_SETUP, &CCycloraApp::OnFilePrintSetup, nullptr},
+    AppEntry{ID_APP_EXIT, &CCycloraApp::OnAppExit, nullptr},
+};
+
+const std::array kDocumentMap{
+    AppEntry{ID_FILE_SAVE, &CCycloraApp::OnFileSave, nullptr},
+    AppEntry{ID_FILE_SAVE_AS, &CCycloraApp::OnFileSaveAs, nullptr},
+};
+
+bool IsRecentFileCommand(UINT id)
+{
+    return id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
+}
+
+QString FileFilter()
+{
+    return GetDocString(DocStringIndex::filterName) + QStringLiteral(";;") + LoadString(IDS_ALLFILTER);
+}
+
+// The same file, however it was named: links resolved, "." and ".." gone.
+QString CanonicalPath(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+void ShowError(const QString& text)
+{
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// What a failed read may have changed, so that the view is laid out again only when the team did change.
+struct CDocumentSnapshot {
+    QString path;
+    qsizetype members = 0;
+    std::array<BOOL, 6> settings{};
+    bool operator==(const CDocumentSnapshot&) const = default;
+};
+
+CDocumentSnapshot Snapshot(const CCycloraDoc& doc)
+{
+    CDocumentSnapshot snapshot{doc.GetPathName(), doc.m_memberList.GetCount(), {}};
+    auto& s = snapshot.settings;
+    doc.GetGraphSettings(s[0], s[1], s[2], s[3], s[4], s[5]);
+    return snapshot;
+}
+
+} // namespace
+
+CCycloraApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CCycloraApp::CCycloraApp(int& argc, char** argv)
+    // The Qt application comes first: the printer among the members below needs it.
+    : m_pQtApp(QApplication::instance() ? nullptr : std::make_unique<QApplication>(argc, argv))
+{
+    g_pApp = this;
+    InitAppResources();
+#ifdef CYCLORA_HAS_WIDGET_MESSAGES
+    // A service installed before the program starts (a test's) stays in force.
+    if (!AfxIsMessageServiceInstalled()) {
+        m_pMessageService = std::make_unique<CWidgetMessageService>();
+        AfxSetMessageService(m_pMessageService.get());
+    }
+#endif
+}
+
+CCycloraApp::~CCycloraApp()
+{
+    // The window goes before the document it shows.
+    m_pMainFrame.reset();
+    m_pDocument.reset();
+    if (m_pMessageService)
+        AfxSetMessageService(nullptr);
+    g_pApp = nullptr;
+}
+
+bool CCycloraApp::InitInstance()
+{
+    return InitInstance(QCoreApplication::arguments().mid(1));
+}
+
+bool CCycloraApp::InitInstance(const QStringList& arguments)
+{
+    // The settings live under the company's name, as "Loomwork/Cyclora" in the user's configuration folder.
+    QCoreApplication::setOrganizationName(QStringLiteral("Loomwork"));
+    QCoreApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
+    LoadStdProfileSettings();
+
+    m_pDocument = std::make_unique<CCycloraDoc>();
+    m_pMainFrame = std::make_unique<CMainFrame>(m_printing);
+    m_pMainFrame->GetActiveView()->SetDocument(m_pDocument.get());
+
+    const CCommandLineInfo info = ParseCommandLine(arguments);
+    if (info.m_nShellCommand != CCommandLineInfo::AppUnregister)
+        RegisterShellFileTypes();
+    if (!ProcessShellCommand(info))
+        return false;
+
+    m_pMainFrame->show();
+    m_pMainFrame->UpdateCommandUI();
+    return true;
+}
+
+int CCycloraApp::Run()
+{
+    const int status = QApplication::exec();
+    ExitInstance();
+    return status;
+}
+
+int CCycloraApp::ExitInstance()
+{
+    if (!m_bSettingsRemoved)
+        SaveStdProfileSettings();
+    return m_nExitCode;
+}
+
+bool CCycloraApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+    case CCommandLineInfo::FileDDE:
+        // No shell conversation reaches a program on this desktop, so /dde starts like a plain start.
+        if (NewDocument())
+            return true;
+        m_nExitCode = 1;
+        return false;
+    case CCommandLineInfo::FileOpen:
+        if (OpenDocumentFile(info.m_strFileName))
+            return true;
+        m_nExitCode = 1;
+        return false;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        m_nExitCode = PrintFromCommandLine(info) ? 0 : 1;
+        return false;
+    case CCommandLineInfo::AppUnregister:
+        m_nExitCode = Unregister(info) ? 0 : 1;
+        return false;
+    }
+    return false;
+}
+
+bool CCycloraApp::PrintFromCommandLine(const CCommandLineInfo& info)
+{
+    if (info.m_strFileName.isEmpty() || !OpenDocumentFile(info.m_strFileName))
+        return false;
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && !m_printing.SelectPrinter(info.m_strPrinterName)) {
+        ShowError(LoadString(IDP_FAILED_TO_PRINT).arg(m_pDocument->GetTitle()));
+        return false;
+    }
+    return m_printing.PrintView(*m_pMainFrame->GetActiveView(), nullptr, m_pDocument->GetTitle(), true);
+}
+
+bool CCycloraApp::Unregister(const CCommandLineInfo& info)
+{
+    bool removed = UnregisterShellFileTypes();
+    {
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+        const QString file = settings.fileName();
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            removed = false;
+        // The company's folder goes too once nothing else is left in it.
+        QDir().rmdir(QFileInfo(file).absolutePath());
+    }
+    m_bSettingsRemoved = true;
+    if (!info.m_bRunEmbedded)
+        AfxMessageBox(LoadString(removed ? IDP_UNREG_DONE : IDP_UNREG_FAILURE),
+                      MB_OK | (removed ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+    return removed;
+}
+
+void CCycloraApp::LoadStdProfileSettings()
+{
+    QSettings settings;
+    m_recentFiles.ReadList(settings);
+    m_printing.m_nNumPreviewPages = settings.value(kSettingsSection + QLatin1Char('/') + kPreviewPages, 0).toInt();
+}
+
+void CCycloraApp::SaveStdProfileSettings()
+{
+    QSettings settings;
+    m_recentFiles.WriteList(settings);
+    if (m_printing.m_nNumPreviewPages != 0)
+        settings.setValue(kSettingsSection + QLatin1Char('/') + kPreviewPages, m_printing.m_nNumPreviewPages);
+}
+
+bool CCycloraApp::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
+{
+    if (IsRecentFileCommand(id)) {
+        if (!pCmdUI) {
+            OnOpenRecentFile(id);
+            return true;
+        }
+        if (!pCmdUI->m_bQueryHandler)
+            OnUpdateRecentFileMenu(pCmdUI);
+        pCmdUI->m_bHandled = true;
+        return true;
+    }
+    return DispatchCommand<CCycloraApp>(this, kAppMap, id, pCmdUI);
+}
+
+bool CCycloraApp::OnDocumentCmdMsg(UINT id, CCmdUI* pCmdUI)
+{
+    return DispatchCommand<CCycloraApp>(this, kDocumentMap, id, pCmdUI);
+}
+
+void CCycloraApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
+
+void CCycloraApp::OnFileNew()
+{
+    NewDocument();
+}
+
+void CCycloraApp::OnFileOpen()
+{
+    const QString path = DoPromptFileName(true, QString());
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void CCycloraApp::OnFilePrintSetup()
+{
+    m_printing.OnFilePrintSetup(m_pMainFrame.get());
+}
+
+void CCycloraApp::OnAppExit()
+{
+    m_pMainFrame->close();
+}
+
+void CCycloraApp::OnOpenRecentFile(UINT id)
+{
+    const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
+    const QString path = m_recentFiles[index];
+    if (path.isEmpty())
+        return;
+    // A file that can no longer be opened leaves the list.
+    if (!OpenDocumentFile(path))
+        m_recentFiles.Remove(index);
+}
+
+void CCycloraApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_recentFiles[static_cast<int>(pCmdUI->m_nID - ID_FILE_MRU_FILE1)].isEmpty());
+}
+
+void CCycloraApp::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CCycloraApp::OnFileSaveAs()
+{
+    DoSave(QString());
+}
+
+bool CCycloraApp::NewDocument()
+{
+    if (!SaveModified())
+        return false;
+    if (!m_pDocument->OnNewDocument()) {
+        ShowError(LoadString(IDP_FAILED_TO_CREATE_DOC));
+        return false;
+    }
+    InitialUpdate();
+    return true;
+}
+
+CDocument* CCycloraApp::OpenDocumentFile(const QString& path)
+{
+    const QString canonical = CanonicalPath(path);
+    if (!canonical.isEmpty() && canonical == CanonicalPath(m_pDocument->GetPathName())) {
+        m_pMainFrame->ActivateFrame();
+        return m_pDocument.get();
+    }
+    if (!SaveModified())
+        return nullptr;
+
+    const CDocumentSnapshot before = Snapshot(*m_pDocument);
+    const bool wasModified = m_pDocument->IsModified();
+    const CFileResult result = m_pDocument->OnOpenDocument(path);
+    if (!result) {
+        ShowError(result.message);
+        // A read that failed part way has emptied the team; the view must show what is left of it.
+        if (Snapshot(*m_pDocument) == before)
+            m_pDocument->SetModifiedFlag(wasModified);
+        else
+            InitialUpdate();
+        return nullptr;
+    }
+    m_recentFiles.Add(m_pDocument->GetPathName());
+    InitialUpdate();
+    return m_pDocument.get();
+}
+
+bool CCycloraApp::SaveModified()
+{
+    if (!m_pDocument || !m_pDocument->IsModified())
+        return true;
+    const QString name = m_pDocument->GetPathName().isEmpty() ? m_pDocument->GetTitle()
+                                                              : QFileInfo(m_pDocument->GetPathName()).fileName();
+    switch (AfxMessageBox(LoadString(IDP_ASK_TO_SAVE).arg(name), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDCANCEL:
+        return false;
+    case IDYES:
+        return DoFileSave();
+    default:
+        return true;
+    }
+}
+
+bool CCycloraApp::DoFileSave()
+{
+    const QString path = m_pDocument->GetPathName();
+    // A file that may not be written is saved under a new name instead.
+    const QFileInfo info(path);
+    if (path.isEmpty() || (info.exists() && !info.isWritable()))
+        return DoSave(QString());
+    return DoSave(path);
+}
+
+bool CCycloraApp::DoSave(const QString& path)
+{
+    QString newName = path;
+    if (newName.isEmpty()) {
+        newName = DoPromptFileName(false, ProposedSaveName());
+        if (newName.isEmpty())
+            return false;
+    }
+    // The save replaces the file only once the new one is complete, so a failure leaves any earlier file of
+    // that name as it was; there is nothing to clean up.
+    const CFileResult result = m_pDocument->OnSaveDocument(newName);
+    if (!result) {
+        ShowError(result.message);
+        return false;
+    }
+    m_recentFiles.Add(m_pDocument->GetPathName());
+    m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
+    return true;
+}
+
+QString CCycloraApp::ProposedSaveName() const
+{
+    if (!m_pDocument->GetPathName().isEmpty())
+        return m_pDocument->GetPathName();
+    QString name = m_pDocument->GetTitle();
+    static const QString bad = QStringLiteral(" #%;/\\");
+    const auto cut = std::find_if(name.begin(), name.end(), [](QChar c) { return bad.contains(c); });
+    name.truncate(static_cast<qsizetype>(cut - name.begin()));
+    return name + GetDocString(DocStringIndex::filterExt);
+}
+
+QString CCycloraApp::DoPromptFileName(bool open, const QString& proposed)
+{
+    if (m_promptFileName)
+        return m_promptFileName(open, proposed);
+    QFileDialog dialog(m_pMainFrame.get(), LoadString(open ? IDS_OPENFILE : IDS_SAVEFILE));
+    dialog.setNameFilters(FileFilter().split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(GetDocString(DocStringIndex::filterExt).mid(1));
+    if (open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(proposed);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+void CCycloraApp::InitialUpdate()
+{
+    m_pMainFrame->GetActiveView()->OnInitialUpdate();
+    m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
+    m_pMainFrame->UpdateCommandUI();
+}

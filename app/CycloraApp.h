@@ -1,0 +1,99 @@
+// CCycloraApp: the application object. It owns the Qt application, the one team document, the main window
+// and the printer, keeps the settings, carries out the command line, and handles the application's commands
+// and the framework's document commands (New, Open, Save, Save As, the recent files).
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/Printing.h"
+#include "app/RecentFileList.h"
+#include "framework/CmdTarget.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class CCycloraDoc;
+class CDocument;
+class CMainFrame;
+class CMessageService;
+class QApplication;
+
+class CCycloraApp : public CCmdTarget {
+public:
+    // Makes the Qt application unless one exists already (as in tests), and installs the message boxes
+    // of the window layer.
+    CCycloraApp(int& argc, char** argv);
+    ~CCycloraApp() override;
+
+    // Sets up settings, document, window and file type, then carries out the arguments after the program
+    // name; false when the program is to end at once (see GetExitCode).
+    bool InitInstance();
+    bool InitInstance(const QStringList& arguments);
+    // The event loop, then ExitInstance; returns the exit status.
+    int Run();
+    // Writes the recent files and the preview page count unless the settings were just removed.
+    int ExitInstance();
+    int GetExitCode() const { return m_nExitCode; }
+
+    CCycloraDoc* GetDocument() const { return m_pDocument.get(); }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    CRecentFileList& RecentFiles() { return m_recentFiles; }
+    CPrintManager& Printing() { return m_printing; }
+
+    // The application's message map.
+    bool OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;
+    // The framework's part of the document's message map: Save and Save As.
+    bool OnDocumentCmdMsg(UINT id, CCmdUI* pCmdUI);
+
+    // Application commands
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    void OnOpenRecentFile(UINT id);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+    // Document commands
+    void OnFileSave();
+    void OnFileSaveAs();
+
+    // Opens path into the document; nullptr when it failed (the user has been told why). The file that is
+    // open already is not read again: the window only comes to the front.
+    CDocument* OpenDocumentFile(const QString& path);
+    // Starts a new untitled team after asking to save a modified one; false when cancelled or failed.
+    bool NewDocument();
+    // Asks "Save changes to ...?" for a modified team and saves on Yes; false when the user cancels or the
+    // save fails.
+    bool SaveModified();
+    // Saves to path, or with an empty path asks for a name first; false when cancelled or failed.
+    bool DoSave(const QString& path);
+    bool DoFileSave();
+    // The name Save As proposes for the document.
+    QString ProposedSaveName() const;
+
+    // Asks for a file name: to open (open true) or to save under (proposing proposed); empty when cancelled.
+    // Tests replace it, as they cannot answer the file dialogs.
+    std::function<QString(bool open, const QString& proposed)> m_promptFileName;
+
+private:
+    bool ProcessShellCommand(const CCommandLineInfo& info);
+    bool PrintFromCommandLine(const CCommandLineInfo& info);
+    bool Unregister(const CCommandLineInfo& info);
+    void LoadStdProfileSettings();
+    void SaveStdProfileSettings();
+    void InitialUpdate();
+    QString DoPromptFileName(bool open, const QString& proposed);
+
+    std::unique_ptr<QApplication> m_pQtApp;
+    std::unique_ptr<CMessageService> m_pMessageService;
+    CRecentFileList m_recentFiles{4, 30};
+    CPrintManager m_printing;
+    std::unique_ptr<CCycloraDoc> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    bool m_bSettingsRemoved = false;
+    int m_nExitCode = 0;
+};
+
+// The one application object, while it exists.
+CCycloraApp* AfxGetApp();

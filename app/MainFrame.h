@@ -1,0 +1,99 @@
+// CMainFrame: the program's one window, with the menu, accelerators, toolbar and status bar built from the
+// resource tables, the chart view in its client area, and the routing of every command.
+#pragma once
+
+#include "framework/CmdTarget.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CCycloraView;
+class CPrintManager;
+class CViewHost;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+// The status bar: the message pane, then the CAP, NUM and SCRL indicators.
+class CStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit CStatusBar(QWidget* parent);
+    // The message pane's text ("Ready" when idle).
+    QString GetMessageText() const;
+    void SetMessageText(const QString& text);
+    // The indicator panes, left to right.
+    std::vector<QLabel*> GetIndicators() const { return m_indicators; }
+
+private:
+    QLabel* m_pMessage;
+    std::vector<QLabel*> m_indicators;
+};
+
+class CMainFrame : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CPrintManager& printing);
+    ~CMainFrame() override;
+
+    CCycloraView* GetActiveView() const { return m_pView.get(); }
+    CViewHost* GetViewHost() const { return m_pViewHost; }
+    CStatusBar* GetStatusBar() const { return m_wndStatusBar; }
+    QToolBar* GetToolBar() const { return m_wndToolBar; }
+
+    // The action that menu items and toolbar buttons of a command share; nullptr for an unknown id.
+    QAction* FindAction(UINT id) const;
+    // The hidden actions that carry the accelerator table.
+    const std::vector<QAction*>& GetAcceleratorActions() const { return m_accelerators; }
+    // The File menu's entries standing for the recent-file list, in order.
+    const std::vector<QAction*>& GetRecentFileActions() const { return m_recentFiles; }
+
+    // Sends command id along the route: view, document, frame, application.
+    void OnCommand(UINT id);
+    // Asks every command's update handler for its check mark, and disables commands nobody handles.
+    void UpdateCommandUI();
+    // Shows the recent-file list in the File menu.
+    void UpdateRecentFileMenu();
+    // "<document title> - Cyclora".
+    void OnUpdateFrameTitle(const QString& documentTitle);
+    // Brings the window to the front.
+    void ActivateFrame();
+
+    // The route itself: true when a target runs (or, with pCmdUI, updates) the command.
+    bool RouteCommand(UINT id, CCmdUI* pCmdUI);
+    bool OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;
+
+    // Frame commands
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnUpdateViewToolbar(CCmdUI* pCmdUI);
+    void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void PreCreateWindow();
+    bool OnCreate();
+    QAction* CommandAction(UINT id);
+    void BuildMenu();
+    void BuildAccelerators();
+    bool BuildToolBar();
+    void BuildStatusBar();
+
+    CStatusBar* m_wndStatusBar = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    std::unique_ptr<CCycloraView> m_pView;
+    CViewHost* m_pViewHost = nullptr;
+    std::map<UINT, QAction*> m_actions;
+    std::vector<QAction*> m_accelerators;
+    std::vector<QAction*> m_recentFiles;
+    QString m_strRecentFilePlaceholder;
+};

@@ -1,0 +1,135 @@
+// Print jobs and the print preview: the view's printing hooks around one page in the absolute mapping.
+#include "app/Printing.h"
+
+#include "framework/MessageService.h"
+#include "framework/QtDc.h"
+#include "framework/View.h"
+#include "resources/StringTable.h"
+
+#include <QDir>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+CPrintManager::CPrintManager() : m_printer(QPrinter::HighResolution) {}
+
+bool CPrintManager::CanPrintDirect() const
+{
+    if (m_printer.outputFormat() == QPrinter::PdfFormat)
+        return !m_printer.outputFileName().isEmpty();
+    return !m_printer.printerName().isEmpty() && m_printer.isValid();
+}
+
+bool CPrintManager::SelectPrinter(const QString& name)
+{
+    if (!QPrinterInfo::availablePrinterNames().contains(name))
+        return false;
+    m_printer.setOutputFormat(QPrinter::NativeFormat);
+    m_printer.setPrinterName(name);
+    return true;
+}
+
+bool CPrintManager::DoPrintDialog()
+{
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && m_printer.outputFileName().isEmpty()) {
+        // With no printer the one way to print is into a file; propose one the user can find.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString name = QFileInfo(m_strDocumentTitle).completeBaseName() + QStringLiteral(".pdf");
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name));
+    }
+    if (m_runPrintDialog)
+        return m_runPrintDialog(m_printer, m_pDialogParent);
+    QPrintDialog dialog(&m_printer, m_pDialogParent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CPrintManager::OnFilePrintSetup(QWidget* parent)
+{
+    QPageSetupDialog dialog(&m_printer, parent);
+    dialog.exec();
+}
+
+bool CPrintManager::PrintView(CView& view, QWidget* parent, const QString& documentTitle, bool direct)
+{
+    CPrintInfo info;
+    info.m_bDirect = direct;
+    m_pDialogParent = parent;
+    m_strDocumentTitle = documentTitle;
+    if (!view.OnPreparePrinting(&info)) {
+        view.OnPrintingAbandoned();
+        return false;
+    }
+    if (direct && !CanPrintDirect()) {
+        view.OnPrintingAbandoned();
+        AfxMessageBox(LoadString(IDP_NO_PRINTER), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_printer.setDocName(documentTitle);
+    QPainter painter;
+    if (!painter.begin(&m_printer)) {
+        view.OnPrintingAbandoned();
+        AfxMessageBox(LoadString(IDP_FAILED_TO_PRINT).arg(documentTitle), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    {
+        CQtDC dc(painter, CQtMapping::LoEnglish(m_printer.logicalDpiX(), m_printer.logicalDpiY()));
+        view.OnBeginPrinting(&dc, &info);
+        DrawPage(view, dc, m_printer, info);
+        view.OnEndPrinting(&dc, &info);
+    }
+    painter.end();
+    return true;
+}
+
+void CPrintManager::PreviewView(CView& view, QWidget* parent)
+{
+    CPrintInfo info;
+    info.m_bPreview = true;
+    info.m_nNumPreviewPages = m_nNumPreviewPages;
+    if (!view.OnPreparePrinting(&info)) {
+        view.OnPrintingAbandoned();
+        return;
+    }
+    // The preview draws its page again whenever it is zoomed or printed from, so the view stays in its
+    // printing state until the window closes; the hooks get no device context of their own there.
+    view.OnBeginPrinting(nullptr, &info);
+    const auto paint = [&view, &info](QPrinter* printer) {
+        QPainter painter(printer);
+        CQtDC dc(painter, CQtMapping::LoEnglish(printer->logicalDpiX(), printer->logicalDpiY()));
+        DrawPage(view, dc, *printer, info);
+    };
+    if (m_runPreview)
+        m_runPreview(m_printer, parent, paint);
+    else
+        RunPreviewDialog(m_printer, parent, paint);
+    view.OnEndPrinting(nullptr, &info);
+}
+
+void CPrintManager::DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPrintInfo& info)
+{
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    info.m_rectDraw = {0, 0, page.width() * 100 / printer.logicalDpiX(), -page.height() * 100 / printer.logicalDpiY()};
+    view.OnDraw(&dc);
+}
+
+void CPrintManager::RunPreviewDialog(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, paint);
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    if (preview && m_nNumPreviewPages == 1)
+        preview->setViewMode(QPrintPreviewWidget::SinglePageView);
+    else if (preview && m_nNumPreviewPages == 2)
+        preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    const auto before = preview ? preview->viewMode() : QPrintPreviewWidget::SinglePageView;
+    dialog.exec();
+    // Only a choice the user made is remembered for the next preview.
+    if (preview && preview->viewMode() != before)
+        m_nNumPreviewPages = preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
+}

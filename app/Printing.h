@@ -1,0 +1,51 @@
+// Printing and print preview of a view on Qt's printer: the print dialog, the page setup, the job that runs
+// the view's printing hooks around one page, and the preview window.
+#pragma once
+
+#include <QPrinter>
+#include <functional>
+
+class CDC;
+class CView;
+class QWidget;
+struct CPrintInfo;
+
+class CPrintManager {
+public:
+    CPrintManager();
+
+    QPrinter& Printer() { return m_printer; }
+    // Whether a job can start without a dialog: an installed printer, or output to a PDF file.
+    bool CanPrintDirect() const;
+    // Chooses the printer that /pt names; false when no such printer is installed.
+    bool SelectPrinter(const QString& name);
+
+    // The print dialog of the job PrintView is preparing; false when the user cancels it. Without any
+    // installed printer the dialog opens on printing to a PDF file named after the document.
+    bool DoPrintDialog();
+    // File > Print Setup: the page setup of the current printer.
+    void OnFilePrintSetup(QWidget* parent);
+
+    // A print job of view's one page: OnPreparePrinting (which shows the print dialog unless direct),
+    // OnBeginPrinting, OnDraw, OnEndPrinting; OnPrintingAbandoned when it stops before the job. False when
+    // nothing was printed; a failure the user should hear of has been shown.
+    bool PrintView(CView& view, QWidget* parent, const QString& documentTitle, bool direct);
+    // The print preview of view's page, between its printing hooks.
+    void PreviewView(CView& view, QWidget* parent);
+
+    // Pages the preview shows at once: 0 lets the preview choose, 1 one page, 2 two pages side by side.
+    int m_nNumPreviewPages = 0;
+
+    // Seams for tests, which cannot answer modal dialogs: runs the print dialog on the printer (true for OK),
+    // and runs the preview, drawing a page on a printer each time paint is called.
+    std::function<bool(QPrinter& printer, QWidget* parent)> m_runPrintDialog;
+    std::function<void(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)> m_runPreview;
+
+private:
+    static void DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPrintInfo& info);
+    void RunPreviewDialog(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint);
+
+    QPrinter m_printer;
+    QWidget* m_pDialogParent = nullptr;
+    QString m_strDocumentTitle;
+};

@@ -1,0 +1,124 @@
+// The chart drawn for real: one member's whole chart, a window-sized repaint of a long stacked page against a
+// short one, and the export command as a whole process.
+#include "chart/CycloraView.h"
+#include "framework/QtDc.h"
+#include "model/CycloraDoc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QGuiApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "chartdraw_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+// A team whose members differ as a real one's do; every other one has a female band.
+struct CTeam {
+    explicit CTeam(int members, bool absolute)
+    {
+        view.SetDocument(&doc);
+        view.m_nStartDay = 10;
+        view.m_nStartMonth = 3;
+        view.m_nStartYear = 2000;
+        view.m_nStartWeekday = 6;
+        for (int i = 0; i < members; ++i) {
+            auto* member = new CBeing;
+            member->m_strName = QStringLiteral("Member %1").arg(i);
+            member->m_nBirthYear = 1940 + i % 60;
+            member->m_nBirthMonth = 1 + i % 12;
+            member->m_nBirthDay = 1 + i % 28;
+            if (i % 2 == 0) {
+                member->m_nMenstrualCycle = 28;
+                member->m_nPeriodLength = 5;
+                member->m_nCycleStartYear = 1999;
+            }
+            doc.m_memberList.AddTail(member);
+        }
+        doc.SetGraphSettings(1, 1, 1, 1, 1, 1);
+        if (absolute)
+            view.m_nUnitY = -view.m_nUnitY;
+        view.UpdateLayout();
+    }
+    CCycloraDoc doc;
+    CCycloraView view;
+};
+
+// All four cycles, the composite and the band of one member, scaled to fit 1220 x 740 pixels.
+void BM_SingleChart(benchmark::State& state)
+{
+    App();
+    CTeam team(1, false);
+    QImage image(1220, 740, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        CQtDC dc(painter, CQtMapping::ScaleToFit(team.view.m_sizePage, image.size()));
+        team.view.OnDraw(&dc);
+    }
+}
+BENCHMARK(BM_SingleChart)->Unit(benchmark::kMillisecond);
+
+// The window of a scrolling view, 1000 x 700 pixels at 96 dpi, repainted whole while the page is scrolled to
+// its middle: a long team should cost about what a short one does.
+void BM_StackedRepaint(benchmark::State& state)
+{
+    App();
+    CTeam team(static_cast<int>(state.range(0)), true);
+    const QSize window(1000, 700);
+    const QSize page = CQtMapping::LoEnglishPageSize(team.view.m_sizePage, 96, 96);
+    const QPoint scroll(0, std::max(0, (page.height() - window.height()) / 2));
+    QImage image(window, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        CQtDC dc(painter, CQtMapping::LoEnglish(96, 96, scroll), image.rect());
+        team.view.OnDraw(&dc);
+    }
+}
+BENCHMARK(BM_StackedRepaint)->Arg(5)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// cyclora --export of a single chart as PNG, start to exit.
+void BM_ExportProcess(benchmark::State& state)
+{
+    App();
+    QTemporaryDir dir;
+    const QString team = dir.filePath(QStringLiteral("team.zyk"));
+    {
+        CTeam one(1, false);
+        if (!one.doc.OnSaveDocument(team)) {
+            state.SkipWithError("cannot write the team file");
+            return;
+        }
+    }
+    const QString cyclora = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cyclora"));
+    const QStringList arguments = {QStringLiteral("--export"), dir.filePath(QStringLiteral("chart.png")), team};
+    for (auto _ : state) {
+        QProcess process;
+        process.start(cyclora, arguments);
+        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+            state.SkipWithError("cyclora --export failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ExportProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,81 @@
+// Loading and saving a large team in memory: bytes per second through the archive, in steps of members to show
+// that both grow linearly.
+#include "framework/Archive.h"
+#include "model/CycloraDoc.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A team without passwords whose names and numbers vary like a real one's.
+void FillTeam(CCycloraDoc& doc, std::int64_t members)
+{
+    for (std::int64_t i = 0; i < members; ++i) {
+        auto* b = new CBeing;
+        b->m_strName = QStringLiteral("Member %1").arg(i);
+        b->m_nBirthYear = 1940 + std::int32_t(i % 70);
+        b->m_nBirthDay = 1 + std::int32_t(i % 28);
+        b->m_nBirthMonth = 1 + std::int32_t(i % 12);
+        b->m_nPhysicalPhase = std::int32_t(i % 33) - 16;
+        if (i % 2) {
+            b->m_nMenstrualCycle = 28;
+            b->m_nPeriodLength = 5;
+        }
+        doc.m_memberList.AddTail(b);
+    }
+}
+
+QByteArray StoreTeam(CCycloraDoc& doc)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    doc.Serialize(ar);
+    ar.Flush();
+    return bytes;
+}
+
+void BM_SaveTeam(benchmark::State& state)
+{
+    CCycloraDoc doc;
+    FillTeam(doc, state.range(0));
+    qsizetype size = 0;
+    for (auto _ : state) {
+        QByteArray bytes = StoreTeam(doc);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * size);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LoadTeam(benchmark::State& state)
+{
+    CCycloraDoc source;
+    FillTeam(source, state.range(0));
+    const QByteArray bytes = StoreTeam(source);
+    CCycloraDoc doc;
+    for (auto _ : state) {
+        // Emptying the team belongs to opening a file, so it is timed with the reading.
+        doc.DeleteContents();
+        CArchive ar(bytes);
+        doc.Serialize(ar);
+        benchmark::DoNotOptimize(doc.m_memberList.GetCount());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes.size());
+    state.SetComplexityN(state.range(0));
+}
+
+// The goal: 200 MB/s or more each way at 100 000 members, on one core.
+BENCHMARK(BM_SaveTeam)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadTeam)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+// The team as JSON: the six settings and every member's fields under their own names, both ways.
+#pragma once
+
+#include "framework/File.h"
+
+#include <QByteArray>
+#include <QString>
+
+class CCycloraDoc;
+
+// {"settings": {"physical", ...}, "members": [{"name", "birthYear", ...}]}, every number as stored.
+QByteArray TeamToJson(const CCycloraDoc& doc);
+
+// Replaces doc's settings and members by those of json, and only when all of it is valid. A missing key takes
+// its default; an unknown key, a wrong type or a number outside 32 bits fails with an error naming it
+// ("members[2].birthYear: ..."). A plain password is kept as its hash.
+bool TeamFromJson(const QByteArray& json, CCycloraDoc& doc, QString& error);
+
+// The same for files; the failure is the file error, or the path followed by the error in the JSON.
+CFileResult OpenTeamJson(const QString& path, CCycloraDoc& doc);
+CFileResult SaveTeamJson(const QString& path, const CCycloraDoc& doc);

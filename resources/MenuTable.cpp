@@ -1,0 +1,111 @@
+// The main menu, the accelerator table and the toolbar of the main window.
+#include "resources/MenuTable.h"
+
+#include "resources/Resource.h"
+
+#include <array>
+
+namespace {
+
+constexpr CMenuItemDef kSeparator{nullptr, ID_SEPARATOR, MF_SEPARATOR};
+
+constexpr std::array kFileMenu{
+    CMenuItemDef{"&New\tCtrl+N", ID_FILE_NEW, MF_STRING},
+    CMenuItemDef{"&Open...\tCtrl+O", ID_FILE_OPEN, MF_STRING},
+    CMenuItemDef{"&Save\tCtrl+S", ID_FILE_SAVE, MF_STRING},
+    CMenuItemDef{"Save &As...", ID_FILE_SAVE_AS, MF_STRING},
+    kSeparator,
+    CMenuItemDef{"&Print...\tCtrl+P", ID_FILE_PRINT, MF_STRING},
+    CMenuItemDef{"Print Pre&view", ID_FILE_PRINT_PREVIEW, MF_STRING},
+    CMenuItemDef{"P&rint Setup...", ID_FILE_PRINT_SETUP, MF_STRING},
+    kSeparator,
+    // Stands for the whole recent-file list, which replaces it once it holds a file.
+    CMenuItemDef{"Recent File", ID_FILE_MRU_FILE1, MF_GRAYED},
+    kSeparator,
+    CMenuItemDef{"E&xit", ID_APP_EXIT, MF_STRING},
+};
+
+constexpr std::array kViewMenu{
+    CMenuItemDef{"&Toolbar\tCntr+T", ID_VIEW_TOOLBAR, MF_STRING},
+    CMenuItemDef{"&Status Bar", ID_VIEW_STATUS_BAR, MF_STRING},
+    CMenuItemDef{"Compare &Graphs\tCntr+C", ID_COMPARE_GRAPHS, MF_STRING},
+    kSeparator,
+    CMenuItemDef{"&Physical", ID_VIEW_PHYSICAL, MF_CHECKED},
+    CMenuItemDef{"&Intellectual", ID_VIEW_INTELLECTUAL, MF_CHECKED},
+    CMenuItemDef{"&Emotional", ID_VIEW_EMOTIONAL, MF_CHECKED},
+    CMenuItemDef{"I&ntuitive", ID_VIEW_INTUITIVE, MF_CHECKED},
+    CMenuItemDef{"&Composite", ID_VIEW_COMPOSITE, MF_CHECKED},
+    CMenuItemDef{"&Female", ID_VIEW_FEMALE, MF_CHECKED},
+};
+
+constexpr std::array kSettingMenu{
+    CMenuItemDef{"&Team Members\tCtr+T", ID_SETTING_TEAM_MEMBERS, MF_STRING},
+    CMenuItemDef{"&Display Members\tCntr+D", ID_DISPLAY_MEMBERS, MF_STRING},
+    kSeparator,
+    CMenuItemDef{"&Normal View\tCntr+N", ID_NORMAL_VIEW, MF_STRING},
+    CMenuItemDef{"Pen &Width\tCntr+W", ID_PEN_WIDTH, MF_STRING},
+    CMenuItemDef{"&Stretch Composite\tCntr+S", ID_STRETCH_COMPOSITE, MF_STRING},
+};
+
+constexpr std::array kHelpMenu{
+    CMenuItemDef{"Hi&nts ", ID_HELP_HINTS, MF_STRING},
+    CMenuItemDef{"&About Cyclora...", ID_APP_ABOUT, MF_STRING},
+};
+
+constexpr std::array kMenu{
+    CPopupDef{"&File", kFileMenu},
+    CPopupDef{"&View", kViewMenu},
+    CPopupDef{"Setting", kSettingMenu},
+    CPopupDef{"&Help", kHelpMenu},
+};
+
+constexpr std::array kAccelerators{
+    CAccelDef{Qt::CTRL | Qt::Key_N, ID_FILE_NEW},         CAccelDef{Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
+    CAccelDef{Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},        CAccelDef{Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
+    CAccelDef{Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},        CAccelDef{Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},
+    CAccelDef{Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},         CAccelDef{Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
+    CAccelDef{Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},        CAccelDef{Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},
+    CAccelDef{Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},       CAccelDef{Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
+    CAccelDef{QKeyCombination(Qt::Key_F6), ID_NEXT_PANE}, CAccelDef{Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
+};
+
+constexpr CToolButtonDef kToolSeparator{ID_SEPARATOR, nullptr};
+
+constexpr std::array kToolbar{
+    CToolButtonDef{ID_FILE_OPEN, ":/icons/open.svg"},
+    CToolButtonDef{ID_FILE_SAVE, ":/icons/save.svg"},
+    kToolSeparator,
+    CToolButtonDef{ID_EDIT_COPY, ":/icons/copy.svg"},
+    CToolButtonDef{ID_FILE_PRINT, ":/icons/print.svg"},
+    kToolSeparator,
+    CToolButtonDef{ID_COMPARE_GRAPHS, ":/icons/compare.svg"},
+    CToolButtonDef{ID_NORMAL_VIEW, ":/icons/normal-view.svg"},
+    CToolButtonDef{ID_PEN_WIDTH, ":/icons/pen-width.svg"},
+    CToolButtonDef{ID_STRETCH_COMPOSITE, ":/icons/stretch.svg"},
+    CToolButtonDef{ID_DISPLAY_MEMBERS, ":/icons/members.svg"},
+    kToolSeparator,
+    CToolButtonDef{ID_YEAR_BACK, ":/icons/year-back.svg"},
+    CToolButtonDef{ID_MONTH_BACK, ":/icons/month-back.svg"},
+    CToolButtonDef{ID_TODAY, ":/icons/today.svg"},
+    CToolButtonDef{ID_MONTH_FORWARD, ":/icons/month-forward.svg"},
+    CToolButtonDef{ID_YEAR_FORWARD, ":/icons/year-forward.svg"},
+    kToolSeparator,
+    CToolButtonDef{ID_APP_ABOUT, ":/icons/about.svg"},
+};
+
+} // namespace
+
+std::span<const CPopupDef> MainMenu()
+{
+    return kMenu;
+}
+
+std::span<const CAccelDef> MainAccelerators()
+{
+    return kAccelerators;
+}
+
+std::span<const CToolButtonDef> MainToolbar()
+{
+    return kToolbar;
+}

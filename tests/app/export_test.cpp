@@ -1,0 +1,303 @@
+// cyclora --export: the picture formats and their sizes, the options as the picture shows them, and the
+// failures that leave no picture behind.
+#include "app/Headless.h"
+#include "model/CycloraDoc.h"
+#include "tests/support/GuiApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs body with standard error going into a file, and returns what it received.
+QByteArray StandardError(const std::function<void()>& body)
+{
+    QTemporaryFile into;
+    EXPECT_TRUE(into.open());
+    std::fflush(nullptr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(into.handle(), STDERR_FILENO);
+    body();
+    std::fflush(nullptr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    into.seek(0);
+    return into.readAll();
+}
+
+class Export : public testing::Test {
+protected:
+    void SetUp() override { EnsureGuiApplication(); }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A team of the given names, born 4 July 1970 unless a name ends in "!" (then born 2010); every curve on.
+    QString Team(const QStringList& names, const QString& file = QStringLiteral("team.zyk"))
+    {
+        CCycloraDoc doc;
+        for (const QString& name : names) {
+            auto* member = new CBeing;
+            member->m_strName = name;
+            member->m_nBirthYear = name.endsWith('!') ? 2010 : 1970;
+            member->m_nBirthMonth = 7;
+            member->m_nBirthDay = 4;
+            doc.m_memberList.AddTail(member);
+        }
+        doc.SetGraphSettings(1, 1, 1, 1, 1, 1);
+        EXPECT_TRUE(doc.OnSaveDocument(Path(file)));
+        return Path(file);
+    }
+
+    int Run(ExportOptions options)
+    {
+        if (!options.today)
+            options.today = QDate(2000, 3, 15);
+        return RunExport(options);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Export, PngIsThePrintedPageAtTheResolutionAsked)
+{
+    struct Case {
+        QStringList team;
+        int dpi;
+        QSize pixels;
+    };
+    for (const Case& c : {Case{{"Ann"}, 200, {1220, 740}}, Case{{"Ann", "Bob", "Cy"}, 200, {1220, 1110}},
+                          Case{{"Ann"}, 100, {610, 370}}, Case{{}, 300, {1830, 1110}}}) {
+        ExportOptions options;
+        options.output = Path("chart.png");
+        options.input = Team(c.team);
+        options.dpi = c.dpi;
+
+        ASSERT_EQ(Run(options), 0);
+
+        const QImage image(options.output);
+        EXPECT_EQ(image.size(), c.pixels) << c.team.join(',').toStdString() << " at " << c.dpi;
+        EXPECT_EQ(image.dotsPerMeterX(), qRound(c.dpi / 0.0254));
+        // The axis of the first chart, 19 units down, at a third of the width.
+        const int axisY = c.team.size() >= 2 ? 95 : 190;
+        EXPECT_EQ(image.pixelColor(200 * c.dpi / 100, axisY * c.dpi / 100), QColor(90, 90, 90));
+    }
+}
+
+TEST_F(Export, PdfIsOnePageTheSizeOfTheChart)
+{
+    for (const auto& [names, points] : {std::pair{QStringList{"Ann"}, QString("439 266")},
+                                        std::pair{QStringList{"Ann", "Bob", "Cy", "Dee"}, QString("439 533")}}) {
+        ExportOptions options;
+        options.output = Path("chart.pdf");
+        options.input = Team(names);
+
+        ASSERT_EQ(Run(options), 0);
+
+        const QString pdf = QString::fromLatin1(ReadFile(options.output));
+        // 6.10 inches wide, 3.70 inches per single chart or 1.85 per panel, in whole points.
+        const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 (\\d+)\\.\\d+ (\\d+)\\.\\d+\\]"));
+        const auto boxes = mediaBox.globalMatch(pdf);
+        QStringList sizes;
+        for (auto it = boxes; it.hasNext();) {
+            const auto match = it.next();
+            sizes << match.captured(1) + ' ' + match.captured(2);
+        }
+        EXPECT_EQ(sizes, QStringList{points});
+        EXPECT_EQ(pdf.count(QStringLiteral("/Type /Page\n")) + pdf.count(QStringLiteral("/Type /Page ")) +
+                      pdf.count(QStringLiteral("/Type /Page>")),
+                  1);
+    }
+}
+
+// The SVG keeps its texts, which shows what the options did.
+class ExportSvg : public Export {
+protected:
+    QString Svg(ExportOptions options)
+    {
+        options.output = Path("chart.svg");
+        EXPECT_EQ(Run(options), 0);
+        return QString::fromUtf8(ReadFile(options.output));
+    }
+    static QStringList Texts(const QString& svg)
+    {
+        QStringList texts;
+        const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+        for (auto it = text.globalMatch(svg); it.hasNext();)
+            texts << it.next().captured(1);
+        return texts;
+    }
+    // Polylines drawn in a colour, and their stroke widths.
+    static QStringList Strokes(const QString& svg, const QString& color)
+    {
+        QStringList widths;
+        const QRegularExpression group(QStringLiteral("<g [^>]*stroke=\"%1\"[^>]*stroke-width=\"([0-9.]+)\"[^>]*>\\s*"
+                                                      "<polyline")
+                                           .arg(color));
+        for (auto it = group.globalMatch(svg); it.hasNext();)
+            widths << it.next().captured(1);
+        return widths;
+    }
+};
+
+TEST_F(ExportSvg, KeepsTheTextsAsText)
+{
+    ExportOptions options;
+    options.input = Team({"Ann"});
+
+    const QStringList texts = Texts(Svg(options));
+
+    EXPECT_TRUE(texts.contains("Legend: "));
+    EXPECT_TRUE(texts.contains("Ann : 7/4/1970"));
+    // Five days before the 15th: the window starts on Friday 10 March 2000.
+    EXPECT_EQ(texts.mid(texts.indexOf("10"), 3), (QStringList{"10", "11", "12"}));
+    EXPECT_TRUE(texts.contains("March 2000"));
+    EXPECT_TRUE(texts.contains("Fr"));
+}
+
+TEST_F(ExportSvg, OptionsShowInThePicture)
+{
+    ExportOptions options;
+    options.input = Team({"Ann", "Bob", "Cy!"});
+    const QString plain = Svg(options);
+    // Stacked: cycles with the wide pen of the layout (2 units), composites in red, no compare labels.
+    EXPECT_EQ(Strokes(plain, "#00ffff"), (QStringList{"2", "2"}));
+    EXPECT_EQ(Strokes(plain, "#ff0000").size(), 2);
+    EXPECT_TRUE(Texts(plain).contains("Legend: "));
+
+    options.thinPen = true;
+    EXPECT_EQ(Strokes(Svg(options), "#00ffff"), (QStringList{"1", "1"}));
+
+    options.thinPen = false;
+    options.curves = QStringList{"physical", "female"};
+    const QString physical = Svg(options);
+    EXPECT_EQ(Strokes(physical, "#00ffff").size(), 2);
+    EXPECT_TRUE(Strokes(physical, "#ff0000").isEmpty());
+    EXPECT_TRUE(Strokes(physical, "#0000ff").isEmpty());
+
+    options.curves.reset();
+    options.compare = true;
+    const QString compare = Svg(options);
+    // One grid: the composites of the two members born before the window, in red and blue, and no legend.
+    EXPECT_EQ(Strokes(compare, "#ff0000"), QStringList{"5"});
+    EXPECT_EQ(Strokes(compare, "#0000ff"), QStringList{"5"});
+    EXPECT_FALSE(Texts(compare).contains("Legend: "));
+    EXPECT_TRUE(Texts(compare).contains("Cy! : 7/4/2010"));
+}
+
+TEST_F(ExportSvg, FixedScaleDrawsADifferentComposite)
+{
+    ExportOptions options;
+    options.input = Team({"Ann"});
+    const QRegularExpression composite(QStringLiteral("stroke=\"#ff0000\"[^>]*>\\s*<polyline[^>]*points=\"([^\"]*)\""));
+    const QString stretched = composite.match(Svg(options)).captured(1);
+    options.noStretch = true;
+    const QString fixed = composite.match(Svg(options)).captured(1);
+    ASSERT_FALSE(stretched.isEmpty());
+    ASSERT_FALSE(fixed.isEmpty());
+    EXPECT_NE(stretched, fixed);
+}
+
+struct FailureCase {
+    const char* what;
+    QByteArray bytes; // the team file's content; null for no file at all
+    const char* output;
+};
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ExportFailure : public Export, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ExportFailure, ReportsAsConvertDoesAndLeavesNoPicture)
+{
+    const FailureCase& c = GetParam();
+    const QString input = Path("team.zyk");
+    if (!c.bytes.isNull()) {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+    }
+    ExportOptions options;
+    options.output = Path(c.output);
+    options.input = input;
+    int status = 0;
+    int convertStatus = 0;
+
+    const QByteArray message = StandardError([&] { status = Run(options); });
+    const QByteArray convertMessage = StandardError([&] { convertStatus = RunConvert(input, Path("team.json")); });
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(convertStatus, 1);
+    EXPECT_EQ(message, convertMessage);
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              c.bytes.isNull() ? QStringList{} : QStringList{"team.zyk"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, ExportFailure,
+    testing::Values(FailureCase{"missing file", QByteArray(), "chart.png"},
+                    FailureCase{"damaged file", QByteArray("\x01\x00\x00\x00\x01", 5), "chart.pdf"},
+                    FailureCase{"not a team file", QByteArray("hello, this is text"), "chart.svg"}));
+
+TEST_F(Export, KeepsAnExistingPictureWhenTheTeamCannotBeRead)
+{
+    QFile existing(Path("chart.png"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    ExportOptions options;
+    options.output = Path("chart.png");
+    options.input = Path("missing.zyk");
+
+    StandardError([&] { EXPECT_EQ(Run(options), 1); });
+
+    EXPECT_EQ(ReadFile(Path("chart.png")), "old");
+}
+
+TEST_F(Export, RefusesUnknownFormatsAndCurves)
+{
+    ExportOptions options;
+    options.input = Team({"Ann"});
+    options.output = Path("chart.gif");
+    StandardError([&] { EXPECT_EQ(Run(options), 1); });
+    options.output = Path("chart.png");
+    options.curves = QStringList{"physical", "astral"};
+    StandardError([&] { EXPECT_EQ(Run(options), 2); });
+    EXPECT_FALSE(QFile::exists(Path("chart.png")));
+    EXPECT_FALSE(QFile::exists(Path("chart.gif")));
+}
+
+// The whole command, as a user types it.
+TEST_F(Export, CommandLineWritesThePicture)
+{
+    const QString cyclora = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cyclora"));
+    if (!QFile::exists(cyclora))
+        GTEST_SKIP() << "no executable at " << cyclora.toStdString();
+    QProcess process;
+    process.start(cyclora, {"--export", Path("chart.png"), Team({"Ann"}), "--today", "2000-03-15", "--dpi", "100",
+                            "--curves", "physical,composite"});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(QImage(Path("chart.png")).size(), QSize(610, 370));
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// The main window as the user meets it: menus, keys, toolbar, status-bar prompts, size and caption.
+#include "tests/app/AppTestSupport.h"
+#include "tests/support/FakeMessageService.h"
+
+#include "app/ViewHost.h"
+#include "chart/CycloraView.h"
+#include "resources/Resource.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+// The visible entries of a menu: texts, "-" for separators.
+QStringList MenuEntries(const QMenu* menu)
+{
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return entries;
+}
+
+QMenu* Popup(CMainFrame& frame, const QString& title)
+{
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_folders = std::make_unique<CTestFolders>();
+        m_app = std::make_unique<CStartedApp>();
+        m_boxes = std::make_unique<FakeMessageService>();
+        QVERIFY(m_app->started);
+    }
+    void cleanup()
+    {
+        m_boxes.reset();
+        m_app.reset();
+        m_folders.reset();
+    }
+
+    void menusHoldTheItemsInOrder_data();
+    void menusHoldTheItemsInOrder();
+    void menuLabelsAreNoShortcuts();
+    void keysReachOnlyTheirCommands();
+    void toolbarButtonsInOrder();
+    void statusBarShowsPrompts_data();
+    void statusBarShowsPrompts();
+    void statusBarPanes();
+    void newWindowSizeAndCaption();
+    void toolbarAndStatusBarToggle();
+    void viewScrollsOnlyInNormalView();
+
+private:
+    std::unique_ptr<CTestFolders> m_folders;
+    std::unique_ptr<CStartedApp> m_app;
+    std::unique_ptr<FakeMessageService> m_boxes;
+};
+
+void TestMainFrame::menusHoldTheItemsInOrder_data()
+{
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("File") << "&File"
+                          << QStringList{"&New\tCtrl+N",
+                                         "&Open...\tCtrl+O",
+                                         "&Save\tCtrl+S",
+                                         "Save &As...",
+                                         "-",
+                                         "&Print...\tCtrl+P",
+                                         "Print Pre&view",
+                                         "P&rint Setup...",
+                                         "-",
+                                         "Recent File",
+                                         "-",
+                                         "E&xit"};
+    QTest::newRow("View") << "&View"
+                          << QStringList{"&Toolbar\tCntr+T",
+                                         "&Status Bar",
+                                         "Compare &Graphs\tCntr+C",
+                                         "-",
+                                         "&Physical",
+                                         "&Intellectual",
+                                         "&Emotional",
+                                         "I&ntuitive",
+                                         "&Composite",
+                                         "&Female"};
+    QTest::newRow("Setting") << "Setting"
+                             << QStringList{
+                                    "&Team Members\tCtr+T", "&Display Members\tCntr+D", "-",
+                                    "&Normal View\tCntr+N", "Pen &Width\tCntr+W",       "&Stretch Composite\tCntr+S"};
+    QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
+}
+
+void TestMainFrame::menusHoldTheItemsInOrder()
+{
+    QFETCH(QString, popup);
+    QFETCH(QStringList, entries);
+    QStringList titles;
+    for (const QAction* action : m_app->Frame().menuBar()->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList{"&File", "&View", "Setting", "&Help"}));
+    QMenu* menu = Popup(m_app->Frame(), popup);
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    QCOMPARE(MenuEntries(menu), entries);
+}
+
+void TestMainFrame::menuLabelsAreNoShortcuts()
+{
+    for (QAction* top : m_app->Frame().menuBar()->actions()) {
+        for (const QAction* action : top->menu()->actions())
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+    }
+    QStringList keys;
+    for (const QAction* action : m_app->Frame().GetAcceleratorActions())
+        keys << action->shortcut().toString();
+    QCOMPARE(keys, (QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Alt+Backspace", "Ctrl+X",
+                                "Shift+Del", "Ctrl+C", "Ctrl+Ins", "Ctrl+V", "Shift+Ins", "F6", "Shift+F6"}));
+}
+
+// Ctrl+S saves (for a new team: Save As asks for a name); Ctrl+N starts a new team; the letters that the
+// menu's right-hand labels mention for other commands, and the keys of commands nobody handles, do nothing.
+void TestMainFrame::keysReachOnlyTheirCommands()
+{
+    CMainFrame& frame = m_app->Frame();
+    QStringList prompts;
+    m_app->app->m_promptFileName = [&prompts](bool open, const QString& proposed) {
+        prompts << (open ? QStringLiteral("open") : QStringLiteral("save ") + proposed);
+        return QString();
+    };
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    CCycloraView* view = frame.GetActiveView();
+    const int unitY = view->m_nUnitY;
+    const int pen = view->m_nPenWidth;
+    const BOOL stretch = view->m_bStretchComposite;
+    const BOOL compare = view->m_bCompare;
+    for (Qt::Key key : {Qt::Key_T, Qt::Key_D, Qt::Key_W, Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z})
+        QTest::keyClick(&frame, key, Qt::ControlModifier);
+    QTest::keyClick(&frame, Qt::Key_F6);
+    QCOMPARE(view->m_nUnitY, unitY);
+    QCOMPARE(view->m_nPenWidth, pen);
+    QCOMPARE(view->m_bStretchComposite, stretch);
+    QCOMPARE(view->m_bCompare, compare);
+    QVERIFY(prompts.isEmpty());
+    QVERIFY(m_boxes->boxes.empty());
+
+    QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(prompts, QStringList{"save Untitled.zyk"});
+    QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(prompts.last(), QStringLiteral("open"));
+
+    m_app->Doc().SetModifiedFlag(true);
+    m_boxes->answers.push_back(IDCANCEL);
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(m_boxes->boxes.size(), size_t(1));
+    QCOMPARE(m_boxes->boxes[0].text, QStringLiteral("Save changes to Untitled?"));
+}
+
+void TestMainFrame::toolbarButtonsInOrder()
+{
+    CMainFrame& frame = m_app->Frame();
+    frame.UpdateCommandUI();
+    QStringList tips;
+    for (const QAction* action : frame.GetToolBar()->actions()) {
+        if (action->isSeparator()) {
+            tips << QStringLiteral("-");
+            continue;
+        }
+        QVERIFY2(!action->icon().isNull(), qPrintable(action->toolTip()));
+        tips << action->toolTip();
+    }
+    QCOMPARE(tips, (QStringList{"Open", "Save", "-", "Copy", "Print", "-", "Compare ", "Size-to-fit On//Off",
+                                "Pen Width", "Composite Graph Size-to-fit On//Of", "Display member On//Off", "-",
+                                "Year back", "Month back", "Today", "Month forward", "Year forward", "-", "About"}));
+    QVERIFY(!frame.FindAction(ID_EDIT_COPY)->isEnabled());
+    for (UINT id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT, ID_COMPARE_GRAPHS, ID_NORMAL_VIEW, ID_TODAY})
+        QVERIFY(frame.FindAction(id)->isEnabled());
+}
+
+void TestMainFrame::statusBarShowsPrompts_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("New") << int(ID_FILE_NEW) << "Create a new document";
+    QTest::newRow("Exit") << int(ID_APP_EXIT) << "Quit the application; prompts to save documents";
+    QTest::newRow("Intellectual") << int(ID_VIEW_INTELLECTUAL) << "Display Itellectual graph";
+    QTest::newRow("Normal View") << int(ID_NORMAL_VIEW) << "Toggle AutoStretch/Normal View ";
+    QTest::newRow("Today") << int(ID_TODAY) << "Set  current date in view";
+    QTest::newRow("Recent File") << int(ID_FILE_MRU_FILE1) << "Open this document";
+    QTest::newRow("Hints") << int(ID_HELP_HINTS) << "";
+    QTest::newRow("About") << int(ID_APP_ABOUT) << "";
+}
+
+// The prompt reaches the message pane the way a hovered menu item or button sends it, and "Ready" comes
+// back when the pointer leaves.
+void TestMainFrame::statusBarShowsPrompts()
+{
+    QFETCH(int, command);
+    QFETCH(QString, message);
+    CMainFrame& frame = m_app->Frame();
+    QAction* action = frame.FindAction(UINT(command));
+    QVERIFY(action);
+    action->showStatusText(&frame);
+    QCOMPARE(frame.GetStatusBar()->GetMessageText(), message);
+    QStatusTipEvent leave{QString()};
+    QCoreApplication::sendEvent(&frame, &leave);
+    QCOMPARE(frame.GetStatusBar()->GetMessageText(), QStringLiteral("Ready"));
+}
+
+void TestMainFrame::statusBarPanes()
+{
+    QStringList panes;
+    for (const QLabel* pane : m_app->Frame().GetStatusBar()->GetIndicators())
+        panes << pane->text();
+    QCOMPARE(panes, (QStringList{"CAP", "NUM", "SCRL"}));
+    QCOMPARE(m_app->Frame().GetStatusBar()->GetMessageText(), QStringLiteral("Ready"));
+}
+
+void TestMainFrame::newWindowSizeAndCaption()
+{
+    QCOMPARE(m_app->Frame().size(), QSize(615, 460));
+    QCOMPARE(m_app->Frame().windowTitle(), QStringLiteral("Untitled - Cyclora"));
+}
+
+void TestMainFrame::toolbarAndStatusBarToggle()
+{
+    CMainFrame& frame = m_app->Frame();
+    frame.UpdateCommandUI();
+    QVERIFY(frame.FindAction(ID_VIEW_TOOLBAR)->isChecked());
+    frame.OnCommand(ID_VIEW_TOOLBAR);
+    QVERIFY(frame.GetToolBar()->isHidden());
+    QVERIFY(!frame.FindAction(ID_VIEW_TOOLBAR)->isChecked());
+    frame.OnCommand(ID_VIEW_STATUS_BAR);
+    QVERIFY(frame.GetStatusBar()->isHidden());
+    QVERIFY(!frame.FindAction(ID_VIEW_STATUS_BAR)->isChecked());
+    frame.OnCommand(ID_VIEW_TOOLBAR);
+    QVERIFY(!frame.GetToolBar()->isHidden());
+    QVERIFY(frame.FindAction(ID_VIEW_TOOLBAR)->isChecked());
+}
+
+// Scaled to fit the chart fills the client area; in Normal View it is 100 units to the inch at the screen's
+// resolution and the scroll bars reach the whole page.
+void TestMainFrame::viewScrollsOnlyInNormalView()
+{
+    const QString team = m_folders->File(QStringLiteral("five.zyk"));
+    QVERIFY(WriteTeam(team, {"A", "B", "C", "D", "E"}));
+    QVERIFY(m_app->app->OpenDocumentFile(team));
+    CViewHost& host = *m_app->Frame().GetViewHost();
+    QCOMPARE(host.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(host.verticalScrollBar()->maximum(), 0);
+
+    m_app->Frame().OnCommand(ID_NORMAL_VIEW);
+    const QSize page = host.AbsolutePageSize();
+    QCOMPARE(page, QSize(qRound(610 * host.logicalDpiX() / 100.0), qRound(925 * host.logicalDpiY() / 100.0)));
+    QCOMPARE(host.verticalScrollBar()->maximum(), page.height() - host.viewport()->height());
+    QCOMPARE(host.verticalScrollBar()->pageStep(), page.height() / 10);
+
+    m_app->Frame().OnCommand(ID_NORMAL_VIEW);
+    QCOMPARE(host.verticalScrollBar()->maximum(), 0);
+}
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_main_frame.moc"
