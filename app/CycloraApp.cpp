@@ -97,8 +97,11 @@ CCycloraApp::CCycloraApp(int& argc, char** argv)
     g_pApp = this;
     InitAppResources();
 #ifdef CYCLORA_HAS_WIDGET_MESSAGES
-    m_pMessageService = std::make_unique<CWidgetMessageService>();
-    AfxSetMessageService(m_pMessageService.get());
+    // A service installed before the program starts (a test's) stays in force.
+    if (!AfxIsMessageServiceInstalled()) {
+        m_pMessageService = std::make_unique<CWidgetMessageService>();
+        AfxSetMessageService(m_pMessageService.get());
+    }
 #endif
 }
 

@@ -30,6 +30,8 @@ CMessageService& AfxMessageService() { return *g_service; }
 
 void AfxSetMessageService(CMessageService* service) { g_service = service ? service : &g_stderrService; }
 
+bool AfxIsMessageServiceInstalled() { return g_service != &g_stderrService; }
+
 const QString& AfxGetAppName()
 {
     static const QString name = QStringLiteral("Cyclora");

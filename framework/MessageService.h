@@ -33,6 +33,9 @@ public:
 CMessageService& AfxMessageService();
 // Installs service (not owned); nullptr restores the standard-error one.
 void AfxSetMessageService(CMessageService* service);
+// Whether a service other than the standard-error one is in force (a test's, say, which the program's own
+// start-up then leaves in place).
+bool AfxIsMessageServiceInstalled();
 
 // The program's title, "Cyclora", the caption of boxes that name no caption of their own.
 const QString& AfxGetAppName();
