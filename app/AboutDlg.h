@@ -1,9 +1,9 @@
-// CAboutDlg: Help > About Cyclora, the program's name, version, icon, notice and address.
+// CAboutDlg: Help > About Cyclora, the program's name, version, icon, notice and address, closed with OK.
 #pragma once
 
-class CAboutDlg {
+#include "framework/widgets/Dialog.h"
+
+class CAboutDlg : public CDialog {
 public:
-    CAboutDlg() = default;
-    // Runs the box modally over the main window; OK and Esc close it.
-    int DoModal();
+    CAboutDlg();
 };

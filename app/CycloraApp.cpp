@@ -7,6 +7,7 @@
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
 #include "framework/MessageService.h"
+#include "framework/widgets/WidgetMessageService.h"
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
@@ -18,11 +19,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <array>
-
-#if __has_include("framework/widgets/WidgetMessageService.h")
-#include "framework/widgets/WidgetMessageService.h"
-#define CYCLORA_HAS_WIDGET_MESSAGES 1
-#endif
 
 namespace {
 
@@ -96,13 +92,11 @@ CCycloraApp::CCycloraApp(int& argc, char** argv)
 {
     g_pApp = this;
     InitAppResources();
-#ifdef CYCLORA_HAS_WIDGET_MESSAGES
     // A service installed before the program starts (a test's) stays in force.
     if (!AfxIsMessageServiceInstalled()) {
         m_pMessageService = std::make_unique<CWidgetMessageService>();
         AfxSetMessageService(m_pMessageService.get());
     }
-#endif
 }
 
 CCycloraApp::~CCycloraApp()

@@ -75,14 +75,15 @@ void BM_SingleChart(benchmark::State& state)
 BENCHMARK(BM_SingleChart)->Unit(benchmark::kMillisecond);
 
 // The window of a scrolling view, 1000 x 700 pixels at 96 dpi, repainted whole while the page is scrolled to
-// its middle: a long team should cost about what a short one does.
+// its middle: a long team should cost about what a short one does. Scrolled to the top the window shows the
+// month titles, which every panel draws into the first one, so there each panel draws its calendar.
 void BM_StackedRepaint(benchmark::State& state)
 {
     App();
     CTeam team(static_cast<int>(state.range(0)), true);
     const QSize window(1000, 700);
     const QSize page = CQtMapping::LoEnglishPageSize(team.view.m_sizePage, 96, 96);
-    const QPoint scroll(0, std::max(0, (page.height() - window.height()) / 2));
+    const QPoint scroll(0, state.range(1) ? 0 : std::max(0, (page.height() - window.height()) / 2));
     QImage image(window, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -91,7 +92,13 @@ void BM_StackedRepaint(benchmark::State& state)
         team.view.OnDraw(&dc);
     }
 }
-BENCHMARK(BM_StackedRepaint)->Arg(5)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StackedRepaint)
+    ->ArgNames({"members", "top"})
+    ->Args({5, 0})
+    ->Args({200, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // cyclora --export of a single chart as PNG, start to exit.
 void BM_ExportProcess(benchmark::State& state)

@@ -4,7 +4,6 @@
 #include "model/Being.h"
 #include "model/Calendar.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace Cycles {
@@ -16,8 +15,7 @@ std::int64_t DayNumber64(int month, int day, int year)
     if (y % 4 != 0)
         n += 1;
     // A damaged file may hold a month past December; the months of one year are all there is to add.
-    const int monthsBefore = std::min(month - 1, 12);
-    for (int i = 1; i <= monthsBefore; ++i)
+    for (int i = 1; i < month && i <= 12; ++i)
         n += Calendar::MonthLengthInYear(i, year);
     return n + day;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <new>
@@ -62,8 +63,6 @@ public:
     {
     }
 
-    bool IsActive() const { return m_bActive; }
-
     bool LegendVisible() const { return !m_bActive || DownRangeVisible(-kSlack, 15 + kSlack); }
 
     bool TitlesVisible() const
@@ -114,7 +113,8 @@ private:
     // point reaches at most 16 x |b(580)| / |b(579)| units.
     double StretchedEndReach(const CBeing& member) const
     {
-        const Cycles::CDate first{m_view.m_nStartMonth, m_view.m_nStartDay, m_view.m_nStartYear};
+        const std::int64_t age = Cycles::DaysSinceBirth(
+            member, Cycles::CDate{m_view.m_nStartMonth, m_view.m_nStartDay, m_view.m_nStartYear});
         const std::pair<BOOL, int> cycles[] = {{m_view.m_bShowEmotional, Cycles::Emotional},
                                                {m_view.m_bShowIntellectual, Cycles::Intellectual},
                                                {m_view.m_bShowPhysical, Cycles::Physical},
@@ -124,7 +124,7 @@ private:
         for (const auto& [shown, cycle] : cycles) {
             if (!shown)
                 continue;
-            const auto sampling = Cycles::Sample(member, cycle, first);
+            const auto sampling = Cycles::Sample(age, Cycles::Period(member, cycle), Cycles::Correction(member, cycle));
             if (!sampling)
                 continue;
             if (sampling->x0 <= 579)

@@ -26,6 +26,8 @@ const std::array kViewMap{
     Entry{ID_PEN_WIDTH, &CCycloraView::OnPenWidth, &CCycloraView::OnUpdatePenWidth},
     Entry{ID_STRETCH_COMPOSITE, &CCycloraView::OnStretchComposite, &CCycloraView::OnUpdateStretchComposite},
     Entry{ID_COMPARE_GRAPHS, &CCycloraView::OnCompareGraphs, &CCycloraView::OnUpdateCompareGraphs},
+    Entry{ID_DISPLAY_MEMBERS, &CCycloraView::OnDisplayMembers, nullptr},
+    Entry{ID_HELP_HINTS, &CCycloraView::OnHelpHints, nullptr},
     // Printing belongs to the framework, which runs the view's printing hooks around the job.
     Entry{ID_FILE_PRINT, &CCycloraView::OnFilePrint, nullptr},
     Entry{ID_FILE_PRINT_PREVIEW, &CCycloraView::OnFilePrintPreview, nullptr},

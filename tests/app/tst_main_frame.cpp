@@ -1,6 +1,7 @@
 // The main window as the user meets it: menus, keys, toolbar, status-bar prompts, size and caption.
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/FakeMessageService.h"
+#include "tests/support/ModalDriver.h"
 
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QtTest>
@@ -66,6 +68,7 @@ private slots:
     void newWindowSizeAndCaption();
     void toolbarAndStatusBarToggle();
     void viewScrollsOnlyInNormalView();
+    void aboutBoxShowsNameAndVersion();
 
 private:
     std::unique_ptr<CTestFolders> m_folders;
@@ -275,6 +278,30 @@ void TestMainFrame::viewScrollsOnlyInNormalView()
 
     m_app->Frame().OnCommand(ID_NORMAL_VIEW);
     QCOMPARE(host.verticalScrollBar()->maximum(), 0);
+}
+
+void TestMainFrame::aboutBoxShowsNameAndVersion()
+{
+    bool shown = false;
+    WhenModalOpens([&shown](CDialog& dialog) {
+        QWidget* box = dialog.GetWidget();
+        QCOMPARE(box->windowTitle(), QStringLiteral("About Cyclora"));
+        QStringList texts;
+        bool icon = false;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            texts << label->text();
+            icon = icon || !label->pixmap().isNull();
+        }
+        QVERIFY(texts.contains(QStringLiteral("Cyclora Version 1.4")));
+        QVERIFY(icon);
+        auto* ok = DlgWidget<QPushButton>(dialog, IDC_OK);
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        shown = true;
+        ok->click();
+    });
+    m_app->Frame().OnCommand(ID_APP_ABOUT);
+    QVERIFY(shown);
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <ostream>
 
 using namespace Cycles;
 
@@ -19,6 +20,10 @@ struct DayDifferenceCase {
     CDate to;
     std::int64_t days;
 };
+void PrintTo(const DayDifferenceCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class DayDifference : public testing::TestWithParam<DayDifferenceCase> {};
 
@@ -101,6 +106,10 @@ struct BiorhythmCase {
     int period;
     int correction;
 };
+void PrintTo(const BiorhythmCase& c, std::ostream* os)
+{
+    *os << "L " << c.daysSinceBirth << ", P " << c.period << ", c " << c.correction;
+}
 
 class SampleValue : public testing::TestWithParam<BiorhythmCase> {};
 
@@ -161,6 +170,10 @@ struct MenstrualCase {
     int birthYear;
     std::optional<std::int64_t> start;
 };
+void PrintTo(const MenstrualCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class Menstrual : public testing::TestWithParam<MenstrualCase> {};
 

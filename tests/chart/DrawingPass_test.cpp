@@ -1,10 +1,15 @@
 // The drawing pass: which steps run, in which order and where, in each layout and in compare mode.
 #include "chart/Cycles.h"
+#include "framework/QtDc.h"
 #include "tests/chart/ChartPass.h"
+#include "tests/support/GuiApp.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -354,6 +359,49 @@ TEST(Pass, BandClipHoldsForEverythingAfterIt)
     ASSERT_EQ(clips.size(), 1u);
     const CRecordedCall* last = &dc.Calls().back();
     EXPECT_EQ(dc.State(*last).clip, (CRect{5, 0, 603, 370}));
+}
+
+// Only a damaged file holds such numbers; the chart draws what it can of them and nothing fails.
+TEST(Pass, DamagedMembersDrawWithoutFailing)
+{
+    EnsureGuiApplication();
+    CChartTeam team;
+    team.Show(1, 1, 1, 1, 1, 1);
+    for (int extreme : {INT_MIN, -1, 0, 1, INT_MAX}) {
+        CBeing* member = team.Add(QStringLiteral("X"), extreme, extreme, extreme);
+        member->m_nPhysicalPeriod = extreme;
+        member->m_nEmotionalPeriod = extreme;
+        member->m_nIntellectualPeriod = 1;
+        member->m_nIntuitivePeriod = INT_MAX;
+        member->m_nPhysicalPhase = extreme;
+        member->m_nEmotionalPhase = INT_MIN;
+        member->m_nMenstrualCycle = extreme;
+        member->m_nPeriodLength = INT_MIN;
+        member->m_nOvulationDay = INT_MAX;
+        member->m_nCycleStartYear = extreme;
+        member->m_nCycleStartMonth = extreme;
+        member->m_nCycleStartDay = extreme;
+        // A plausible member with a cycle longer than any window, and a period longer than the cycle.
+        CBeing* other = team.Add(QStringLiteral("Y"), 5, 5, 1980);
+        other->m_nMenstrualCycle = INT_MAX;
+        other->m_nPeriodLength = INT_MAX;
+        other->m_nOvulationDay = extreme;
+        other->m_nCycleStartYear = 1999;
+    }
+    for (bool absolute : {false, true}) {
+        team.Layout(absolute);
+        for (BOOL stretch : {0, 1}) {
+            team.m_view.m_bStretchComposite = stretch;
+            CRecordingDC dc;
+            team.m_view.OnDraw(&dc);
+            EXPECT_GT(dc.Count(Kind::Polyline), 0);
+            QImage image(305, 370, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            CQtDC qtDc(painter, CQtMapping::ScaleToFit(team.m_view.m_sizePage, image.size()));
+            team.m_view.OnDraw(&qtDc);
+        }
+    }
 }
 
 } // namespace

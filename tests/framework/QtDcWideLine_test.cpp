@@ -154,4 +154,17 @@ TEST(WideLine, StaysInsideTheClippingAndLeavesTheBrush)
     EXPECT_EQ(image.pixel(100, 240), qRgb(0, 250, 0));
 }
 
+// A composite scaled by a near-zero maximum may jump far off the page at its last point.
+TEST(WideLine, FarOffPointsStillDrawTheRest)
+{
+    EnsureGuiApplication();
+    const std::vector<CPoint> jump = {{100, 150}, {200, 150}, {201, 1 << 30}, {202, -(1 << 30)}};
+
+    const QImage image = ThroughContext(jump, 10);
+
+    EXPECT_EQ(image.pixel(150, 150), qRgb(200, 0, 0));
+    EXPECT_EQ(image.pixel(150, 170), kWhite);
+    EXPECT_EQ(image.pixel(201, 5), qRgb(200, 0, 0));
+}
+
 } // namespace
