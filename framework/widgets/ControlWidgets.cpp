@@ -105,7 +105,9 @@ CDropDownComboWidget::CDropDownComboWidget(QWidget* parent, int listHeight)
         HidePopup();
         Pick(m_pList->row(item));
     });
+    // Typing leaves the list without a selection: the text no longer names the entry picked.
     connect(m_pEdit, &QLineEdit::textEdited, this, [this] {
+        m_nCurrent = -1;
         if (onEditChange)
             onEditChange();
     });

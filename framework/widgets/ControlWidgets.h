@@ -46,7 +46,8 @@ private:
 // A drop-down combo box: an edit field, an arrow, and a list that drops down below. A pick in the list
 // (a click, Enter in the list, or the Up and Down keys in the edit field) is told to onSelChange while the
 // edit field still shows what the user left in it; only afterwards does the edit field take over the text of
-// the entry picked, and only if that entry is still the selected one.
+// the entry picked, and only if that entry is still the selected one. Typing in the edit field is told to
+// onEditChange and leaves no entry selected.
 class CDropDownComboWidget : public QWidget {
 public:
     CDropDownComboWidget(QWidget* parent, int listHeight);

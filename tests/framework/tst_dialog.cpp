@@ -424,8 +424,10 @@ private slots:
         combo->AddString("Bob");
         QCOMPARE(combo->GetCurSel(), -1); // adding selects nothing
 
+        combo->SetCurSel(1);
         QTest::keyClicks(widget->Edit(), "typed");
         QCOMPARE(CountHeard(dlg, CBN_EDITCHANGE, IDC_COMBO), 5);
+        QCOMPARE(combo->GetCurSel(), -1);
         combo->SetWindowText("set");
         QCOMPARE(CountHeard(dlg, CBN_EDITCHANGE, IDC_COMBO), 5);
 
