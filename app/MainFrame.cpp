@@ -5,6 +5,7 @@
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewMessageMap.h"
+#include "editing/TeamMembersCommand.h"
 #include "model/CycloraDoc.h"
 #include "resources/MenuTable.h"
 #include "resources/Resource.h"
@@ -22,16 +23,6 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <array>
-
-#if __has_include("editing/TeamMembersCommand.h")
-#include "editing/TeamMembersCommand.h"
-#else
-// Until the Team members dialog is part of the program, the document handles no command of its own.
-inline bool RouteDocumentCommand(CCycloraDoc*, UINT, CCmdUI*)
-{
-    return false;
-}
-#endif
 
 namespace {
 
