@@ -1,6 +1,7 @@
 // Faults that must lose nothing: files that claim far more than they hold, and saving where nothing can be
 // written, whoever runs the tests (root included).
 #include "tests/model/TeamFixtures.h"
+#include "tests/support/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -133,52 +131,6 @@ INSTANTIATE_TEST_SUITE_P(Counts, FileClaimingMoreThanItHolds,
                                                                                         "\xFF\xFF\xFF\x7F",
                                                                                         10))}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A folder in which nothing can be created, for the user running the tests. Permissions bind everyone but
-// root; for root the folder is made immutable instead, which binds root too.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& path) : m_path(path)
-    {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (CanCreateIn())
-            SetImmutable(true);
-        m_readOnly = !CanCreateIn();
-    }
-    ~ReadOnlyFolder()
-    {
-        SetImmutable(false);
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    bool IsReadOnly() const { return m_readOnly; }
-
-private:
-    bool CanCreateIn() const
-    {
-        QFile probe(m_path + QStringLiteral("/probe"));
-        if (!probe.open(QIODevice::WriteOnly))
-            return false;
-        probe.remove();
-        return true;
-    }
-    bool SetImmutable(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
-    QString m_path;
-    bool m_readOnly = false;
-};
 
 TEST(SaveFault, ReadOnlyFolderKeepsTheOldFileAndTheOpenTeam)
 {

@@ -1,0 +1,189 @@
+// Faults met through the File menu that must lose nothing: saving onto a full disk or into a locked folder,
+// and opening a damaged file while a changed team is open.
+#include "tests/app/AppTestSupport.h"
+#include "tests/support/ByteBuilder.h"
+#include "tests/support/FakeMessageService.h"
+#include "tests/support/FileFaults.h"
+
+#include "chart/CycloraView.h"
+#include "resources/Resource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A default member's record after its class tag, with a name.
+ByteBuilder& Record(ByteBuilder& b, const QByteArray& name)
+{
+    b.i32(1900).i32(1).i32(1).i32(0).i32(0).i32(0).i32(0).i32(23).i32(28).i32(38).i32(0).i32(33).i32(1).i32(1).i32(1);
+    return b.str(name).str({}).i32(1).i32(1).i32(0).i32(14);
+}
+
+// Three members, of which two read whole and the third breaks off inside its name.
+QByteArray BreaksInTheThirdMember()
+{
+    ByteBuilder b;
+    b.i32(1).i32(1).i32(1).i32(1).i32(0).i32(0).u16(3).newClass("CBeing", 2);
+    Record(b, "Whole").u16(0x8001);
+    Record(b, "Also whole").u16(0x8001);
+    const QByteArray third = Record(b, "Broken").bytes();
+    return third.left(third.size() - 16 - 1 - 3); // cut after "Bro"
+}
+
+QStringList Names(const CCycloraDoc& doc)
+{
+    QStringList names;
+    for (const CBeing* member : doc.m_memberList)
+        names << member->m_strName;
+    return names;
+}
+
+} // namespace
+
+class TestFileFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_folders = std::make_unique<CTestFolders>();
+        m_app = std::make_unique<CStartedApp>();
+        m_boxes = std::make_unique<FakeMessageService>();
+        QVERIFY(m_app->started);
+        m_app->app->m_promptFileName = [this](bool, const QString&) { return m_chosenName; };
+    }
+    void cleanup()
+    {
+        m_boxes.reset();
+        m_app.reset();
+        m_folders.reset();
+    }
+
+    void failedSaveKeepsTheOldFileAndTheOpenTeam_data();
+    void failedSaveKeepsTheOldFileAndTheOpenTeam();
+    void damagedFileOpenedOverAChangedTeam_data();
+    void damagedFileOpenedOverAChangedTeam();
+
+private:
+    // Opens a saved team of two in its own folder and adds a third member, unsaved.
+    QString OpenChangedTeam()
+    {
+        const QString folder = m_folders->File(QStringLiteral("teams"));
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/team.zyk");
+        if (!WriteTeam(path, {QStringLiteral("Ann"), QStringLiteral("Bob")}) || !m_app->app->OpenDocumentFile(path))
+            return {};
+        auto* added = new CBeing;
+        added->m_strName = QStringLiteral("Unsaved");
+        m_app->Doc().m_memberList.AddTail(added);
+        m_app->Doc().SetModifiedFlag(true);
+        return path;
+    }
+
+    std::unique_ptr<CTestFolders> m_folders;
+    std::unique_ptr<CStartedApp> m_app;
+    std::unique_ptr<FakeMessageService> m_boxes;
+    QString m_chosenName;
+};
+
+void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam_data()
+{
+    QTest::addColumn<bool>("fullDisk"); // else the folder is read-only
+    QTest::addColumn<QString>("message");
+    QTest::newRow("full disk") << true << QStringLiteral("Failed to save document.");
+    QTest::newRow("read-only folder") << false << QStringLiteral("Access to %1 was denied.");
+}
+
+void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, message);
+    const QString path = OpenChangedTeam();
+    QVERIFY(!path.isEmpty());
+    const QByteArray before = ReadFile(path);
+    {
+        // The old file is far smaller than the limit, the new one far larger, so only the new one can fail.
+        std::unique_ptr<FileSizeLimit> full;
+        std::unique_ptr<ReadOnlyFolder> locked;
+        if (fullDisk) {
+            for (int i = 0; i < 40; ++i)
+                m_app->Doc().m_memberList.AddTail(new CBeing);
+            full = std::make_unique<FileSizeLimit>(before.size() + 100);
+        } else {
+            locked = std::make_unique<ReadOnlyFolder>(QFileInfo(path).absolutePath());
+            if (!locked->IsReadOnly())
+                QSKIP("this file system lets the tests' user write into any folder");
+        }
+        m_app->Frame().OnCommand(ID_FILE_SAVE);
+    }
+    QCOMPARE(m_boxes->boxes.size(), size_t(1));
+    QCOMPARE(m_boxes->boxes[0].text, QString(message).replace(QStringLiteral("%1"), path));
+    QCOMPARE(m_boxes->boxes[0].icon(), UINT(MB_ICONEXCLAMATION));
+    QCOMPARE(ReadFile(path), before);
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("team.zyk")});
+    QVERIFY(m_app->Doc().IsModified());
+    QCOMPARE(Names(m_app->Doc()).mid(0, 3), (QStringList{"Ann", "Bob", "Unsaved"}));
+    QCOMPARE(m_app->Doc().GetPathName(), path);
+    QCOMPARE(m_app->Frame().windowTitle(), QStringLiteral("team.zyk - Cyclora"));
+
+    // Once there is room again, the same command saves the team that stayed open.
+    m_app->Frame().OnCommand(ID_FILE_SAVE);
+    QCOMPARE(m_boxes->boxes.size(), size_t(1));
+    QVERIFY(!m_app->Doc().IsModified());
+    CCycloraDoc saved;
+    QVERIFY(saved.OnOpenDocument(path));
+    QCOMPARE(Names(saved), Names(m_app->Doc()));
+}
+
+void TestFileFaults::damagedFileOpenedOverAChangedTeam_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("savedNames");
+    QTest::newRow("changes saved") << int(IDYES) << QStringList{"Ann", "Bob", "Unsaved"};
+    QTest::newRow("changes dropped") << int(IDNO) << QStringList{"Ann", "Bob"};
+}
+
+// The question comes first and is honoured; then the damaged file is reported, and of it nothing stays: not
+// the two members that read whole, nor the third that broke off.
+void TestFileFaults::damagedFileOpenedOverAChangedTeam()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, savedNames);
+    const QString path = OpenChangedTeam();
+    QVERIFY(!path.isEmpty());
+    m_chosenName = m_folders->File(QStringLiteral("damaged.zyk"));
+    QVERIFY(WriteFile(m_chosenName, BreaksInTheThirdMember()));
+    m_boxes->answers.push_back(answer);
+
+    m_app->Frame().OnCommand(ID_FILE_OPEN);
+
+    QCOMPARE(m_boxes->boxes.size(), size_t(2));
+    QCOMPARE(m_boxes->boxes[0].text, QStringLiteral("Save changes to team.zyk?"));
+    QCOMPARE(m_boxes->boxes[1].text, QStringLiteral("Unexpected file format."));
+    QCOMPARE(m_boxes->boxes[1].icon(), UINT(MB_ICONEXCLAMATION));
+    QVERIFY(m_app->Doc().m_memberList.IsEmpty());
+    QVERIFY(m_app->Doc().GetPathName().isEmpty());
+    QVERIFY(!m_app->Doc().IsModified());
+    QCOMPARE(m_app->Frame().windowTitle(), QStringLiteral("Untitled - Cyclora"));
+    QCOMPARE(m_app->Frame().GetActiveView()->m_nShownMembers, 0);
+    CCycloraDoc saved;
+    QVERIFY(saved.OnOpenDocument(path));
+    QCOMPARE(Names(saved), savedNames);
+}
+
+QTEST_MAIN(TestFileFaults)
+#include "tst_file_faults.moc"
