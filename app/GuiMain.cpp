@@ -7,9 +7,25 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Qt ends the process abnormally when it finds no display; say what is wrong instead.
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
 
 int RunGui(int argc, char** argv)
 {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "cyclora: no display to open the window on; --export and --convert need none\n");
+        return 1;
+    }
     CCycloraApp app(argc, argv);
     if (!app.InitInstance()) {
         app.ExitInstance();

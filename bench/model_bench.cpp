@@ -1,29 +1,12 @@
 // Loading and saving a large team in memory: bytes per second through the archive, in steps of members to show
 // that both grow linearly.
+#include "bench/BenchTeams.h"
 #include "framework/Archive.h"
 #include "model/CycloraDoc.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A team without passwords whose names and numbers vary like a real one's.
-void FillTeam(CCycloraDoc& doc, std::int64_t members)
-{
-    for (std::int64_t i = 0; i < members; ++i) {
-        auto* b = new CBeing;
-        b->m_strName = QStringLiteral("Member %1").arg(i);
-        b->m_nBirthYear = 1940 + std::int32_t(i % 70);
-        b->m_nBirthDay = 1 + std::int32_t(i % 28);
-        b->m_nBirthMonth = 1 + std::int32_t(i % 12);
-        b->m_nPhysicalPhase = std::int32_t(i % 33) - 16;
-        if (i % 2) {
-            b->m_nMenstrualCycle = 28;
-            b->m_nPeriodLength = 5;
-        }
-        doc.m_memberList.AddTail(b);
-    }
-}
 
 QByteArray StoreTeam(CCycloraDoc& doc)
 {
@@ -37,7 +20,7 @@ QByteArray StoreTeam(CCycloraDoc& doc)
 void BM_SaveTeam(benchmark::State& state)
 {
     CCycloraDoc doc;
-    FillTeam(doc, state.range(0));
+    FillBenchTeam(doc, state.range(0));
     qsizetype size = 0;
     for (auto _ : state) {
         QByteArray bytes = StoreTeam(doc);
@@ -51,7 +34,7 @@ void BM_SaveTeam(benchmark::State& state)
 void BM_LoadTeam(benchmark::State& state)
 {
     CCycloraDoc source;
-    FillTeam(source, state.range(0));
+    FillBenchTeam(source, state.range(0));
     const QByteArray bytes = StoreTeam(source);
     CCycloraDoc doc;
     for (auto _ : state) {

@@ -18,6 +18,15 @@ bool SodiumReady()
     return ready;
 }
 
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// A fuzzer reads thousands of files a second, many with a plain password; the hash keeps its form but not its cost.
+constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_MIN;
+constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_MIN;
+#else
+constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+#endif
+
 void Wipe(QByteArray& bytes)
 {
     if (!bytes.isEmpty())
@@ -37,8 +46,8 @@ QString HashPassword(const QString& typed)
         return {};
     QByteArray plain = typed.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    const int result = crypto_pwhash_str(hash, plain.constData(), static_cast<unsigned long long>(plain.size()),
-                                         crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    const int result =
+        crypto_pwhash_str(hash, plain.constData(), static_cast<unsigned long long>(plain.size()), kOpsLimit, kMemLimit);
     Wipe(plain);
     if (result != 0)
         return {};

@@ -4,11 +4,12 @@
 CYCLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 CYCLORA_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
+  python3
 )
 
 cyclora_missing_packages() {
@@ -30,12 +31,27 @@ cyclora_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# cyclora_build DIR [cmake options...]: configure once, then build incrementally.
-cyclora_build() {
+# cyclora_configure DIR [cmake options...]: configures DIR the first time only; later runs keep its cache.
+cyclora_configure() {
   local dir="$1"
   shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$CYCLORA_ROOT" -B "$dir" -G Ninja "$@"
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# cyclora_build DIR [cmake options...]: configure once, then build incrementally.
+cyclora_build() {
+  cyclora_configure "$@"
+  cmake --build "$1" --parallel "$(nproc)"
+}
+
+# The sanitizer settings every sanitized test runs with: any report ends the process with a failure,
+# leaks are reported at exit, and the few leaks of the system libraries underneath Qt are suppressed
+# (tests/support/lsan.supp says which and why). strict_string_checks stays off: the X keyboard library hands
+# strndup arrays without a terminating zero, as strndup allows, and that check would call it an overflow.
+cyclora_sanitizer_environment() {
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:print_summary=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$CYCLORA_ROOT/tests/support/lsan.supp:print_suppressions=0"
 }

@@ -69,6 +69,9 @@ private slots:
     void toolbarAndStatusBarToggle();
     void viewScrollsOnlyInNormalView();
     void aboutBoxShowsNameAndVersion();
+    void everyMenuItemReachesAHandler();
+    void dialogCommandsReachTheirTargets_data();
+    void dialogCommandsReachTheirTargets();
 
 private:
     std::unique_ptr<CTestFolders> m_folders;
@@ -302,6 +305,43 @@ void TestMainFrame::aboutBoxShowsNameAndVersion()
     });
     m_app->Frame().OnCommand(ID_APP_ABOUT);
     QVERIFY(shown);
+}
+
+// No command of the menus is disabled: each finds a handler along the route; only the placeholder of an
+// empty recent-file list is greyed.
+void TestMainFrame::everyMenuItemReachesAHandler()
+{
+    CMainFrame& frame = m_app->Frame();
+    frame.UpdateCommandUI();
+    for (QAction* top : frame.menuBar()->actions()) {
+        for (const QAction* action : top->menu()->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const bool placeholder = action == frame.GetRecentFileActions().front();
+            QVERIFY2(action->isEnabled() != placeholder, qPrintable(action->text()));
+        }
+    }
+}
+
+void TestMainFrame::dialogCommandsReachTheirTargets_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("Team Members, the document's") << int(ID_SETTING_TEAM_MEMBERS);
+    QTest::newRow("Display Members, the view's") << int(ID_DISPLAY_MEMBERS);
+    QTest::newRow("Hints, the view's") << int(ID_HELP_HINTS);
+    QTest::newRow("About, the application's") << int(ID_APP_ABOUT);
+}
+
+void TestMainFrame::dialogCommandsReachTheirTargets()
+{
+    QFETCH(int, command);
+    bool opened = false;
+    WhenModalOpens([&opened](CDialog& dialog) {
+        opened = true;
+        dialog.EndDialog(IDCANCEL);
+    });
+    m_app->Frame().OnCommand(UINT(command));
+    QVERIFY(opened);
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -1,0 +1,59 @@
+// The teams the benchmarks measure, in one place, so that a figure and the reference it is held against
+// work on the same team, the same bytes and the same chart.
+#pragma once
+
+#include "chart/CycloraView.h"
+#include "model/CycloraDoc.h"
+
+#include <cstdint>
+
+// A team without passwords whose names and numbers vary like a real one's; every other member has a female
+// cycle.
+inline void FillBenchTeam(CCycloraDoc& doc, std::int64_t members)
+{
+    for (std::int64_t i = 0; i < members; ++i) {
+        auto* b = new CBeing;
+        b->m_strName = QStringLiteral("Member %1").arg(i);
+        b->m_nBirthYear = 1940 + std::int32_t(i % 70);
+        b->m_nBirthDay = 1 + std::int32_t(i % 28);
+        b->m_nBirthMonth = 1 + std::int32_t(i % 12);
+        b->m_nPhysicalPhase = std::int32_t(i % 33) - 16;
+        if (i % 2) {
+            b->m_nMenstrualCycle = 28;
+            b->m_nPeriodLength = 5;
+        }
+        doc.m_memberList.AddTail(b);
+    }
+}
+
+// A chart of a team whose members differ as a real one's do, every curve and band switched on, the window
+// starting on 10 March 2000; every other member has a female band.
+struct CBenchChart {
+    explicit CBenchChart(int members, bool absolute)
+    {
+        view.SetDocument(&doc);
+        view.m_nStartDay = 10;
+        view.m_nStartMonth = 3;
+        view.m_nStartYear = 2000;
+        view.m_nStartWeekday = 6;
+        for (int i = 0; i < members; ++i) {
+            auto* member = new CBeing;
+            member->m_strName = QStringLiteral("Member %1").arg(i);
+            member->m_nBirthYear = 1940 + i % 60;
+            member->m_nBirthMonth = 1 + i % 12;
+            member->m_nBirthDay = 1 + i % 28;
+            if (i % 2 == 0) {
+                member->m_nMenstrualCycle = 28;
+                member->m_nPeriodLength = 5;
+                member->m_nCycleStartYear = 1999;
+            }
+            doc.m_memberList.AddTail(member);
+        }
+        doc.SetGraphSettings(1, 1, 1, 1, 1, 1);
+        if (absolute)
+            view.m_nUnitY = -view.m_nUnitY;
+        view.UpdateLayout();
+    }
+    CCycloraDoc doc;
+    CCycloraView view;
+};

@@ -1,0 +1,279 @@
+// The references the program's figures are held against: what the same work costs with nothing of the
+// program in it. Copying a team file's bytes in memory, QPainter drawing the very polylines and texts one
+// chart is made of, and the smallest Qt programs that write a PNG or paint a first window.
+#include "bench/BenchTeams.h"
+#include "framework/Archive.h"
+#include "framework/QtDc.h"
+#include "framework/RecordingDc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace {
+
+QGuiApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "reference_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+QByteArray TeamFileBytes(std::int64_t members)
+{
+    CCycloraDoc doc;
+    FillBenchTeam(doc, members);
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    doc.Serialize(ar);
+    ar.Flush();
+    return bytes;
+}
+
+// The bytes of the team the team file benchmarks load and save, copied from one buffer into another: reading
+// or writing that file cannot cost less than moving its bytes once. The two buffers start half a page apart
+// within their pages, since a copy between addresses a multiple of 4 KiB apart runs many times slower on
+// common processors, and where an allocator happens to put them should not decide the reference.
+void BM_CopyTeamBytes(benchmark::State& state)
+{
+    const QByteArray bytes = TeamFileBytes(state.range(0));
+    constexpr std::size_t kPage = 4096;
+    const std::size_t size = std::size_t(bytes.size());
+    const std::size_t room = (size + 2 * kPage) / kPage * kPage;
+    std::unique_ptr<char, decltype(&std::free)> from(static_cast<char*>(std::aligned_alloc(kPage, room)), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> to(static_cast<char*>(std::aligned_alloc(kPage, room)), &std::free);
+    std::memcpy(from.get(), bytes.constData(), size);
+    std::memset(to.get(), 0, room);
+    char* const target = to.get() + kPage / 2;
+    for (auto _ : state) {
+        std::memcpy(target, from.get(), size);
+        benchmark::DoNotOptimize(target);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_CopyTeamBytes)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
+// One drawing operation of a chart, already in device pixels with its pen, brush and font made.
+struct Stroke {
+    QPen pen;
+    bool smooth;
+    std::vector<QPointF> points;
+};
+struct Text {
+    QFont font;
+    QColor color;
+    QRectF cell;
+    QPointF baseline;
+    QString text;
+};
+struct Shape {
+    QPen pen;
+    bool smooth;
+    QBrush brush;
+    std::optional<QRectF> clip;
+    bool ellipse;
+    QRectF rect;
+    std::vector<QPointF> points;
+};
+using Operation = std::variant<Stroke, Text, Shape>;
+
+QPen PenFor(const LOGPEN& log, const CQtMapping& mapping, bool& smooth)
+{
+    const double width = log.style == PS_DOT ? 1.0 : std::max(1.0, log.width * mapping.scaleX);
+    QPen pen(QColor(GetRValue(log.color), GetGValue(log.color), GetBValue(log.color)));
+    smooth = width > 1.0;
+    if (smooth) {
+        pen.setWidthF(width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    } else {
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+    }
+    if (log.style == PS_DOT)
+        pen.setStyle(Qt::DotLine);
+    return pen;
+}
+
+std::vector<QPointF> Mapped(const std::vector<CPoint>& points, const CQtMapping& mapping)
+{
+    std::vector<QPointF> out;
+    out.reserve(points.size());
+    for (CPoint p : points)
+        out.push_back(mapping.ToDevice(p));
+    return out;
+}
+
+// Records the chart as the program draws it, then turns every line, shape and text into what QPainter is
+// handed; the order of drawing is kept, strokes, shapes and texts each in their own order.
+std::vector<Operation> ChartOperations(CBenchChart& chart, const QImage& image, const CQtMapping& mapping)
+{
+    CRecordingDC dc;
+    chart.view.OnDraw(&dc);
+    std::vector<Operation> ops;
+    for (const CRecordedStroke& s : dc.Strokes()) {
+        Stroke stroke;
+        stroke.pen = PenFor(s.pen, mapping, stroke.smooth);
+        stroke.points = Mapped(s.points, mapping);
+        ops.emplace_back(std::move(stroke));
+    }
+    for (const CRecordedShape& s : dc.Shapes()) {
+        Shape shape;
+        shape.pen = PenFor(s.pen, mapping, shape.smooth);
+        shape.brush = QBrush(QColor(GetRValue(s.brushColor), GetGValue(s.brushColor), GetBValue(s.brushColor)));
+        if (s.clip)
+            shape.clip = mapping.ToDevice(*s.clip);
+        shape.ellipse = s.kind == CRecordedCall::Kind::Ellipse;
+        shape.points = Mapped(s.points, mapping);
+        if (shape.ellipse && shape.points.size() == 2)
+            shape.rect = QRectF(shape.points[0], shape.points[1]).normalized();
+        ops.emplace_back(std::move(shape));
+    }
+    for (const CRecordedText& t : dc.Texts()) {
+        Text text;
+        text.font = CQtDC::MakeFont(t.font, mapping, image.logicalDpiY());
+        text.color = QColor(GetRValue(t.color), GetGValue(t.color), GetBValue(t.color));
+        const QFontMetricsF metrics(text.font, &image);
+        const QPointF topLeft = mapping.ToDevice(t.at);
+        text.cell = QRectF(topLeft, QSizeF(metrics.horizontalAdvance(t.text), metrics.height()));
+        text.baseline = QPointF(topLeft.x(), topLeft.y() + metrics.ascent());
+        text.text = t.text;
+        ops.emplace_back(std::move(text));
+    }
+    return ops;
+}
+
+void Draw(QPainter& painter, const Stroke& stroke)
+{
+    painter.setRenderHint(QPainter::Antialiasing, stroke.smooth);
+    painter.setPen(stroke.pen);
+    painter.drawPolyline(stroke.points.data(), int(stroke.points.size()));
+}
+
+void Draw(QPainter& painter, const Shape& shape)
+{
+    painter.save();
+    if (shape.clip)
+        painter.setClipRect(*shape.clip);
+    painter.setRenderHint(QPainter::Antialiasing, shape.smooth);
+    painter.setPen(shape.pen);
+    painter.setBrush(shape.brush);
+    if (shape.ellipse)
+        painter.drawEllipse(shape.rect);
+    else
+        painter.drawPolygon(shape.points.data(), int(shape.points.size()), Qt::OddEvenFill);
+    painter.restore();
+}
+
+void Draw(QPainter& painter, const Text& text)
+{
+    painter.fillRect(text.cell, Qt::white);
+    painter.setFont(text.font);
+    painter.setPen(text.color);
+    painter.drawText(text.baseline, text.text);
+}
+
+// The lines, shapes and texts of chartdraw_bench's single chart (one member, 1220 x 740 pixels, scaled to fit),
+// drawn by QPainter alone.
+void BM_SingleChartPolylinesAndTexts(benchmark::State& state)
+{
+    App();
+    CBenchChart chart(1, false);
+    QImage image(1220, 740, QImage::Format_RGB32);
+    const CQtMapping mapping = CQtMapping::ScaleToFit(chart.view.m_sizePage, image.size());
+    const std::vector<Operation> ops = ChartOperations(chart, image, mapping);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        for (const Operation& op : ops)
+            std::visit([&](const auto& o) { Draw(painter, o); }, op);
+    }
+    state.counters["operations"] = double(ops.size());
+}
+BENCHMARK(BM_SingleChartPolylinesAndTexts)->Unit(benchmark::kMillisecond);
+
+QString Floor()
+{
+    return QStringLiteral(QT_FLOOR_BINARY);
+}
+
+bool RunToTheEnd(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A Qt program that starts, writes a white PNG as large as `cyclora --export` makes of one chart, and ends.
+void BM_QtPngProcess(benchmark::State& state)
+{
+    App();
+    QTemporaryDir dir;
+    const QString team = dir.filePath(QStringLiteral("team.zyk"));
+    const QString chart = dir.filePath(QStringLiteral("chart.png"));
+    {
+        CBenchChart one(1, false);
+        QProcess exporting;
+        if (!one.doc.OnSaveDocument(team) ||
+            !RunToTheEnd(exporting, QStringLiteral(CYCLORA_BINARY), {QStringLiteral("--export"), chart, team})) {
+            state.SkipWithError("cyclora --export failed, so the size of its picture is unknown");
+            return;
+        }
+    }
+    const QSize size = QImageReader(chart).size();
+    const QStringList arguments = {QStringLiteral("png"), QString::number(size.width()), QString::number(size.height()),
+                                   dir.filePath(QStringLiteral("floor.png"))};
+    for (auto _ : state) {
+        QProcess process;
+        if (!RunToTheEnd(process, Floor(), arguments)) {
+            state.SkipWithError("qt_floor png failed");
+            return;
+        }
+    }
+    state.SetLabel(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+}
+BENCHMARK(BM_QtPngProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A Qt Widgets program that shows a main window with a menu, a toolbar and a status bar, and ends at its first
+// paint, in the same surroundings as shell_bench's start-up.
+void BM_QtWindowFirstPaint(benchmark::State& state)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setStandardErrorFile(QProcess::nullDevice());
+        if (!RunToTheEnd(process, Floor(), {QStringLiteral("window")})) {
+            state.SkipWithError("qt_floor window did not paint and end");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_QtWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Joins the benchmarks' JSON results into one table: each figure of the program, the reference it is held
+against, and how many times the reference's time the program takes.
+
+usage: table.py [--markdown] RESULT.json...   (one file per benchmark executable, named after it)"""
+import argparse
+import json
+import pathlib
+import re
+import sys
+
+COPY = "copying the same bytes in memory"
+# (figure, program's executable, its benchmark, reference's executable, its benchmark, what the reference is).
+# A benchmark name may hold "(\d+)"; the reference then names the same number as {0}.
+FIGURES = [
+    ("Team file load, {0} members", "model_bench", r"BM_LoadTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
+     COPY),
+    ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
+     COPY),
+    ("One chart's drawing, 1220 x 740 pixels", "chartdraw_bench", "BM_SingleChart", "reference_bench",
+     "BM_SingleChartPolylinesAndTexts", "QPainter drawing the same polylines and texts"),
+    ("`--export` PNG of one chart, whole process", "chartdraw_bench", "BM_ExportProcess", "reference_bench",
+     "BM_QtPngProcess", "a Qt process writing a white PNG of the same size"),
+    ("Start-up to first paint, whole process", "shell_bench", "BM_StartToFirstPaintedChart", "reference_bench",
+     "BM_QtWindowFirstPaint", "a Qt main window with menu, toolbar and status bar, start to first paint"),
+]
+UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+
+def base_name(run_name):
+    """The benchmark's name and arguments without the options Google Benchmark appends."""
+    parts = [p for p in run_name.split("/") if not re.match(r"(real_time|iterations:\d+|min_time:.*|repeats:\d+)$", p)]
+    return "/".join(parts)
+
+
+def load(paths):
+    """{(executable, benchmark): seconds}, the median where repetitions were run."""
+    times = {}
+    for path in paths:
+        exe = pathlib.Path(path).stem
+        data = json.loads(pathlib.Path(path).read_text())
+        medians = {}
+        singles = {}
+        for b in data.get("benchmarks", []):
+            aggregate = b.get("run_type") == "aggregate"
+            if b.get("error_occurred") or b.get("real_time") is None or (
+                    aggregate and b.get("aggregate_name") != "median"):
+                continue
+            name = base_name(b.get("run_name", b["name"]))
+            seconds = b["real_time"] * UNITS[b.get("time_unit", "ns")]
+            if aggregate:
+                medians[name] = seconds
+            else:
+                singles.setdefault(name, []).append(seconds)
+        for name, values in singles.items():
+            values.sort()
+            times[(exe, name)] = values[len(values) // 2]
+        for name, seconds in medians.items():
+            times[(exe, name)] = seconds
+    return times
+
+
+def rows(times):
+    out = []
+    for figure, exe, pattern, ref_exe, ref_name, reference in FIGURES:
+        matches = []
+        for (e, name) in times:
+            m = re.fullmatch(pattern, name) if e == exe else None
+            if m:
+                matches.append((int(m.group(1)) if m.groups() else 0, m.groups(), name))
+        if not matches:
+            out.append((figure.format("N"), None, None, reference))
+            continue
+        for _, groups, name in sorted(matches):
+            ours = times[(exe, name)]
+            theirs = times.get((ref_exe, ref_name.format(*groups)))
+            out.append((figure.format(*groups), ours, theirs, reference))
+    return out
+
+
+def duration(seconds):
+    if seconds is None:
+        return "not measured"
+    for unit, factor in (("s", 1.0), ("ms", 1e-3), ("µs", 1e-6)):
+        if seconds >= factor:
+            return f"{seconds / factor:.3g} {unit}"
+    return f"{seconds / 1e-9:.3g} ns"
+
+
+def ratio(ours, theirs):
+    if ours is None or theirs is None or theirs <= 0:
+        return "–"
+    return f"{ours / theirs:.3g} ×"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--markdown", action="store_true", help="print a Markdown table")
+    parser.add_argument("results", nargs="+")
+    args = parser.parse_args()
+    header = ("figure", "Cyclora", "reference", "held against", "ratio")
+    table = [(f, duration(o), duration(t), r, ratio(o, t)) for f, o, t, r in rows(load(args.results))]
+    if args.markdown:
+        print("| " + " | ".join(header) + " |")
+        print("|---|--:|--:|---|--:|")
+        for row in table:
+            print("| " + " | ".join(row) + " |")
+        return 0
+    widths = [max(len(str(r[i])) for r in [header, *table]) for i in range(len(header))]
+    for row in [header, *table]:
+        print("  ".join(str(cell).ljust(w) if i in (0, 3) else str(cell).rjust(w)
+                        for i, (cell, w) in enumerate(zip(row, widths))))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

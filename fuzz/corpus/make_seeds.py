@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Writes the fuzzers' seed inputs: small team files in every form a reader meets, and JSON teams.
+
+Run from anywhere; it rewrites fuzz/corpus/team_file_fuzz/ and fuzz/corpus/team_json_fuzz/. The bytes are
+spelled out here rather than saved by the program so that the seeds also hold the forms it never writes
+(long counts, long tags, wide strings, plain passwords)."""
+import json
+import pathlib
+import struct
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+def u16(v):
+    return struct.pack("<H", v)
+
+
+def i32(v):
+    return struct.pack("<i", v)
+
+
+def counted(text, wide=False):
+    if wide:
+        data = text.encode("utf-16-le")
+        return b"\xff" + u16(0xFFFE) + length_prefix(len(text)) + data
+    data = text.encode("cp1252")
+    return length_prefix(len(data)) + data
+
+
+def length_prefix(n):
+    if n < 0xFF:
+        return bytes([n])
+    if n < 0xFFFE:
+        return b"\xff" + u16(n)
+    return b"\xff" + u16(0xFFFF) + struct.pack("<I", n)
+
+
+def record(name="", password="", year=1900, day=1, month=1, phases=(0, 0, 0, 0), periods=(23, 28, 38, 33),
+           menstrual=0, start=(1, 1, 1), display_female=1, display=1, period_length=0, ovulation=14, wide=False):
+    p, e, n, i = periods
+    out = i32(year) + i32(day) + i32(month)
+    out += b"".join(i32(x) for x in phases)
+    out += i32(p) + i32(e) + i32(n) + i32(menstrual) + i32(i)
+    out += b"".join(i32(x) for x in start)
+    out += counted(name, wide) + counted(password)
+    out += i32(display_female) + i32(display) + i32(period_length) + i32(ovulation)
+    return out
+
+
+def team(records, settings=(1, 1, 1, 1, 0, 0), long_count=False, long_tags=False):
+    out = b"".join(i32(s) for s in settings)
+    out += (u16(0xFFFF) + struct.pack("<I", len(records))) if long_count else u16(len(records))
+    for k, rec in enumerate(records):
+        if k == 0:
+            out += u16(0xFFFF) + u16(2) + u16(6) + b"CBeing"
+        elif long_tags:
+            out += u16(0x7FFF) + struct.pack("<I", 0x80000001)
+        else:
+            out += u16(0x8001)
+        out += rec
+    return out
+
+
+TEAM_FILES = {
+    "empty.zyk": team([]),
+    "empty-other-settings.zyk": team([], settings=(0, 1, 0, 1, 1, 1)),
+    "one-default.zyk": team([record()]),
+    "family.zyk": team([
+        record("Anna", "demo", 1961, 14, 3, menstrual=28, start=(2024, 2, 6), period_length=5, ovulation=14),
+        record("Ben", "", 1958, 30, 11, phases=(2, -3, 0, 16)),
+        record("Clara", "", 2001, 29, 2, periods=(10, 99, 38, 33), display=0),
+        record("Dan\xe9", "", 2004, 1, 1, display_female=0),
+    ], settings=(1, 0, 1, 1, 1, 1)),
+    "long-name.zyk": team([record("x" * 300)]),
+    "wide-name.zyk": team([record("Zo\u00eb \u4e2d\u6587", wide=True), record("Eve")]),
+    "long-count-and-tags.zyk": team([record("A"), record("B"), record("C")], long_count=True, long_tags=True),
+    "odd-numbers.zyk": team([record("Z", year=-5, day=0, month=99, periods=(0, -1, 2147483647, -2147483648),
+                                    menstrual=-3, ovulation=-1)]),
+}
+
+JSON_TEAMS = {
+    "empty.json": {"settings": {}, "members": []},
+    "family.json": {
+        "settings": {"physical": 1, "intellectual": 0, "intuitive": 1, "emotional": 1, "female": 1, "composite": 1},
+        "members": [
+            {"name": "Anna", "birthYear": 1961, "birthDay": 14, "birthMonth": 3, "menstrualCycle": 28,
+             "cycleStartYear": 2024, "cycleStartDay": 2, "cycleStartMonth": 6, "periodLength": 5,
+             "ovulationDay": 14, "password": "demo"},
+            {"name": "Ben", "birthYear": 1958, "birthDay": 30, "birthMonth": 11, "physicalPhase": 2,
+             "emotionalPhase": -3, "intellectualPhase": 16},
+            {"name": "Zo\u00eb \u4e2d\u6587", "display": 0, "displayFemale": 0},
+        ],
+    },
+    "defaults-only.json": {"members": [{}]},
+}
+
+
+def main():
+    files = HERE / "team_file_fuzz"
+    files.mkdir(exist_ok=True)
+    for name, data in TEAM_FILES.items():
+        (files / name).write_bytes(data)
+    jsons = HERE / "team_json_fuzz"
+    jsons.mkdir(exist_ok=True)
+    for name, data in JSON_TEAMS.items():
+        (jsons / name).write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    # The example team as the program saved it, with a real password hash.
+    examples = HERE.parent.parent / "examples"
+    (files / "example-family.zyk").write_bytes((examples / "family.zyk").read_bytes())
+    (jsons / "example-family.json").write_bytes((examples / "family.json").read_bytes())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,229 @@
+// Faults that must lose nothing: files that claim far more than they hold, and saving where nothing can be
+// written, whoever runs the tests (root included).
+#include "tests/model/TeamFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The address space the process has mapped now, from /proc.
+rlim_t MappedBytes()
+{
+    unsigned long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+// From here on the process may map only `headroom` more bytes: a larger allocation fails (or, under a
+// sanitizer, ends the process with its report) instead of quietly succeeding on a large machine.
+bool LimitAddressSpaceGrowth(rlim_t headroom)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = MappedBytes() + headroom;
+    return MappedBytes() > 0 && setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+bool CanMap(std::size_t bytes)
+{
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return false;
+    munmap(p, bytes);
+    return true;
+}
+
+// The settings, a long count, and the three members that are really there.
+QByteArray ThreeMembersClaiming(std::uint32_t count)
+{
+    ByteBuilder b;
+    b.i32(0).i32(1).i32(0).i32(1).i32(0).i32(1).u16(0xFFFF).u32(count).newClass("CBeing", 2);
+    DefaultRecord(b, "Ann").u16(0x8001);
+    DefaultRecord(b, "Bo").u16(0x8001);
+    return DefaultRecord(b, "Cy");
+}
+
+// A single member whose name claims more bytes than the file holds, in each long length form.
+QByteArray NameClaiming(const QByteArray& lengthPrefix)
+{
+    ByteBuilder b = DefaultSettings(1);
+    b.newClass("CBeing", 2).i32(1900).i32(1).i32(1);
+    for (int i = 0; i < 12; ++i)
+        b.i32(0);
+    return b.raw(lengthPrefix).raw("Ann");
+}
+
+struct Claim {
+    const char* name;
+    QByteArray bytes;
+};
+void PrintTo(const Claim& claim, std::ostream* out)
+{
+    *out << claim.name;
+}
+
+class FileClaimingMoreThanItHolds : public testing::TestWithParam<Claim> {};
+
+// Runs in a child process, so that the limit stays there: the exit code tells the parent what happened.
+[[noreturn]] void OpenUnderAddressSpaceLimit(const QString& path)
+{
+    constexpr rlim_t kHeadroom = 32 << 20;
+    if (!LimitAddressSpaceGrowth(kHeadroom))
+        std::_Exit(10);
+    CCycloraDoc doc;
+    AddMembers(doc, 2);
+    const CFileResult result = doc.OnOpenDocument(path);
+    if (result.message != QLatin1String("Unexpected file format."))
+        std::_Exit(11);
+    if (!doc.m_memberList.IsEmpty() || doc.GetTitle() != QLatin1String("Untitled"))
+        std::_Exit(12);
+    // The limit was in force: what a count-sized allocation would have needed cannot be had.
+    if (CanMap(2 * kHeadroom))
+        std::_Exit(13);
+    std::_Exit(0);
+}
+
+TEST_P(FileClaimingMoreThanItHolds, FailsWithoutALargeAllocation)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("claims.zyk"));
+    WriteFile(path, GetParam().bytes);
+    // 10: no limit could be set; 11: another outcome than the format error (e.g. out of memory);
+    // 12: something of the file was kept; 13: the limit did not hold.
+    EXPECT_EXIT(OpenUnderAddressSpaceLimit(path), testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FileClaimingMoreThanItHolds,
+                         testing::Values(Claim{"FiveMillionMembers", ThreeMembersClaiming(5'000'000)},
+                                         Claim{"FourBillionMembers", ThreeMembersClaiming(0xFFFFFFFF)},
+                                         Claim{"NameOf65000Bytes", NameClaiming(QByteArray("\xFF\xE8\xFD", 3))},
+                                         Claim{"NameOf4GB",
+                                               NameClaiming(QByteArray("\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 7))},
+                                         Claim{"WideNameOf2GB", NameClaiming(QByteArray("\xFF\xFE\xFF\xFF\xFF\xFF"
+                                                                                        "\xFF\xFF\xFF\x7F",
+                                                                                        10))}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder in which nothing can be created, for the user running the tests. Permissions bind everyone but
+// root; for root the folder is made immutable instead, which binds root too.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path) : m_path(path)
+    {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (CanCreateIn())
+            SetImmutable(true);
+        m_readOnly = !CanCreateIn();
+    }
+    ~ReadOnlyFolder()
+    {
+        SetImmutable(false);
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool IsReadOnly() const { return m_readOnly; }
+
+private:
+    bool CanCreateIn() const
+    {
+        QFile probe(m_path + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+        probe.remove();
+        return true;
+    }
+    bool SetImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    bool m_readOnly = false;
+};
+
+TEST(SaveFault, ReadOnlyFolderKeepsTheOldFileAndTheOpenTeam)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/team.zyk");
+    CCycloraDoc doc;
+    AddMembers(doc, 2);
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const QByteArray before = ReadFile(path);
+    doc.m_memberList.GetHead()->m_strName = QStringLiteral("Changed");
+    AddMembers(doc, 1);
+    doc.SetModifiedFlag(true);
+
+    CFileResult result;
+    {
+        ReadOnlyFolder locked(folder);
+        if (!locked.IsReadOnly())
+            GTEST_SKIP() << "this file system lets the tests' user write into any folder";
+        result = doc.OnSaveDocument(path);
+    }
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.message, QStringLiteral("Access to %1 was denied.").arg(path));
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("team.zyk")});
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(doc.m_memberList.GetCount(), 3);
+    EXPECT_EQ(doc.m_memberList.GetHead()->m_strName, QStringLiteral("Changed"));
+}
+
+TEST(SaveFault, PathThroughARegularFileFailsAndKeepsTheOpenTeam)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plain"));
+    WriteFile(file, "not a folder");
+    CCycloraDoc doc;
+    AddMembers(doc, 2);
+    doc.SetModifiedFlag(true);
+    const CFileResult result = doc.OnSaveDocument(file + QStringLiteral("/team.zyk"));
+    EXPECT_EQ(result.message, QStringLiteral("Invalid filename."));
+    EXPECT_EQ(ReadFile(file), "not a folder");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_memberList.GetCount(), 2);
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
+}
+
+} // namespace
