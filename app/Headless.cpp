@@ -20,6 +20,15 @@ bool IsHeadlessWord(const char* arg)
 
 void Fail(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 
+bool AsksForExport(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv)
@@ -33,10 +42,17 @@ bool IsHeadlessInvocation(int argc, char** argv)
 
 int RunHeadless(int argc, char** argv)
 {
-    // Export paints text into images, which needs a GUI application but never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Export paints text into images, which needs a GUI application but never a display; the other modes
+    // stay with a core application, which brings up no platform and so prints no platform warnings.
+    std::unique_ptr<QCoreApplication> application;
+    if (AsksForExport(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("cyclora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
 

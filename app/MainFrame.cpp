@@ -2,6 +2,7 @@
 #include "app/MainFrame.h"
 
 #include "app/CycloraApp.h"
+#include "app/KeyIndicators.h"
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewMessageMap.h"
@@ -13,10 +14,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -79,13 +82,41 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new QLa
         pane->setFrameShadow(QFrame::Sunken);
         pane->setAlignment(Qt::AlignCenter);
         pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(pane->text()) + 12);
-        // Qt cannot read the keyboard's lock lights, so the panes show their names in the quiet colour that
-        // a key indicator has when its lock is off.
-        pane->setEnabled(false);
         addPermanentWidget(pane);
         m_indicators.push_back(pane);
     }
     SetMessageText(LoadString(AFX_IDS_IDLEMESSAGE));
+    UpdateKeyIndicators();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void CStatusBar::UpdateKeyIndicators()
+{
+    const std::optional<unsigned> lit = ReadLockKeys();
+    constexpr std::array kLocks{LOCK_CAPS, LOCK_NUM, LOCK_SCROLL};
+    for (size_t i = 0; i < m_indicators.size(); ++i) {
+        QLabel* pane = m_indicators[i];
+        if (!lit) {
+            pane->setText(LoadString(kIndicators[i]));
+            pane->setEnabled(false);
+            continue;
+        }
+        // As with any key indicator, a lock that is off leaves its pane blank.
+        pane->setEnabled(true);
+        pane->setText((*lit & kLocks[i]) ? LoadString(kIndicators[i]) : QString());
+    }
+}
+
+bool CStatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            UpdateKeyIndicators();
+    } else if (event->type() == QEvent::ApplicationActivate) {
+        UpdateKeyIndicators();
+    }
+    return QStatusBar::eventFilter(watched, event);
 }
 
 QString CStatusBar::GetMessageText() const

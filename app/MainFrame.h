@@ -28,6 +28,11 @@ public:
     void SetMessageText(const QString& text);
     // The indicator panes, left to right.
     std::vector<QLabel*> GetIndicators() const { return m_indicators; }
+    // Shows which lock keys are on; where that cannot be read the panes show their names greyed.
+    void UpdateKeyIndicators();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* m_pMessage;

@@ -40,7 +40,8 @@ bool CPrintManager::DoPrintDialog()
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString name = QFileInfo(m_strDocumentTitle).completeBaseName() + QStringLiteral(".pdf");
         m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name));
+        const bool useDocuments = !folder.isEmpty() && QFileInfo(folder).isDir();
+        m_printer.setOutputFileName(QDir(useDocuments ? folder : QDir::homePath()).filePath(name));
     }
     if (m_runPrintDialog)
         return m_runPrintDialog(m_printer, m_pDialogParent);

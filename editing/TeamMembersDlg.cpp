@@ -2,6 +2,9 @@
 // birth-date check and the cycle tuning controls.
 #include "editing/TeamMembersDlg.h"
 
+#include "editing/PasswordDlg.h"
+#include "editing/TeamSetupDlg.h"
+
 #include "framework/MessageService.h"
 #include "model/Calendar.h"
 #include "model/CycloraDoc.h"
@@ -86,6 +89,8 @@ const CNotifyMapEntry<CTeamMembersDlg> CTeamMembersDlg::kMessageMap[] = {
     NotifyEntry(EN_SETFOCUS, IDC_PHYSICAL_PERIOD, &CTeamMembersDlg::OnSetfocusCycleEdit),
     NotifyEntry(EN_SETFOCUS, IDC_INTELLECTUAL_PERIOD, &CTeamMembersDlg::OnSetfocusCycleEdit),
     NotifyEntry(EN_SETFOCUS, IDC_EMOTIONAL_PERIOD, &CTeamMembersDlg::OnSetfocusCycleEdit),
+    NotifyEntry(BN_CLICKED, IDC_PASSWORD, &CTeamMembersDlg::OnPassword),
+    NotifyEntry(BN_CLICKED, IDC_SETUP_EDIT, &CTeamMembersDlg::OnSetupEdit),
     NotifyEntry(BN_CLICKED, IDC_ADD_MEMBER, &CTeamMembersDlg::OnAddMember),
     NotifyEntry(CBN_SELCHANGE, IDC_MEMBER_NAME, &CTeamMembersDlg::OnSelchangeMemberName),
     NotifyEntry(CBN_EDITCHANGE, IDC_MEMBER_NAME, &CTeamMembersDlg::OnEditchangeMemberName),
@@ -528,6 +533,54 @@ void CTeamMembersDlg::OnFemale()
     // another entry then makes, instead of being dropped without a word.
     if (m_nMode == MODE_SELECTED)
         m_nMode = MODE_EDITED;
+}
+
+void CTeamMembersDlg::OnSetupEdit()
+{
+    CTeamSetupDlg setup;
+    setup.m_nCycleStartDay = m_nCycleStartDay;
+    setup.m_nCycleStartMonth = m_nCycleStartMonth;
+    setup.m_bDisplayFemale = m_bDisplayFemale;
+    setup.m_nCycleStartYear = m_nCycleStartYear;
+    setup.m_nPeriodLength = m_nPeriodLength;
+    setup.m_nMenstrualCycle = m_nMenstrualCycle;
+    setup.m_nOvulationDay = m_nOvulationDay;
+
+    if (!m_strPassword.isEmpty()) {
+        CPasswordDlg password;
+        password.m_strPassword = m_strPassword;
+        password.m_bCheck = 1;
+        if (password.DoModal() != IDOK)
+            return;
+        if (password.m_bChanged) {
+            m_strPassword = password.m_strPassword;
+            StoreWorkingCopy();
+        }
+        setup.m_bPasswordSet = 1;
+    }
+
+    if (setup.DoModal() != IDOK)
+        return;
+    m_nCycleStartDay = setup.m_nCycleStartDay;
+    m_nCycleStartMonth = setup.m_nCycleStartMonth;
+    m_bDisplayFemale = setup.m_bDisplayFemale;
+    m_nCycleStartYear = setup.m_nCycleStartYear;
+    m_nPeriodLength = setup.m_nPeriodLength;
+    m_nMenstrualCycle = setup.m_nMenstrualCycle;
+    m_nOvulationDay = setup.m_nOvulationDay;
+    Enable(IDC_PASSWORD, m_nMenstrualCycle != 0);
+    StoreWorkingCopy();
+}
+
+void CTeamMembersDlg::OnPassword()
+{
+    CPasswordDlg password;
+    password.m_strPassword = m_strPassword;
+    password.m_bSetMode = 1;
+    if (password.DoModal() == IDOK && password.m_bChanged) {
+        m_strPassword = password.m_strPassword;
+        StoreWorkingCopy();
+    }
 }
 
 void CTeamMembersDlg::Enable(int nID, bool enable)

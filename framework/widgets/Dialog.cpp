@@ -4,6 +4,7 @@
 #include "framework/MessageService.h"
 #include "framework/widgets/ControlWidgets.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -278,9 +279,14 @@ void CDialog::BuildControl(const CDialogControl& control)
     case CControlKind::Static: {
         auto* label = new QLabel(text, m_pWidget);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
         label->setAlignment(((style & CTL_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The stand-in for the template's font runs wider than the one the boxes were sized for. A box one
+        // line high would wrap its text out of sight, so such a box grows to its text instead.
+        const bool oneLine = geometry.height() < 2 * label->fontMetrics().height();
+        label->setWordWrap(!oneLine);
+        if (oneLine && !(style & CTL_CENTER))
+            geometry.setWidth(std::max(geometry.width(), label->fontMetrics().horizontalAdvance(text) + 1));
         widget = label;
         break;
     }
