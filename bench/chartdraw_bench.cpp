@@ -1,5 +1,6 @@
 // The chart drawn for real: one member's whole chart, a window-sized repaint of a long stacked page against a
 // short one, and the export command as a whole process.
+#include "bench/BenchTeams.h"
 #include "chart/CycloraView.h"
 #include "framework/QtDc.h"
 #include "model/CycloraDoc.h"
@@ -28,42 +29,11 @@ QGuiApplication& App()
     return app;
 }
 
-// A team whose members differ as a real one's do; every other one has a female band.
-struct CTeam {
-    explicit CTeam(int members, bool absolute)
-    {
-        view.SetDocument(&doc);
-        view.m_nStartDay = 10;
-        view.m_nStartMonth = 3;
-        view.m_nStartYear = 2000;
-        view.m_nStartWeekday = 6;
-        for (int i = 0; i < members; ++i) {
-            auto* member = new CBeing;
-            member->m_strName = QStringLiteral("Member %1").arg(i);
-            member->m_nBirthYear = 1940 + i % 60;
-            member->m_nBirthMonth = 1 + i % 12;
-            member->m_nBirthDay = 1 + i % 28;
-            if (i % 2 == 0) {
-                member->m_nMenstrualCycle = 28;
-                member->m_nPeriodLength = 5;
-                member->m_nCycleStartYear = 1999;
-            }
-            doc.m_memberList.AddTail(member);
-        }
-        doc.SetGraphSettings(1, 1, 1, 1, 1, 1);
-        if (absolute)
-            view.m_nUnitY = -view.m_nUnitY;
-        view.UpdateLayout();
-    }
-    CCycloraDoc doc;
-    CCycloraView view;
-};
-
 // All four cycles, the composite and the band of one member, scaled to fit 1220 x 740 pixels.
 void BM_SingleChart(benchmark::State& state)
 {
     App();
-    CTeam team(1, false);
+    CBenchChart team(1, false);
     QImage image(1220, 740, QImage::Format_RGB32);
     for (auto _ : state) {
         image.fill(Qt::white);
@@ -80,7 +50,7 @@ BENCHMARK(BM_SingleChart)->Unit(benchmark::kMillisecond);
 void BM_StackedRepaint(benchmark::State& state)
 {
     App();
-    CTeam team(static_cast<int>(state.range(0)), true);
+    CBenchChart team(static_cast<int>(state.range(0)), true);
     const QSize window(1000, 700);
     const QSize page = CQtMapping::LoEnglishPageSize(team.view.m_sizePage, 96, 96);
     const QPoint scroll(0, state.range(1) ? 0 : std::max(0, (page.height() - window.height()) / 2));
@@ -107,7 +77,7 @@ void BM_ExportProcess(benchmark::State& state)
     QTemporaryDir dir;
     const QString team = dir.filePath(QStringLiteral("team.zyk"));
     {
-        CTeam one(1, false);
+        CBenchChart one(1, false);
         if (!one.doc.OnSaveDocument(team)) {
             state.SkipWithError("cannot write the team file");
             return;
