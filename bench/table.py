@@ -18,7 +18,8 @@ FIGURES = [
     ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
      COPY),
     ("One chart's drawing, 1220 x 740 pixels", "chartdraw_bench", "BM_SingleChart", "reference_bench",
-     "BM_SingleChartPolylinesAndTexts", "QPainter drawing the same polylines and texts"),
+     "BM_SingleChartPolylinesAndTexts", "QPainter drawing the same polylines (wide ones smoothed, as QPainter "
+     "draws them) and texts"),
     ("`--export` PNG of one chart, whole process", "chartdraw_bench", "BM_ExportProcess", "reference_bench",
      "BM_QtPngProcess", "a Qt process writing a white PNG of the same size"),
     ("Start-up to first paint, whole process", "shell_bench", "BM_StartToFirstPaintedChart", "reference_bench",
@@ -34,29 +35,18 @@ def base_name(run_name):
 
 
 def load(paths):
-    """{(executable, benchmark): seconds}, the median where repetitions were run."""
+    """{(executable, benchmark): seconds}: the fastest of the runs of each, the one least disturbed by
+    whatever else the machine was doing."""
     times = {}
     for path in paths:
         exe = pathlib.Path(path).stem
         data = json.loads(pathlib.Path(path).read_text())
-        medians = {}
-        singles = {}
         for b in data.get("benchmarks", []):
-            aggregate = b.get("run_type") == "aggregate"
-            if b.get("error_occurred") or b.get("real_time") is None or (
-                    aggregate and b.get("aggregate_name") != "median"):
+            if b.get("run_type") == "aggregate" or b.get("error_occurred") or b.get("real_time") is None:
                 continue
-            name = base_name(b.get("run_name", b["name"]))
+            key = (exe, base_name(b.get("run_name", b["name"])))
             seconds = b["real_time"] * UNITS[b.get("time_unit", "ns")]
-            if aggregate:
-                medians[name] = seconds
-            else:
-                singles.setdefault(name, []).append(seconds)
-        for name, values in singles.items():
-            values.sort()
-            times[(exe, name)] = values[len(values) // 2]
-        for name, seconds in medians.items():
-            times[(exe, name)] = seconds
+            times[key] = min(seconds, times.get(key, seconds))
     return times
 
 
