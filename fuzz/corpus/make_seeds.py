@@ -108,6 +108,12 @@ def main():
     examples = HERE.parent.parent / "examples"
     (files / "example-family.zyk").write_bytes((examples / "family.zyk").read_bytes())
     (jsons / "example-family.json").write_bytes((examples / "family.json").read_bytes())
+    # The chart fuzzer's inputs: one byte of view switches, then a team file.
+    charts = HERE / "chart_draw_fuzz"
+    charts.mkdir(exist_ok=True)
+    for name in ("family.zyk", "odd-numbers.zyk", "example-family.zyk", "wide-name.zyk", "empty.zyk"):
+        for switches in (0x00, 0x19, 0x6A, 0x53):
+            (charts / f"{switches:02x}-{name}").write_bytes(bytes([switches]) + (files / name).read_bytes())
 
 
 if __name__ == "__main__":
