@@ -70,8 +70,11 @@ class Screen:
         return env
 
     def xdotool(self, *args, check=True):
-        result = subprocess.run(["xdotool", *map(str, args)], env=self.env(), capture_output=True, text=True,
-                                timeout=20)
+        try:
+            result = subprocess.run(["xdotool", *map(str, args)], env=self.env(), capture_output=True, text=True,
+                                    timeout=20)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"xdotool {' '.join(map(str, args))} did not finish within 20s")
         if check and result.returncode != 0:
             raise Failure(f"xdotool {' '.join(map(str, args))} failed: {result.stderr.strip()}")
         return result.stdout.strip()
