@@ -14,17 +14,6 @@
 
 namespace {
 
-// A display number no server uses yet.
-int FreeDisplay()
-{
-    for (int display = 70; display < 170; ++display) {
-        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-            return display;
-    }
-    return -1;
-}
-
 bool WaitFor(const std::function<bool()>& condition, int milliseconds)
 {
     QElapsedTimer timer;
@@ -71,10 +60,6 @@ void TestSmoke::windowShowsAChart()
     const QString import = QStandardPaths::findExecutable(QStringLiteral("import"));
     if (xvfb.isEmpty() || import.isEmpty())
         QSKIP("Xvfb or ImageMagick's import is not installed");
-    const int display = FreeDisplay();
-    QVERIFY(display > 0);
-    const QString displayName = QStringLiteral(":%1").arg(display);
-
     QTemporaryDir home;
     QString team = qEnvironmentVariable("CYCLORA_SOURCE_DIR") + QStringLiteral("/examples/family.zyk");
     if (!QFile::exists(team)) {
@@ -82,13 +67,17 @@ void TestSmoke::windowShowsAChart()
         QVERIFY(WriteTeam(team, {"Ann", "Bob", "Cy"}));
     }
 
+    // Xvfb picks a free display itself and names it on its standard output: choosing one beforehand races
+    // with every other server started meanwhile, in this test run or another.
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(xvfb, {displayName, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24"),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(server.waitForStarted());
     const auto cleanup = qScopeGuard([&] { Stop(server); });
-    QVERIFY(WaitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)); }, 10000));
+    QVERIFY(WaitFor([&] { return server.canReadLine(); }, 10000));
+    const QString displayName = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
 
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
