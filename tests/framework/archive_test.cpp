@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -207,15 +206,14 @@ struct MalformedString {
 
 class ArchiveMalformedString : public testing::TestWithParam<MalformedString> {};
 
-TEST_P(ArchiveMalformedString, FailsAtOnceWithoutAllocatingForTheClaim)
+// The memory a claimed length may take is checked in a memory-limited child (model fault tests).
+TEST_P(ArchiveMalformedString, FailsWithTheFormatError)
 {
-    const auto start = std::chrono::steady_clock::now();
     const auto cause = FailureOf(GetParam().bytes, [](CArchive& ar) {
         QString text;
         ar >> text;
     });
     EXPECT_NE(cause, CArchiveException::none);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ArchiveMalformedString,
