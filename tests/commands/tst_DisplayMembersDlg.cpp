@@ -18,17 +18,17 @@
 
 namespace {
 
-struct MemberSpec {
+struct MemberRow {
     const char* name;
     BOOL display = 1;
 };
 
-void FillTeam(CCycloraDoc& doc, const std::vector<MemberSpec>& members)
+void FillTeam(CCycloraDoc& doc, const std::vector<MemberRow>& members)
 {
-    for (const MemberSpec& spec : members) {
+    for (const MemberRow& row : members) {
         auto* member = new CBeing;
-        member->m_strName = QString::fromUtf8(spec.name);
-        member->m_bDisplay = spec.display;
+        member->m_strName = QString::fromUtf8(row.name);
+        member->m_bDisplay = row.display;
         doc.m_memberList.AddTail(member);
     }
 }

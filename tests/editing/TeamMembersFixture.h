@@ -17,20 +17,20 @@
 #include <map>
 #include <memory>
 
-struct MemberSpec {
+struct MemberRow {
     QString name;
     int day = 1, month = 1, year = 1900;
     int menstrualCycle = 0;
 };
 
-inline CBeing* AddMember(CCycloraDoc& doc, const MemberSpec& spec)
+inline CBeing* AddMember(CCycloraDoc& doc, const MemberRow& row)
 {
     auto* member = new CBeing;
-    member->m_strName = spec.name;
-    member->m_nBirthDay = spec.day;
-    member->m_nBirthMonth = spec.month;
-    member->m_nBirthYear = spec.year;
-    member->m_nMenstrualCycle = spec.menstrualCycle;
+    member->m_strName = row.name;
+    member->m_nBirthDay = row.day;
+    member->m_nBirthMonth = row.month;
+    member->m_nBirthYear = row.year;
+    member->m_nMenstrualCycle = row.menstrualCycle;
     doc.m_memberList.AddTail(member);
     return member;
 }
