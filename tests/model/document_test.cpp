@@ -1,14 +1,12 @@
 // The team document's life cycle on disk: opening, failed opening, empty files, new teams and safe saving.
 #include "tests/model/TeamFixtures.h"
+#include "tests/support/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -163,28 +161,6 @@ TEST_F(DocumentFiles, SaveOverAReadOnlyFileOrIntoAReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_TRUE(doc.IsModified());
 }
-
-// Makes every write past the first few hundred bytes of a file fail, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFileAndLeavesNoTemporary)
 {
