@@ -1,4 +1,4 @@
-// Shared helpers of the model tests: a team's bytes, reading bytes into a team, and the bytes of a record.
+// Shared helpers of the model tests: a team's bytes, reading bytes into a team, the bytes of a record, files.
 #pragma once
 
 #include "framework/Archive.h"
@@ -6,6 +6,9 @@
 #include "tests/support/ByteBuilder.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
 
 inline QByteArray StoreTeam(CCycloraDoc& doc)
 {
@@ -43,4 +46,18 @@ inline ByteBuilder& DefaultRecord(ByteBuilder& b, const QByteArray& name = {}, c
     b.i32(1900).i32(1).i32(1).i32(0).i32(0).i32(0).i32(0).i32(23).i32(28).i32(38).i32(0).i32(33).i32(1).i32(1).i32(1);
     b.str(name).str(password);
     return b.i32(1).i32(1).i32(0).i32(14);
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A missing file reads as a marker no test writes, so that a vanished file cannot pass for an empty one.
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
