@@ -402,14 +402,21 @@ bool CTeamMembersDlg::CheckBirthDate()
     return false;
 }
 
-void CTeamMembersDlg::OnAddMember()
+bool CTeamMembersDlg::ValidateEntries()
 {
     if (!CheckName() || !UpdateData(TRUE))
-        return;
+        return false;
     if (!CheckBirthDate()) {
         GetDlgItem(IDC_BIRTH_DAY)->SetFocus();
-        return;
+        return false;
     }
+    return true;
+}
+
+void CTeamMembersDlg::OnAddMember()
+{
+    if (!ValidateEntries())
+        return;
     CBeing* record = NewMember();
     if (!record)
         return;
@@ -429,12 +436,8 @@ void CTeamMembersDlg::OnAddMember()
 
 bool CTeamMembersDlg::CommitEdits()
 {
-    if (!CheckName() || !UpdateData(TRUE))
+    if (!ValidateEntries())
         return false;
-    if (!CheckBirthDate()) {
-        GetDlgItem(IDC_BIRTH_DAY)->SetFocus();
-        return false;
-    }
     DialogToRecord(m_pMember);
     return true;
 }
