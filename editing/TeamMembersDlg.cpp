@@ -31,10 +31,10 @@ constexpr StandardLength kStandardLengths[] = {
     {IDC_PHYSICAL_PERIOD, 23},
 };
 
+// The period edits are exactly the ones with a standard length.
 bool IsPeriodEdit(UINT id)
 {
-    return id == IDC_PHYSICAL_PERIOD || id == IDC_INTUITIVE_PERIOD || id == IDC_INTELLECTUAL_PERIOD ||
-           id == IDC_EMOTIONAL_PERIOD;
+    return std::ranges::any_of(kStandardLengths, [id](const StandardLength& length) { return UINT(length.id) == id; });
 }
 
 // A signed decimal number at the start of text, after blanks; 0 when there is none.
