@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -86,13 +85,11 @@ void DrawPrintedPage(CCycloraView& view, QPainter& painter, double dpiX, double 
     CPrintInfo info;
     info.m_bDirect = true;
     view.OnPreparePrinting(&info);
-    {
-        CQtDC dc(painter, CQtMapping::LoEnglish(dpiX, dpiY));
-        info.m_rectDraw = {0, 0, view.m_sizePage.cx, -view.m_sizePage.cy};
-        view.OnBeginPrinting(&dc, &info);
-        view.OnDraw(&dc);
-        view.OnEndPrinting(&dc, &info);
-    }
+    CQtDC dc(painter, CQtMapping::LoEnglish(dpiX, dpiY));
+    info.m_rectDraw = {0, 0, view.m_sizePage.cx, -view.m_sizePage.cy};
+    view.OnBeginPrinting(&dc, &info);
+    view.OnDraw(&dc);
+    view.OnEndPrinting(&dc, &info);
 }
 
 bool WritePng(CCycloraView& view, QSaveFile& file, int dpi)

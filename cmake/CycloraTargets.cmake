@@ -1,26 +1,13 @@
 # Helpers that turn a folder's sources into a layer library and its tests into CTest entries.
 
-# cyclora_layer(NAME DIR [GLOB pattern...] LIBS ...): a static library of the folder's sources.
+# cyclora_layer(NAME SOURCES pattern... LIBS ...): a static library of the files the patterns match.
 # Sources are globbed so that a new file needs no edit here.
 function(cyclora_layer name)
   cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
-  set(files)
-  foreach(pattern IN LISTS L_SOURCES)
-    file(GLOB found CONFIGURE_DEPENDS ${pattern})
-    list(APPEND files ${found})
-  endforeach()
-  if(files)
-    add_library(${name} STATIC ${files})
-  else()
-    add_library(${name} INTERFACE)
-  endif()
-  if(files)
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${L_LIBS})
-  else()
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${L_LIBS})
-  endif()
+  file(GLOB files CONFIGURE_DEPENDS ${L_SOURCES})
+  add_library(${name} STATIC ${files})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${L_LIBS})
 endfunction()
 
 # cyclora_gtest(NAME DIR LIBS ...): one GoogleTest executable from DIR/*_test.cpp.

@@ -31,10 +31,10 @@ constexpr StandardLength kStandardLengths[] = {
     {IDC_PHYSICAL_PERIOD, 23},
 };
 
+// The period edits are exactly the ones with a standard length.
 bool IsPeriodEdit(UINT id)
 {
-    return id == IDC_PHYSICAL_PERIOD || id == IDC_INTUITIVE_PERIOD || id == IDC_INTELLECTUAL_PERIOD ||
-           id == IDC_EMOTIONAL_PERIOD;
+    return std::ranges::any_of(kStandardLengths, [id](const StandardLength& length) { return UINT(length.id) == id; });
 }
 
 // A signed decimal number at the start of text, after blanks; 0 when there is none.
@@ -402,14 +402,21 @@ bool CTeamMembersDlg::CheckBirthDate()
     return false;
 }
 
-void CTeamMembersDlg::OnAddMember()
+bool CTeamMembersDlg::ValidateEntries()
 {
     if (!CheckName() || !UpdateData(TRUE))
-        return;
+        return false;
     if (!CheckBirthDate()) {
         GetDlgItem(IDC_BIRTH_DAY)->SetFocus();
-        return;
+        return false;
     }
+    return true;
+}
+
+void CTeamMembersDlg::OnAddMember()
+{
+    if (!ValidateEntries())
+        return;
     CBeing* record = NewMember();
     if (!record)
         return;
@@ -429,12 +436,8 @@ void CTeamMembersDlg::OnAddMember()
 
 bool CTeamMembersDlg::CommitEdits()
 {
-    if (!CheckName() || !UpdateData(TRUE))
+    if (!ValidateEntries())
         return false;
-    if (!CheckBirthDate()) {
-        GetDlgItem(IDC_BIRTH_DAY)->SetFocus();
-        return false;
-    }
     DialogToRecord(m_pMember);
     return true;
 }

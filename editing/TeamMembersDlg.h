@@ -88,6 +88,9 @@ private:
     void SelectBlankEntry();
     void ClearNameAndDate();
     bool CheckName();
+    // The name, the fields and the birth date as adding or committing needs them; the first fault has shown
+    // its box and holds the focus.
+    bool ValidateEntries();
     bool CommitEdits();
     void ExchangeName(CDataExchange* pDX);
     // The new-member record, made again if an earlier attempt found no memory; null (after the box) if

@@ -28,10 +28,8 @@ bool CDisplayMembersDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (m_pDoc) {
         // The list box sorts the names, so an entry's position says nothing of the member's place in the team.
-        for (CBeing* member : m_pDoc->m_memberList) {
-            m_pMember = member;
+        for (const CBeing* member : m_pDoc->m_memberList)
             m_listMembers.AddString(member->m_strName);
-        }
     }
     m_pMember = nullptr;
     m_checkDisplay.EnableWindow(false);
@@ -62,8 +60,7 @@ void CDisplayMembersDlg::OnSelchangeMemberList()
         m_checkDisplay.EnableWindow(false);
         return;
     }
-    if (!m_checkDisplay.IsWindowEnabled())
-        m_checkDisplay.EnableWindow(true);
+    m_checkDisplay.EnableWindow(true);
     // A flag the file brought with a value other than 0 or 1 shows unchecked; one click then stores 1.
     m_checkDisplay.SetCheck(m_pMember->m_bDisplay == 1 ? 1 : 0);
 }

@@ -22,6 +22,20 @@ QString FromCrLf(QString text)
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// The first entry after indexStart (-1: from the first) whose text matches; -1 (CB_ERR, LB_ERR) when none does.
+template <typename TextAt, typename Matches> int FindEntry(int count, int indexStart, TextAt textAt, Matches matches)
+{
+    for (int i = indexStart + 1; i < count; ++i)
+        if (matches(textAt(i)))
+            return i;
+    return -1;
+}
+
+bool SameText(const QString& entry, const QString& text)
+{
+    return entry.compare(text, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void CWnd::Attach(QWidget* widget, int id)
@@ -224,18 +238,16 @@ QString CComboBox::GetLBText(int index) const
 
 int CComboBox::FindString(int indexStart, const QString& text) const
 {
-    for (int i = indexStart + 1; i < GetCount(); ++i)
-        if (GetLBText(i).startsWith(text, Qt::CaseInsensitive))
-            return i;
-    return CB_ERR;
+    return FindEntry(
+        GetCount(), indexStart, [this](int i) { return GetLBText(i); },
+        [&text](const QString& entry) { return entry.startsWith(text, Qt::CaseInsensitive); });
 }
 
 int CComboBox::FindStringExact(int indexStart, const QString& text) const
 {
-    for (int i = indexStart + 1; i < GetCount(); ++i)
-        if (GetLBText(i).compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    return CB_ERR;
+    return FindEntry(
+        GetCount(), indexStart, [this](int i) { return GetLBText(i); },
+        [&text](const QString& entry) { return SameText(entry, text); });
 }
 
 int CComboBox::SelectString(int indexStart, const QString& text)
@@ -318,10 +330,9 @@ QString CListBox::GetText(int index) const
 
 int CListBox::FindStringExact(int indexStart, const QString& text) const
 {
-    for (int i = indexStart + 1; i < GetCount(); ++i)
-        if (GetText(i).compare(text, Qt::CaseInsensitive) == 0)
-            return i;
-    return LB_ERR;
+    return FindEntry(
+        GetCount(), indexStart, [this](int i) { return GetText(i); },
+        [&text](const QString& entry) { return SameText(entry, text); });
 }
 
 QTabBar* CTabCtrl::TabBar() const

@@ -4,6 +4,7 @@
 #include "app/CycloraApp.h"
 #include "app/MainFrame.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/FakeMessageService.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -48,6 +49,30 @@ struct CStartedApp {
 
     std::unique_ptr<CCycloraApp> app;
     bool started = false;
+};
+
+// What every window test starts from: private folders, a started application, and message boxes the test
+// reads and answers. The boxes are taken over after the start, and everything goes in reverse order.
+class CAppTestSession {
+protected:
+    // Returns whether the application started, for the test's init to verify.
+    bool StartSession()
+    {
+        m_folders = std::make_unique<CTestFolders>();
+        m_app = std::make_unique<CStartedApp>();
+        m_boxes = std::make_unique<FakeMessageService>();
+        return m_app->started;
+    }
+    void EndSession()
+    {
+        m_boxes.reset();
+        m_app.reset();
+        m_folders.reset();
+    }
+
+    std::unique_ptr<CTestFolders> m_folders;
+    std::unique_ptr<CStartedApp> m_app;
+    std::unique_ptr<FakeMessageService> m_boxes;
 };
 
 // Writes a team of the given names (all shown) with the document's default settings.

@@ -1,7 +1,6 @@
 // New, Open, Save and Save As as the user drives them: the save question, file errors, the names proposed,
 // the file that is open already, and files dropped on the window.
 #include "tests/app/AppTestSupport.h"
-#include "tests/support/FakeMessageService.h"
 
 #include "chart/CycloraView.h"
 #include "resources/Resource.h"
@@ -11,15 +10,12 @@
 #include <QUrl>
 #include <QtTest>
 
-class TestDocumentCommands : public QObject {
+class TestDocumentCommands : public QObject, protected CAppTestSession {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_folders = std::make_unique<CTestFolders>();
-        m_app = std::make_unique<CStartedApp>();
-        m_boxes = std::make_unique<FakeMessageService>();
-        QVERIFY(m_app->started);
+        QVERIFY(StartSession());
         m_app->app->m_promptFileName = [this](bool, const QString& proposed) {
             m_proposed << proposed;
             return m_chosenName;
@@ -27,9 +23,7 @@ private slots:
     }
     void cleanup()
     {
-        m_boxes.reset();
-        m_app.reset();
-        m_folders.reset();
+        EndSession();
         m_proposed.clear();
         m_chosenName.clear();
     }
@@ -56,9 +50,6 @@ private:
         m_app->Doc().SetModifiedFlag(true);
     }
 
-    std::unique_ptr<CTestFolders> m_folders;
-    std::unique_ptr<CStartedApp> m_app;
-    std::unique_ptr<FakeMessageService> m_boxes;
     QStringList m_proposed;
     QString m_chosenName;
 };

@@ -2,7 +2,6 @@
 // and opening a damaged file while a changed team is open.
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/ByteBuilder.h"
-#include "tests/support/FakeMessageService.h"
 #include "tests/support/FileFaults.h"
 
 #include "chart/CycloraView.h"
@@ -54,23 +53,15 @@ QStringList Names(const CCycloraDoc& doc)
 
 } // namespace
 
-class TestFileFaults : public QObject {
+class TestFileFaults : public QObject, protected CAppTestSession {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_folders = std::make_unique<CTestFolders>();
-        m_app = std::make_unique<CStartedApp>();
-        m_boxes = std::make_unique<FakeMessageService>();
-        QVERIFY(m_app->started);
+        QVERIFY(StartSession());
         m_app->app->m_promptFileName = [this](bool, const QString&) { return m_chosenName; };
     }
-    void cleanup()
-    {
-        m_boxes.reset();
-        m_app.reset();
-        m_folders.reset();
-    }
+    void cleanup() { EndSession(); }
 
     void failedSaveKeepsTheOldFileAndTheOpenTeam_data();
     void failedSaveKeepsTheOldFileAndTheOpenTeam();
@@ -93,9 +84,6 @@ private:
         return path;
     }
 
-    std::unique_ptr<CTestFolders> m_folders;
-    std::unique_ptr<CStartedApp> m_app;
-    std::unique_ptr<FakeMessageService> m_boxes;
     QString m_chosenName;
 };
 

@@ -1,6 +1,5 @@
 // The main window as the user meets it: menus, keys, toolbar, status-bar prompts, size and caption.
 #include "tests/app/AppTestSupport.h"
-#include "tests/support/FakeMessageService.h"
 #include "tests/support/ModalDriver.h"
 
 #include "app/ViewHost.h"
@@ -40,22 +39,11 @@ QMenu* Popup(CMainFrame& frame, const QString& title)
 
 } // namespace
 
-class TestMainFrame : public QObject {
+class TestMainFrame : public QObject, protected CAppTestSession {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_folders = std::make_unique<CTestFolders>();
-        m_app = std::make_unique<CStartedApp>();
-        m_boxes = std::make_unique<FakeMessageService>();
-        QVERIFY(m_app->started);
-    }
-    void cleanup()
-    {
-        m_boxes.reset();
-        m_app.reset();
-        m_folders.reset();
-    }
+    void init() { QVERIFY(StartSession()); }
+    void cleanup() { EndSession(); }
 
     void menusHoldTheItemsInOrder_data();
     void menusHoldTheItemsInOrder();
@@ -72,11 +60,6 @@ private slots:
     void everyMenuItemReachesAHandler();
     void dialogCommandsReachTheirTargets_data();
     void dialogCommandsReachTheirTargets();
-
-private:
-    std::unique_ptr<CTestFolders> m_folders;
-    std::unique_ptr<CStartedApp> m_app;
-    std::unique_ptr<FakeMessageService> m_boxes;
 };
 
 void TestMainFrame::menusHoldTheItemsInOrder_data()

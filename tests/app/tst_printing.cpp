@@ -1,7 +1,6 @@
 // Printing and print preview: the view draws its page in the absolute mode and returns to its own mode
 // afterwards, also when the print dialog is cancelled; without a printer the dialog offers a PDF file.
 #include "tests/app/AppTestSupport.h"
-#include "tests/support/FakeMessageService.h"
 
 #include "chart/CycloraView.h"
 #include "resources/Resource.h"
@@ -10,25 +9,17 @@
 #include <QPrinterInfo>
 #include <QtTest>
 
-class TestPrinting : public QObject {
+class TestPrinting : public QObject, protected CAppTestSession {
     Q_OBJECT
 private slots:
     void init()
     {
-        m_folders = std::make_unique<CTestFolders>();
-        m_app = std::make_unique<CStartedApp>();
-        m_boxes = std::make_unique<FakeMessageService>();
-        QVERIFY(m_app->started);
+        QVERIFY(StartSession());
         const QString team = m_folders->File(QStringLiteral("team.zyk"));
         QVERIFY(WriteTeam(team, {"Ann", "Bob"}));
         QVERIFY(m_app->app->OpenDocumentFile(team));
     }
-    void cleanup()
-    {
-        m_boxes.reset();
-        m_app.reset();
-        m_folders.reset();
-    }
+    void cleanup() { EndSession(); }
 
     void printSwitchesToAbsoluteAndBack_data();
     void printSwitchesToAbsoluteAndBack();
@@ -38,10 +29,6 @@ private slots:
 private:
     CCycloraView& View() const { return *m_app->Frame().GetActiveView(); }
     QString Pdf() const { return m_folders->File(QStringLiteral("out.pdf")); }
-
-    std::unique_ptr<CTestFolders> m_folders;
-    std::unique_ptr<CStartedApp> m_app;
-    std::unique_ptr<FakeMessageService> m_boxes;
 };
 
 void TestPrinting::printSwitchesToAbsoluteAndBack_data()

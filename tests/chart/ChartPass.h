@@ -33,12 +33,33 @@ public:
         return member;
     }
 
+    // Adds that many members born 4 July 1970 with the standard cycles.
+    void AddMembers(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Add();
+    }
+
     // Lays the page out as the view does, in size-to-fit (absolute false) or the absolute mode.
     void Layout(bool absolute = false)
     {
         if (absolute != (m_view.m_nUnitY < 0))
             m_view.m_nUnitY = -m_view.m_nUnitY;
         m_view.UpdateLayout();
+    }
+
+    // Makes the first member the one being drawn, keeping the axis the layout left.
+    CBeing* DrawFirst()
+    {
+        m_view.m_pCurMember = m_doc.m_memberList.GetHead();
+        return m_view.m_pCurMember;
+    }
+
+    // Makes the first member the one being drawn, on the axis its panel's pass would have set.
+    CBeing* DrawFirst(int originY)
+    {
+        m_view.m_nOriginY = originY;
+        return DrawFirst();
     }
 
     // Shows exactly the given curves, in the document's order Physical, Intellectual, Intuitive, Emotional,

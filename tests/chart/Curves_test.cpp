@@ -37,11 +37,9 @@ TEST_P(CurveShape, RunsAcrossTheWindowAsOnePolyline)
 {
     const CurveCase& c = GetParam();
     CChartTeam team;
-    for (int i = 0; i < c.members; ++i)
-        team.Add();
+    team.AddMembers(c.members);
     team.Layout(c.absolute);
-    team.m_view.m_pCurMember = team.m_doc.m_memberList.GetHead();
-    team.m_view.m_nOriginY = c.origin;
+    team.DrawFirst(c.origin);
     CRecordingDC dc;
 
     EXPECT_TRUE(team.m_view.DrawCycle(&dc, c.cycle, nullptr));
@@ -94,8 +92,7 @@ TEST_P(CurveStart, BeginsOnTheBirthDay)
     CChartTeam team;
     team.Add(QStringLiteral("Baby"), c.month, c.day, 2000);
     team.Layout();
-    team.m_view.m_pCurMember = team.m_doc.m_memberList.GetHead();
-    team.m_view.m_nOriginY = 190;
+    team.DrawFirst(190);
     CRecordingDC dc;
 
     team.m_view.DrawCycle(&dc, 3, nullptr);
@@ -121,7 +118,7 @@ TEST(Curve, BornAfterTheWindowDrawsAndAddsNothing)
     team.Add(QStringLiteral("Later"), 4, 18, 2000);
     team.Show(1, 1, 1, 1, 0, 1);
     team.Layout();
-    team.m_view.m_pCurMember = team.m_doc.m_memberList.GetHead();
+    team.DrawFirst();
     std::array<double, Cycles::kCompositeSize> composite{};
     CRecordingDC dc;
 
@@ -153,8 +150,7 @@ TEST_P(CurveAndSum, DrawsAndAddsAsTheModeSays)
     team.Show(1, 1, 1, 1, 0, 1);
     team.Layout();
     CCycloraView& view = team.m_view;
-    view.m_pCurMember = team.m_doc.m_memberList.GetHead();
-    view.m_nOriginY = 190;
+    team.DrawFirst(190);
     c.setUp(team);
     std::array<double, Cycles::kCompositeSize> composite{};
     CRecordingDC dc;
@@ -189,7 +185,7 @@ TEST(Curve, PeriodOfZeroOrLessDrawsNothing)
         CChartTeam team;
         team.Add()->m_nIntellectualPeriod = period;
         team.Layout();
-        team.m_view.m_pCurMember = team.m_doc.m_memberList.GetHead();
+        team.DrawFirst();
         std::array<double, Cycles::kCompositeSize> composite{};
         CRecordingDC dc;
 
@@ -231,8 +227,7 @@ TEST_P(CompositeShape, ScalesTheSumOfTheShownCycles)
     team.Layout(c.absolute);
     CCycloraView& view = team.m_view;
     view.m_bStretchComposite = c.stretch;
-    view.m_pCurMember = team.m_doc.m_memberList.GetHead();
-    view.m_nOriginY = c.origin;
+    team.DrawFirst(c.origin);
     std::array<double, Cycles::kCompositeSize> composite{};
     CRecordingDC sums;
     for (int cycle = 1; cycle <= 4; ++cycle) {
@@ -286,7 +281,7 @@ TEST(Composite, NothingShownDrawsNothing)
     CChartTeam team;
     team.Add();
     team.Layout();
-    team.m_view.m_pCurMember = team.m_doc.m_memberList.GetHead();
+    team.DrawFirst();
     std::array<double, Cycles::kCompositeSize> composite{};
     CRecordingDC dc;
 
@@ -303,8 +298,7 @@ TEST(Composite, CompareModeTakesTheMemberColourAndThePenWidth)
     team.Add();
     team.m_view.m_bCompare = 1;
     team.Layout();
-    team.m_view.m_pCurMember = team.m_doc.m_memberList.GetHead();
-    team.m_view.m_nOriginY = 190;
+    team.DrawFirst(190);
     std::array<double, Cycles::kCompositeSize> composite{};
     composite[100] = 0.5;
     composite[101] = -0.25;

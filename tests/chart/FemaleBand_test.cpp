@@ -27,8 +27,7 @@ struct BandTeam : CChartTeam {
             member->m_nCycleStartYear = 2000;
         }
         Layout(absolute);
-        m_view.m_pCurMember = m_doc.m_memberList.GetHead();
-        m_view.m_nOriginY = 19 * m_view.m_nUnitY;
+        DrawFirst(19 * m_view.m_nUnitY);
     }
     CBeing& Member() { return *m_doc.m_memberList.GetHead(); }
 };

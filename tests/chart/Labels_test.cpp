@@ -36,8 +36,7 @@ TEST_P(Legend, NamesEveryCurveOnOneLine)
 {
     const ModeCase& c = GetParam();
     CChartTeam team;
-    for (int i = 0; i < c.members; ++i)
-        team.Add();
+    team.AddMembers(c.members);
     team.Show(0, 0, 0, 0, 0, 0); // the legend lists all six whatever is shown
     team.Layout(c.absolute);
     CRecordingDC dc;
@@ -88,11 +87,9 @@ TEST_P(MemberLabel, NamesTheMemberWithTheBirthDate)
 {
     const LabelCase& c = GetParam();
     CChartTeam team;
-    for (int i = 0; i < c.members; ++i)
-        team.Add();
+    team.AddMembers(c.members);
     team.Layout(c.absolute);
-    team.m_view.m_pCurMember = team.m_doc.m_memberList.GetHead();
-    team.m_view.m_nOriginY = c.origin;
+    team.DrawFirst(c.origin);
     CRecordingDC dc;
     dc.SetTextColor(RGB(9, 9, 9));
 

@@ -17,14 +17,6 @@ private:
     FakeMessageService m_boxes;
     QString m_hash; // of "Secret1", made once: hashing takes a moment
 
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const ShownBox& box : m_boxes.boxes)
-            texts << box.text;
-        return texts;
-    }
-
 private slots:
     void initTestCase() { m_hash = HashPassword("Secret1"); }
     void init() { m_boxes.Clear(); }
@@ -105,7 +97,7 @@ private slots:
         QCOMPARE(setupOpened, setupOpens);
         if (setupOpened)
             QCOMPARE(warning, QString()); // the password was given on the way in
-        QCOMPARE(BoxTexts(), boxes);
+        QCOMPARE(m_boxes.Texts(), boxes);
         QCOMPARE(doc.IsModified(), modified);
         if (password.isEmpty()) {
             QCOMPARE(beth->m_strPassword, QString());
@@ -163,7 +155,7 @@ private slots:
         RunPasswordSteps(dlg, steps);
         m_boxes.onShow = nullptr;
 
-        QCOMPARE(BoxTexts(), QStringList{message});
+        QCOMPARE(m_boxes.Texts(), QStringList{message});
         QCOMPARE(m_boxes.boxes[0].caption, QString("Team Setup"));
         QCOMPARE(m_boxes.boxes[0].type, UINT(MB_ICONEXCLAMATION | MB_OK));
         QCOMPARE(m_boxes.beeps, beep ? std::vector<UINT>{MB_ICONEXCLAMATION} : std::vector<UINT>{});

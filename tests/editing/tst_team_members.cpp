@@ -41,13 +41,6 @@ private:
         static const char* const names[] = {"Blank", "Selected", "Edited"};
         return names[m_dlg->m_nMode];
     }
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const ShownBox& box : m_boxes.boxes)
-            texts << box.text;
-        return texts;
-    }
 
 private slots:
     void init() { m_boxes.Clear(); }
@@ -277,7 +270,7 @@ private slots:
         ui.Run("type:name:" + typed + ";type:day:29;type:month:2;type:year:1904;click:add");
 
         if (!message.isEmpty()) {
-            QCOMPARE(BoxTexts(), QStringList{message});
+            QCOMPARE(m_boxes.Texts(), QStringList{message});
             QCOMPARE(m_boxes.boxes[0].caption, QString("Adding new member"));
             QCOMPARE(m_boxes.boxes[0].type, UINT(MB_ICONSTOP));
             QCOMPARE(QApplication::focusWidget(), ui.NameEdit());
@@ -328,7 +321,7 @@ private slots:
             QCOMPARE(anna->m_nBirthDay, 13);
             QVERIFY(m_doc->IsModified());
         } else {
-            QCOMPARE(BoxTexts(), QStringList{message});
+            QCOMPARE(m_boxes.Texts(), QStringList{message});
             QCOMPARE(m_boxes.boxes[0].caption, QString("Adding new member"));
             QCOMPARE(State(), QString("Edited"));
             QCOMPARE(anna->m_strName, QString("Anna"));
@@ -397,7 +390,7 @@ private slots:
             QCOMPARE(m_doc->m_memberList.GetCount(), 4);
             return;
         }
-        QCOMPARE(BoxTexts(), QStringList{message});
+        QCOMPARE(m_boxes.Texts(), QStringList{message});
         QCOMPARE(QApplication::focusWidget(), ui.Edit(focus));
         if (!message.startsWith("The number"))
             QCOMPARE(ui.Edit(focus)->selectedText(), ui.Text(focus));
@@ -440,7 +433,7 @@ private slots:
         dlg.m_nBirthMonth = month;
         dlg.m_nBirthYear = year;
         QCOMPARE(dlg.CheckBirthDate(), message.isEmpty());
-        QCOMPARE(BoxTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(m_boxes.Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(m_boxes.boxes[0].caption, QString("Birthday Setup"));
             QCOMPARE(m_boxes.boxes[0].type, UINT(MB_ICONSTOP));
@@ -477,7 +470,7 @@ private slots:
 
         // 100 days is one more than reading allows.
         ui.Run("click:ok");
-        QCOMPARE(BoxTexts(), QStringList{"Please enter an integer between 10 and 99."});
+        QCOMPARE(m_boxes.Texts(), QStringList{"Please enter an integer between 10 and 99."});
         QCOMPARE(QApplication::focusWidget(), ui.Edit(IDC_EMOTIONAL_PERIOD));
         QCOMPARE(ui.Edit(IDC_EMOTIONAL_PERIOD)->selectedText(), QString("100"));
         QCOMPARE(State(), QString("Edited"));
@@ -541,7 +534,7 @@ private slots:
         ui.Pick("Carl");
         QCOMPARE(ui.Text(IDC_INTUITIVE_PERIOD), QString("120"));
         ui.Run("click:ok");
-        QCOMPARE(BoxTexts(), QStringList{"Please enter an integer between 10 and 99."});
+        QCOMPARE(m_boxes.Texts(), QStringList{"Please enter an integer between 10 and 99."});
         QCOMPARE(QApplication::focusWidget(), ui.Edit(IDC_INTUITIVE_PERIOD));
         QCOMPARE(State(), QString("Selected"));
     }
@@ -611,7 +604,7 @@ private slots:
     {
         TeamMembersDriver& ui = OpenOnTeam();
         ui.Run("pick:Anna;type:name:Anne;type:day:40;pick:Carl");
-        QCOMPARE(BoxTexts(), QStringList{"Please enter an integer between 1 and 31."});
+        QCOMPARE(m_boxes.Texts(), QStringList{"Please enter an integer between 1 and 31."});
         QCOMPARE(State(), QString("Edited"));
         QCOMPARE(ui.Text(IDC_MEMBER_NAME), QString("Anne"));
         QCOMPARE(ui.Text(IDC_BIRTH_DAY), QString("40"));
@@ -674,12 +667,12 @@ private slots:
         ui.Open(doc);
         ui.Run("type:name:Zed;type:day:1;type:month:1;type:year:2000;click:add");
         QCOMPARE(MemberNames(doc), QStringList{"Zed"});
-        QCOMPARE(BoxTexts(), QStringList{"Not enough memory!"});
+        QCOMPARE(m_boxes.Texts(), QStringList{"Not enough memory!"});
         QCOMPARE(m_boxes.boxes[0].caption, QString("Team Setup"));
         QCOMPARE(m_boxes.boxes[0].type, UINT(MB_ICONEXCLAMATION));
         // The blank entry without its record: picking it says so again and changes nothing else.
         ui.Run("pick:");
-        QCOMPARE(BoxTexts(), (QStringList{"Not enough memory!", "Not enough memory!"}));
+        QCOMPARE(m_boxes.Texts(), (QStringList{"Not enough memory!", "Not enough memory!"}));
         QCOMPARE(dlg.m_nMode, int(CTeamMembersDlg::MODE_BLANK));
         m_boxes.Clear();
 
@@ -687,7 +680,7 @@ private slots:
         none.m_nLeft = 0;
         none.m_pDoc = &doc;
         QCOMPARE(none.DoModal(), int(IDCANCEL));
-        QCOMPARE(BoxTexts(), QStringList{"Not enough memory!"});
+        QCOMPARE(m_boxes.Texts(), QStringList{"Not enough memory!"});
         QCOMPARE(MemberNames(doc), QStringList{"Zed"});
     }
 

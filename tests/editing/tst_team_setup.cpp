@@ -29,14 +29,6 @@ class TeamSetupTest : public QObject {
 private:
     FakeMessageService m_boxes;
 
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const ShownBox& box : m_boxes.boxes)
-            texts << box.text;
-        return texts;
-    }
-
 private slots:
     void init() { m_boxes.Clear(); }
     void cleanup() { AfxSetToday(std::nullopt); }
@@ -105,7 +97,7 @@ private slots:
                 TypeInto(dlg, ids[i], typed[i]);
         QTest::mouseClick(DlgWidget<QPushButton>(dlg, IDOK), Qt::LeftButton);
 
-        QCOMPARE(BoxTexts(), boxes);
+        QCOMPARE(m_boxes.Texts(), boxes);
         for (const ShownBox& box : m_boxes.boxes) {
             QCOMPARE(box.caption, QString("Cyclora"));
             QCOMPARE(box.type, box.text == "Please check  entries!" ? UINT(MB_OK) : UINT(MB_ICONEXCLAMATION));
@@ -239,7 +231,7 @@ private slots:
             },
             IDD_TEAM_SETUP);
         ui.Click(IDC_SETUP_EDIT);
-        QCOMPARE(BoxTexts(), QStringList{"Please enter an integer."});
+        QCOMPARE(m_boxes.Texts(), QStringList{"Please enter an integer."});
         QCOMPARE(beth->m_nMenstrualCycle, 0);
         QCOMPARE(beth->m_strPassword, QString());
         QVERIFY(!dlg.GetDlgItem(IDC_PASSWORD)->IsWindowEnabled());

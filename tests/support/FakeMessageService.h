@@ -4,6 +4,7 @@
 #include "framework/MessageService.h"
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -31,6 +32,15 @@ public:
 
     std::vector<ShownBox> boxes;
     std::vector<UINT> beeps;
+
+    // What the boxes said, in the order they were shown.
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const ShownBox& box : boxes)
+            texts << box.text;
+        return texts;
+    }
 
     void Clear()
     {
