@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chart/CycloraView.h"
+#include "framework/Archive.h"
 #include "model/CycloraDoc.h"
 
 #include <cstdint>
@@ -24,6 +25,16 @@ inline void FillBenchTeam(CCycloraDoc& doc, std::int64_t members)
         }
         doc.m_memberList.AddTail(b);
     }
+}
+
+// The team file bytes of a team, as saving it writes them.
+inline QByteArray StoreBenchTeam(CCycloraDoc& doc)
+{
+    QByteArray bytes;
+    CArchive ar(&bytes);
+    doc.Serialize(ar);
+    ar.Flush();
+    return bytes;
 }
 
 // A chart of a team whose members differ as a real one's do, every curve and band switched on, the window

@@ -8,22 +8,13 @@
 
 namespace {
 
-QByteArray StoreTeam(CCycloraDoc& doc)
-{
-    QByteArray bytes;
-    CArchive ar(&bytes);
-    doc.Serialize(ar);
-    ar.Flush();
-    return bytes;
-}
-
 void BM_SaveTeam(benchmark::State& state)
 {
     CCycloraDoc doc;
     FillBenchTeam(doc, state.range(0));
     qsizetype size = 0;
     for (auto _ : state) {
-        QByteArray bytes = StoreTeam(doc);
+        QByteArray bytes = StoreBenchTeam(doc);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -35,7 +26,7 @@ void BM_LoadTeam(benchmark::State& state)
 {
     CCycloraDoc source;
     FillBenchTeam(source, state.range(0));
-    const QByteArray bytes = StoreTeam(source);
+    const QByteArray bytes = StoreBenchTeam(source);
     CCycloraDoc doc;
     for (auto _ : state) {
         // Emptying the team belongs to opening a file, so it is timed with the reading.

@@ -40,11 +40,7 @@ QByteArray TeamFileBytes(std::int64_t members)
 {
     CCycloraDoc doc;
     FillBenchTeam(doc, members);
-    QByteArray bytes;
-    CArchive ar(&bytes);
-    doc.Serialize(ar);
-    ar.Flush();
-    return bytes;
+    return StoreBenchTeam(doc);
 }
 
 // The bytes of the team the team file benchmarks load and save, copied from one buffer into another: reading
