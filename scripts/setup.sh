@@ -2,6 +2,8 @@
 # Sourced, not run.
 
 CYCLORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# How many compile and test jobs run at once; lower it when several builds share the machine.
+CYCLORA_JOBS="${CYCLORA_JOBS:-$(nproc)}"
 CYCLORA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
@@ -43,7 +45,7 @@ cyclora_configure() {
 # cyclora_build DIR [cmake options...]: configure once, then build incrementally.
 cyclora_build() {
   cyclora_configure "$@"
-  cmake --build "$1" --parallel "$(nproc)"
+  cmake --build "$1" --parallel "$CYCLORA_JOBS"
 }
 
 # The sanitizer settings every sanitized test runs with: any report ends the process with a failure,
