@@ -3,16 +3,17 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 // The owner deletes what it removes; the list itself never deletes.
-template <class T>
-class CTypedPtrList {
+template <class T> class CTypedPtrList {
 public:
-    using iterator = typename std::deque<T*>::iterator;
-    using const_iterator = typename std::deque<T*>::const_iterator;
+    using iterator = typename std::vector<T*>::iterator;
+    using const_iterator = typename std::vector<T*>::const_iterator;
 
     void AddTail(T* p) { m_items.push_back(p); }
+    // Room for count more, so that a list filled from a file grows once.
+    void Reserve(std::ptrdiff_t count) { m_items.reserve(m_items.size() + static_cast<std::size_t>(count)); }
     bool IsEmpty() const { return m_items.empty(); }
     std::ptrdiff_t GetCount() const { return static_cast<std::ptrdiff_t>(m_items.size()); }
     T* GetHead() const { return m_items.front(); }
@@ -21,7 +22,7 @@ public:
     T* RemoveHead()
     {
         T* p = m_items.front();
-        m_items.pop_front();
+        m_items.erase(m_items.begin());
         return p;
     }
     T* RemoveTail()
@@ -47,5 +48,5 @@ public:
     const_iterator end() const { return m_items.end(); }
 
 private:
-    std::deque<T*> m_items;
+    std::vector<T*> m_items;
 };

@@ -45,8 +45,9 @@ void CCycloraDoc::SetGraphSettings(BOOL physical, BOOL intellectual, BOOL intuit
 
 void CCycloraDoc::DeleteContents()
 {
-    while (!m_memberList.IsEmpty())
-        delete m_memberList.RemoveHead();
+    for (CBeing* member : m_memberList)
+        delete member;
+    m_memberList.RemoveAll();
 }
 
 bool CCycloraDoc::OnNewDocument()
@@ -71,6 +72,7 @@ void CCycloraDoc::Serialize(CArchive& ar)
     const DWORD count = ar.ReadCount();
     if (count * kSmallestMemberBytes > quint64(ar.BytesLeft()))
         throw CArchiveException(CArchiveException::endOfFile);
+    m_memberList.Reserve(count);
     for (DWORD i = 0; i < count; ++i)
         m_memberList.AddTail(static_cast<CBeing*>(ar.ReadObject(RUNTIME_CLASS(CBeing))));
 }
