@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -18,7 +19,10 @@ bool IsHeadlessWord(const char* arg)
     return false;
 }
 
-void Fail(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+void Fail(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 
 bool AsksForExport(int argc, char** argv)
 {
@@ -29,7 +33,18 @@ bool AsksForExport(int argc, char** argv)
     return false;
 }
 
-}  // namespace
+int RunMode(QCoreApplication& app);
+
+} // namespace
+
+QString ReadFailureText(const QString& path, const QString& message)
+{
+    for (const char* unnamed : {"Unexpected file format.", "Failed to open document."}) {
+        if (message == QLatin1String(unnamed))
+            return path + QStringLiteral(": ") + message;
+    }
+    return message;
+}
 
 bool IsHeadlessInvocation(int argc, char** argv)
 {
@@ -52,9 +67,20 @@ int RunHeadless(int argc, char** argv)
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("cyclora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
+    try {
+        return RunMode(*application);
+    } catch (const std::bad_alloc&) {
+        Fail(QStringLiteral("There is not enough memory for this."));
+        return 1;
+    }
+}
+
+namespace {
+
+int RunMode(QCoreApplication& app)
+{
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -83,7 +109,8 @@ int RunHeadless(int argc, char** argv)
         QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female."),
         QStringLiteral("LIST"));
     parser.addOptions({convert, exportTo, dpi, today, compare, thinPen, noStretch, curves});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("OUT for --convert, the team file for --export."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("OUT for --convert, the team file for --export."));
     parser.process(app);
 
     const QStringList rest = parser.positionalArguments();
@@ -125,3 +152,5 @@ int RunHeadless(int argc, char** argv)
     }
     parser.showHelp(2);
 }
+
+} // namespace
