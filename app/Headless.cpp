@@ -18,7 +18,10 @@ bool IsHeadlessWord(const char* arg)
     return false;
 }
 
-void Fail(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+void Fail(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 
 bool AsksForExport(int argc, char** argv)
 {
@@ -29,7 +32,7 @@ bool AsksForExport(int argc, char** argv)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv)
 {
@@ -83,7 +86,8 @@ int RunHeadless(int argc, char** argv)
         QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female."),
         QStringLiteral("LIST"));
     parser.addOptions({convert, exportTo, dpi, today, compare, thinPen, noStretch, curves});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("OUT for --convert, the team file for --export."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("OUT for --convert, the team file for --export."));
     parser.process(app);
 
     const QStringList rest = parser.positionalArguments();
