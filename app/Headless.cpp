@@ -81,7 +81,6 @@ namespace {
 
 int RunMode(QCoreApplication& app)
 {
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Cyclora draws biorhythm charts for a team.\n"
