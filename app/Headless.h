@@ -15,14 +15,14 @@ int RunHeadless(int argc, char** argv);
 int RunConvert(const QString& in, const QString& out);
 
 struct ExportOptions {
-    QString output;               // .png, .pdf or .svg by its ending
-    QString input;                // the team file
-    int dpi = 200;                // for PNG
-    std::optional<QDate> today;   // the window starts five days before it; default the real date
+    QString output;             // .png, .pdf or .svg by its ending
+    QString input;              // the team file
+    int dpi = 200;              // for PNG
+    std::optional<QDate> today; // the window starts five days before it; default the real date
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
-    std::optional<QStringList> curves;  // physical,intellectual,emotional,intuitive,composite,female
+    std::optional<QStringList> curves; // physical,intellectual,emotional,intuitive,composite,female
 };
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);
