@@ -353,7 +353,7 @@ const CRuntimeClass* CArchive::ReadClass()
     throw CArchiveException(CArchiveException::badIndex);
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* requested)
+std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* requested)
 {
     // A team's records are all of one class: after the first, each is introduced by the same tag.
     const CRuntimeClass* cls = nullptr;
@@ -370,5 +370,5 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
         throw CArchiveException(CArchiveException::badClass);
     ++m_nMapCount;
     object->Serialize(*this);
-    return object.release();
+    return object;
 }

@@ -45,8 +45,6 @@ void CCycloraDoc::SetGraphSettings(BOOL physical, BOOL intellectual, BOOL intuit
 
 void CCycloraDoc::DeleteContents()
 {
-    for (CBeing* member : m_memberList)
-        delete member;
     m_memberList.RemoveAll();
 }
 
@@ -74,5 +72,5 @@ void CCycloraDoc::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::endOfFile);
     m_memberList.Reserve(count);
     for (DWORD i = 0; i < count; ++i)
-        m_memberList.AddTail(static_cast<CBeing*>(ar.ReadObject(RUNTIME_CLASS(CBeing))));
+        m_memberList.AddTail(ar.ReadObject<CBeing>(RUNTIME_CLASS(CBeing)));
 }
