@@ -2,6 +2,7 @@
 #include "app/MainFrame.h"
 
 #include "app/CycloraApp.h"
+#include "app/IconCache.h"
 #include "app/KeyIndicators.h"
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
@@ -145,7 +146,7 @@ CMainFrame::~CMainFrame()
 void CMainFrame::PreCreateWindow()
 {
     resize(615, 460);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
+    setWindowIcon(CachedIcon(QStringLiteral(":/icons/cyclora.svg")));
     OnUpdateFrameTitle(LoadString(AFX_IDS_UNTITLED));
 }
 
@@ -252,7 +253,7 @@ bool CMainFrame::BuildToolBar()
             continue;
         }
         QAction* action = CommandAction(button.id);
-        const QIcon icon(QString::fromUtf8(button.icon));
+        const QIcon icon = CachedIcon(QString::fromUtf8(button.icon));
         if (icon.isNull())
             return false;
         action->setIcon(icon);
