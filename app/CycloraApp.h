@@ -9,6 +9,7 @@
 #include "framework/CmdTarget.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -82,6 +83,8 @@ private:
     bool Unregister(const CCommandLineInfo& info);
     void LoadStdProfileSettings();
     void SaveStdProfileSettings();
+    // Writes the user's desktop files if the start has not done so yet.
+    void RegisterPendingFileTypes();
     void InitialUpdate();
     QString DoPromptFileName(bool open, const QString& proposed);
 
@@ -92,6 +95,10 @@ private:
     std::unique_ptr<CCycloraDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     bool m_bSettingsRemoved = false;
+    bool m_bRegistrationPending = false;
+    // The settings as they were read, so that a run that changed nothing does not write them again.
+    QStringList m_loadedRecentFiles;
+    int m_nLoadedPreviewPages = 0;
     int m_nExitCode = 0;
 };
 
