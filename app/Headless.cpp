@@ -1,4 +1,4 @@
-// Parsing of the headless command line and dispatch to the convert and export modes.
+// Parsing of the headless command line and dispatch to the convert, export, report, upcoming and calendar modes.
 #include "app/Headless.h"
 
 #include <QCommandLineParser>
@@ -11,14 +11,18 @@ namespace {
 
 bool IsHeadlessWord(const char* arg)
 {
-    for (const char* word : {"--convert", "--export", "--help", "-h", "--help-all", "--version", "-v"}) {
+    for (const char* word : {"--convert", "--export", "--report", "--upcoming", "--ics", "--help", "-h", "--help-all",
+                             "--version", "-v"}) {
         if (std::strcmp(arg, word) == 0)
             return true;
     }
     return false;
 }
 
-void Fail(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+void Fail(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 
 bool AsksForExport(int argc, char** argv)
 {
@@ -29,7 +33,7 @@ bool AsksForExport(int argc, char** argv)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv)
 {
@@ -82,8 +86,24 @@ int RunHeadless(int argc, char** argv)
         QStringLiteral("curves"),
         QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female."),
         QStringLiteral("LIST"));
-    parser.addOptions({convert, exportTo, dpi, today, compare, thinPen, noStretch, curves});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("OUT for --convert, the team file for --export."));
+    const QCommandLineOption report(QStringLiteral("report"),
+                                    QStringLiteral("Write every shown member's values and critical days into OUT "
+                                                   "(.json, .csv, or - for JSON on standard output)."),
+                                    QStringLiteral("OUT"));
+    const QCommandLineOption upcoming(QStringLiteral("upcoming"),
+                                      QStringLiteral("List the shown members' critical days in the next N days."),
+                                      QStringLiteral("N"));
+    const QCommandLineOption ics(QStringLiteral("ics"),
+                                 QStringLiteral("Write the shown members' critical days into an iCalendar file."),
+                                 QStringLiteral("OUT.ics"));
+    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("First day of the report or calendar."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("Last day of the report or calendar."),
+                                QStringLiteral("YYYY-MM-DD"));
+    parser.addOptions(
+        {convert, exportTo, dpi, today, compare, thinPen, noStretch, curves, report, upcoming, ics, from, to});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("OUT for --convert, the team file for the other modes."));
     parser.process(app);
 
     const QStringList rest = parser.positionalArguments();
@@ -123,5 +143,31 @@ int RunHeadless(int argc, char** argv)
             options.curves = parser.value(curves).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);
     }
+    const auto dayReport = [&](const QCommandLineOption& mode, const char* usage, int (*run)(const DayReportOptions&)) {
+        if (rest.size() != 1) {
+            Fail(QString::fromLatin1(usage));
+            return 2;
+        }
+        DayReportOptions options;
+        options.output = parser.value(mode);
+        options.days = parser.value(mode);
+        options.input = rest.front();
+        const auto optional = [&](const QCommandLineOption& option) {
+            return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+        };
+        options.from = optional(from);
+        options.to = optional(to);
+        options.today = optional(today);
+        if (parser.isSet(curves))
+            options.curves = parser.value(curves).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        return run(options);
+    };
+    if (parser.isSet(report))
+        return dayReport(report, "usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]",
+                         RunReport);
+    if (parser.isSet(upcoming))
+        return dayReport(upcoming, "usage: cyclora --upcoming N FILE.zyk [--today DATE]", RunUpcoming);
+    if (parser.isSet(ics))
+        return dayReport(ics, "usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]", RunCalendar);
     parser.showHelp(2);
 }

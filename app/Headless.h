@@ -4,7 +4,10 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
+
+#include "framework/Types.h"
 
 // True when the arguments ask for one of the modes below; then no window is made.
 bool IsHeadlessInvocation(int argc, char** argv);
@@ -15,14 +18,36 @@ int RunHeadless(int argc, char** argv);
 int RunConvert(const QString& in, const QString& out);
 
 struct ExportOptions {
-    QString output;               // .png, .pdf or .svg by its ending
-    QString input;                // the team file
-    int dpi = 200;                // for PNG
-    std::optional<QDate> today;   // the window starts five days before it; default the real date
+    QString output;             // .png, .pdf or .svg by its ending
+    QString input;              // the team file
+    int dpi = 200;              // for PNG
+    std::optional<QDate> today; // the window starts five days before it; default the real date
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
-    std::optional<QStringList> curves;  // physical,intellectual,emotional,intuitive,composite,female
+    std::optional<QStringList> curves; // physical,intellectual,emotional,intuitive,composite,female
 };
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);
+
+// The --curves names in the document's order of its six settings (physical, intellectual, intuitive,
+// emotional, female, composite), or none when a name is unknown.
+std::optional<std::array<BOOL, 6>> ParseCurveList(const QStringList& names);
+inline constexpr const char* kCurveListUsage =
+    "--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas";
+
+struct DayReportOptions {
+    QString output;              // --report: .json, .csv or -; --ics: .ics
+    QString input;               // the team file
+    std::optional<QString> from; // YYYY-MM-DD
+    std::optional<QString> to;
+    std::optional<QString> today;      // default the real date
+    std::optional<QStringList> curves; // --report: the cycles the composite averages
+    QString days;                      // --upcoming N
+};
+// cyclora --report OUT FILE.zyk: every shown member's values and critical days, day by day.
+int RunReport(const DayReportOptions& options);
+// cyclora --upcoming N FILE.zyk: the shown members' critical days in the next N days, one line each.
+int RunUpcoming(const DayReportOptions& options);
+// cyclora --ics OUT.ics FILE.zyk: the shown members' critical days as an iCalendar file.
+int RunCalendar(const DayReportOptions& options);
