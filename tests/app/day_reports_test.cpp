@@ -465,20 +465,20 @@ TEST_P(CommandLine, RunsTheModeItNames)
 
 INSTANTIATE_TEST_SUITE_P(
     DayReport, CommandLine,
-    testing::Values(
-        CCommandCase{"upcoming",
-                     {"--upcoming", "1", "TEAM", "--today", "2024-12-25"},
-                     0,
-                     "2024-12-25\tBen, \"the wall\"; \\ x\tphysical,emotional,intellectual,intuitive\n"},
-        CCommandCase{"a report on standard output",
-                     {"--report", "-", "TEAM", "--from", "2024-12-25", "--to", "2024-12-25", "--curves", "physical"},
-                     0,
-                     "{\"date\": \"2024-12-25\", \"physical\": 0, \"emotional\": 0"},
-        CCommandCase{"a calendar",
-                     {"--ics", "OUT", "TEAM", "--today", "2024-12-24", "--to", "2024-12-26"},
-                     0,
-                     "SUMMARY:Ben\\, \"the wall\"\\; \\\\ x: quadruple critical day (physical\\, "},
-        CCommandCase{"a report without its team", {"--report", "-"}, 2, ""},
-        CCommandCase{"a bad date", {"--report", "-", "TEAM", "--from", "24-12-25"}, 2, ""}));
+    testing::Values(CCommandCase{"upcoming",
+                                 {"--upcoming", "1", "TEAM", "--today", "2024-12-25"},
+                                 0,
+                                 "2024-12-25\tBen, \"the wall\"; \\ x\tphysical,emotional,intellectual,intuitive\n"},
+                    CCommandCase{
+                        "a report on standard output",
+                        {"--report", "-", "TEAM", "--from", "2024-12-25", "--to", "2024-12-25", "--curves", "physical"},
+                        0,
+                        "{\"date\": \"2024-12-25\", \"physical\": 0, \"emotional\": 0"},
+                    CCommandCase{"a calendar",
+                                 {"--ics", "OUT", "TEAM", "--today", "2024-12-24", "--to", "2024-12-26"},
+                                 0,
+                                 "SUMMARY:Ben\\, \"the wall\"\\; \\\\ x: quadruple critical day (physical\\, "},
+                    CCommandCase{"a report without its team", {"--report", "-"}, 2, ""},
+                    CCommandCase{"a bad date", {"--report", "-", "TEAM", "--from", "24-12-25"}, 2, ""}));
 
 } // namespace
