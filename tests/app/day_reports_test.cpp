@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 using namespace ReferenceCycles;
@@ -62,10 +63,10 @@ protected:
     {
         CCycloraDoc doc;
         for (const CTeamMember& m : kTeam) {
-            auto* member = new CBeing(MakeMember(m.spec));
+            auto member = std::make_unique<CBeing>(MakeMember(m.spec));
             member->m_strName = m.name;
             member->m_bDisplay = m.shown;
-            doc.m_memberList.AddTail(member);
+            doc.m_memberList.AddTail(std::move(member));
         }
         CBeing& anna = *doc.m_memberList.GetHead();
         anna.m_nMenstrualCycle = 28;
