@@ -170,6 +170,15 @@ int RunDayReport(const QCommandLineParser& parser, const char* mode, const char*
 
 } // namespace
 
+QString ReadFailureText(const QString& path, const QString& message)
+{
+    for (const char* unnamed : {"Unexpected file format.", "Failed to open document."}) {
+        if (message == QLatin1String(unnamed))
+            return path + QStringLiteral(": ") + message;
+    }
+    return message;
+}
+
 bool IsHeadlessInvocation(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
