@@ -36,7 +36,10 @@ public:
     static COLORREF CurveColor(int colorNumber);
     void DrawMarker(CDC* pDC, int left, int top, int colorNumber, int size);
     void DrawFrame(CDC* pDC);
-    void DrawCalendar(CDC* pDC);
+    void DrawCalendar(CDC* pDC); // the rows, then the titles
+    void DrawCalendarRows(CDC* pDC);
+    // The titles stand at the same place whatever the origin: in the stacked layout in the first panel.
+    void DrawMonthTitles(CDC* pDC);
     void DrawMonthTitle(CDC* pDC, int x, int month, int year);
     bool DrawCycle(CDC* pDC, int cycle, double* composite);
     void DrawComposite(CDC* pDC, const double* composite, int colorNumber);

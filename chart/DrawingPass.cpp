@@ -38,6 +38,8 @@ struct CPassState {
     int labelY = 0;
     int markerShift = 0;
     bool bandClipped = false; // a band has narrowed the clipping, which then holds to the end of the pass
+    const CBeing* lastShown = nullptr;
+    bool titlesOnce = false; // the context draws the titles over themselves without changing a pixel
 };
 
 bool IsSingleLayout(const CCycloraView& view)
@@ -146,13 +148,26 @@ private:
     int m_nUnit;
 };
 
+// Every panel of the stacked layout draws the month titles into the first panel, each time over the last
+// time and over what was drawn there since. Where each draw covers its own pixels with the same ones, the page
+// comes out the same when they are drawn only where it shows: at the last panel, and, since the first band's
+// clipping cuts off what a title draws beyond it, also just before that band.
+bool DrawsTitles(const CCycloraView& view, const CPassState& pass)
+{
+    const CBeing& member = *view.m_pCurMember;
+    return !pass.titlesOnce || &member == pass.lastShown ||
+           (!pass.bandClipped && ShowsBand(view, member) && FemaleBand::WouldClip(view));
+}
+
 void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single)
 {
     const int u = view.m_nUnitY;
     if (!single) {
         view.m_nOriginY = pass.panelTop;
         view.DrawFrame(pDC);
-        view.DrawCalendar(pDC);
+        view.DrawCalendarRows(pDC);
+        if (DrawsTitles(view, pass))
+            view.DrawMonthTitles(pDC);
         view.m_nOriginY = pass.panelTop + kAxisUnits * u;
     }
     if (ShowsBand(view, *view.m_pCurMember)) {
@@ -184,10 +199,8 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
 // titles in the first panel, and the band's clipping for every panel after it.
 void SkipMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, const CPanelFilter& filter)
 {
-    if (filter.TitlesVisible()) {
-        view.m_nOriginY = pass.panelTop;
-        view.DrawCalendar(pDC);
-    }
+    if (filter.TitlesVisible() && DrawsTitles(view, pass))
+        view.DrawMonthTitles(pDC);
     // Every band clips to the same rectangle, so once is enough.
     if (!pass.bandClipped && ShowsBand(view, *view.m_pCurMember) && FemaleBand::WouldClip(view)) {
         const CRect clip = FemaleBand::ClipRect(view);
@@ -219,6 +232,10 @@ void AdvanceToNextMember(const CCycloraView& view, CPassState& pass)
 void DrawMembers(CCycloraView& view, CDC* pDC, const CCycloraDoc& doc, CPassState& pass, const CPanelFilter& filter)
 {
     const bool single = IsSingleLayout(view);
+    for (CBeing* member : doc.m_memberList) {
+        if (member->m_bDisplay)
+            pass.lastShown = member;
+    }
     for (CBeing* member : doc.m_memberList) {
         if (!member->m_bDisplay)
             continue;
@@ -256,6 +273,7 @@ void CCycloraView::OnDraw(CDC* pDC)
         pass.labelY = Trunc(u * 0.1);
     }
     pass.markerShift = u > 0 ? 17 : 6;
+    pass.titlesOnce = pDC->RedrawsUnchanged();
     const bool single = IsSingleLayout(*this);
     const CPanelFilter filter(*this, *pDC, pass.composite != nullptr);
 

@@ -67,6 +67,8 @@ public:
 
     const CRect* GetPaintRect() const override { return m_logicalPaintRect ? &*m_logicalPaintRect : nullptr; }
     const CQtMapping& GetMapping() const { return m_mapping; }
+    // Pixels only, and only where the pen is thin: wider lines and shapes are smoothed.
+    bool RedrawsUnchanged() const override { return m_bRaster && m_bThinPen; }
 
     // The Qt font a request comes out as under a mapping, on a device whose fonts take fontDpi points per inch
     // (QPaintDevice::logicalDpiY).
