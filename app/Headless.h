@@ -29,6 +29,7 @@ struct ExportOptions {
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
+    bool critical = false;             // the critical-day marks
     std::optional<QStringList> curves; // physical,intellectual,emotional,intuitive,composite,female
 };
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
