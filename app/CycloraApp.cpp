@@ -7,6 +7,7 @@
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
 #include "framework/MessageService.h"
+#include "framework/widgets/DesktopPalette.h"
 #include "framework/widgets/WidgetMessageService.h"
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
@@ -122,6 +123,7 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
     LoadStdProfileSettings();
+    ApplyDesktopPalette(*qApp);
 
     m_pDocument = std::make_unique<CCycloraDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(m_printing);
