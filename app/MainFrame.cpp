@@ -4,9 +4,11 @@
 #include "app/CycloraApp.h"
 #include "app/KeyIndicators.h"
 #include "app/ViewHost.h"
+#include "chart/ChartDescription.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewMessageMap.h"
 #include "editing/TeamMembersCommand.h"
+#include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 #include "resources/MenuTable.h"
 #include "resources/Resource.h"
@@ -152,6 +154,7 @@ void CMainFrame::PreCreateWindow()
 bool CMainFrame::OnCreate()
 {
     m_pViewHost->SetView(m_pView.get());
+    m_pViewHost->SetDescription([view = m_pView.get()] { return DescribeChart(*view, AfxGetToday(), false); });
     setCentralWidget(m_pViewHost);
     BuildMenu();
     BuildAccelerators();
@@ -220,7 +223,9 @@ void CMainFrame::BuildMenu()
 
 void CMainFrame::BuildAccelerators()
 {
-    for (const CAccelDef& accel : MainAccelerators()) {
+    std::vector<CAccelDef> keys(MainAccelerators().begin(), MainAccelerators().end());
+    keys.insert(keys.end(), NavigationKeys().begin(), NavigationKeys().end());
+    for (const CAccelDef& accel : keys) {
         auto* action = new QAction(this);
         action->setShortcut(QKeySequence(accel.keys));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -411,3 +416,4 @@ void CMainFrame::dropEvent(QDropEvent* event)
     }
     UpdateCommandUI();
 }
+#include "framework/Clock.h"
