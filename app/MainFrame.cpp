@@ -220,23 +220,27 @@ void CMainFrame::BuildMenu()
 
 void CMainFrame::BuildAccelerators()
 {
-    std::vector<CAccelDef> keys(MainAccelerators().begin(), MainAccelerators().end());
-    keys.insert(keys.end(), NavigationKeys().begin(), NavigationKeys().end());
-    for (const CAccelDef& accel : keys) {
-        auto* action = new QAction(this);
-        action->setShortcut(QKeySequence(accel.keys));
-        action->setShortcutContext(Qt::WindowShortcut);
-        const UINT id = accel.id;
-        connect(action, &QAction::triggered, this, [this, id] {
-            // A key does what its command's menu item or button would do, and nothing when no one handles it.
-            CCmdUI probe(id);
-            probe.m_bQueryHandler = true;
-            if (RouteCommand(id, &probe))
-                OnCommand(id);
-        });
-        addAction(action);
-        m_accelerators.push_back(action);
-    }
+    for (const CAccelDef& accel : MainAccelerators())
+        m_accelerators.push_back(AddKey(accel));
+    for (const CAccelDef& accel : NavigationKeys())
+        m_navigationKeys.push_back(AddKey(accel));
+}
+
+QAction* CMainFrame::AddKey(const CAccelDef& accel)
+{
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(accel.keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const UINT id = accel.id;
+    connect(action, &QAction::triggered, this, [this, id] {
+        // A key does what its command's menu item or button would do, and nothing when no one handles it.
+        CCmdUI probe(id);
+        probe.m_bQueryHandler = true;
+        if (RouteCommand(id, &probe))
+            OnCommand(id);
+    });
+    addAction(action);
+    return action;
 }
 
 bool CMainFrame::BuildToolBar()
