@@ -1,4 +1,4 @@
-// Parsing of the headless command line and dispatch to the convert and export modes.
+// Parsing of the headless command line and dispatch to the convert, export and compatibility modes.
 #include "app/Headless.h"
 
 #include <QCommandLineParser>
@@ -11,14 +11,17 @@ namespace {
 
 bool IsHeadlessWord(const char* arg)
 {
-    for (const char* word : {"--convert", "--export", "--help", "-h", "--help-all", "--version", "-v"}) {
+    for (const char* word : {"--convert", "--export", "--compat", "--help", "-h", "--help-all", "--version", "-v"}) {
         if (std::strcmp(arg, word) == 0)
             return true;
     }
     return false;
 }
 
-void Fail(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+void Fail(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 
 bool AsksForExport(int argc, char** argv)
 {
@@ -29,7 +32,17 @@ bool AsksForExport(int argc, char** argv)
     return false;
 }
 
-}  // namespace
+std::optional<QDate> ParseDate(const QString& text)
+{
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid()) {
+        Fail(QStringLiteral("--today takes a date as YYYY-MM-DD"));
+        return std::nullopt;
+    }
+    return date;
+}
+
+} // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv)
 {
@@ -69,10 +82,15 @@ int RunHeadless(int argc, char** argv)
     const QCommandLineOption exportTo(QStringLiteral("export"),
                                       QStringLiteral("Draw the chart of the team file into OUT (.png, .pdf, .svg)."),
                                       QStringLiteral("OUT"));
+    const QCommandLineOption compat(QStringLiteral("compat"),
+                                    QStringLiteral("Write the compatibility of every pair of shown members into OUT "
+                                                   "(.json, .csv, or - for JSON on standard output)."),
+                                    QStringLiteral("OUT"));
     const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("PNG resolution (default 200)."),
                                  QStringLiteral("N"), QStringLiteral("200"));
     const QCommandLineOption today(QStringLiteral("today"),
-                                   QStringLiteral("Start the window five days before this date."),
+                                   QStringLiteral("Start the window five days before this date (--export), or take the "
+                                                  "scores at it (--compat)."),
                                    QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption compare(QStringLiteral("compare"), QStringLiteral("Compare mode."));
     const QCommandLineOption thinPen(QStringLiteral("thin-pen"), QStringLiteral("Use the thin pen."));
@@ -82,8 +100,9 @@ int RunHeadless(int argc, char** argv)
         QStringLiteral("curves"),
         QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female."),
         QStringLiteral("LIST"));
-    parser.addOptions({convert, exportTo, dpi, today, compare, thinPen, noStretch, curves});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("OUT for --convert, the team file for --export."));
+    parser.addOptions({convert, exportTo, compat, dpi, today, compare, thinPen, noStretch, curves});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("OUT for --convert, the team file for --export and --compat."));
     parser.process(app);
 
     const QStringList rest = parser.positionalArguments();
@@ -93,6 +112,21 @@ int RunHeadless(int argc, char** argv)
             return 2;
         }
         return RunConvert(parser.value(convert), rest.front());
+    }
+    if (parser.isSet(compat)) {
+        if (rest.size() != 1) {
+            Fail(QStringLiteral("usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]"));
+            return 2;
+        }
+        CompatOptions options;
+        options.output = parser.value(compat);
+        options.input = rest.front();
+        if (parser.isSet(today)) {
+            options.today = ParseDate(parser.value(today));
+            if (!options.today)
+                return 2;
+        }
+        return RunCompat(options);
     }
     if (parser.isSet(exportTo)) {
         if (rest.size() != 1) {

@@ -1,4 +1,4 @@
-// The command-line modes that need no window: --convert, --export, --help and --version.
+// The command-line modes that need no window: --convert, --export, --compat, --help and --version.
 #pragma once
 
 #include <QDate>
@@ -15,14 +15,22 @@ int RunHeadless(int argc, char** argv);
 int RunConvert(const QString& in, const QString& out);
 
 struct ExportOptions {
-    QString output;               // .png, .pdf or .svg by its ending
-    QString input;                // the team file
-    int dpi = 200;                // for PNG
-    std::optional<QDate> today;   // the window starts five days before it; default the real date
+    QString output;             // .png, .pdf or .svg by its ending
+    QString input;              // the team file
+    int dpi = 200;              // for PNG
+    std::optional<QDate> today; // the window starts five days before it; default the real date
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
-    std::optional<QStringList> curves;  // physical,intellectual,emotional,intuitive,composite,female
+    std::optional<QStringList> curves; // physical,intellectual,emotional,intuitive,composite,female
 };
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);
+
+struct CompatOptions {
+    QString output;             // .json or .csv by its ending, or - for JSON on standard output
+    QString input;              // the team file
+    std::optional<QDate> today; // the date the scores are taken at; default the real date
+};
+// cyclora --compat OUT FILE.zyk: the compatibility of every pair of shown members in each cycle and overall.
+int RunCompat(const CompatOptions& options);
