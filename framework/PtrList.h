@@ -6,8 +6,7 @@
 #include <deque>
 
 // The owner deletes what it removes; the list itself never deletes.
-template <class T>
-class CTypedPtrList {
+template <class T> class CTypedPtrList {
 public:
     using iterator = typename std::deque<T*>::iterator;
     using const_iterator = typename std::deque<T*>::const_iterator;

@@ -91,8 +91,10 @@ void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam_data()
 {
     QTest::addColumn<bool>("fullDisk"); // else the folder is read-only
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("full disk") << true << QStringLiteral("Failed to save document.");
     QTest::newRow("read-only folder") << false << QStringLiteral("Access to %1 was denied.");
+    // clang-format on
 }
 
 void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam()
@@ -141,8 +143,10 @@ void TestFileFaults::damagedFileOpenedOverAChangedTeam_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("savedNames");
+    // clang-format off
     QTest::newRow("changes saved") << int(IDYES) << QStringList{"Ann", "Bob", "Unsaved"};
     QTest::newRow("changes dropped") << int(IDNO) << QStringList{"Ann", "Bob"};
+    // clang-format on
 }
 
 // The question comes first and is honoured; then the damaged file is reported, and of it nothing stays: not

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 std::vector<BOOL> Settings(const CCycloraDoc& doc)
