@@ -2,6 +2,7 @@
 #include "app/Headless.h"
 
 #include "chart/Compatibility.h"
+#include "chart/CriticalDays.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 
@@ -131,13 +132,9 @@ int RunCompat(const CompatOptions& options)
         const CLocalDate today = AfxGetToday();
         table.date = QDate(today.year, today.month, today.day);
     }
-    std::vector<const CBeing*> members;
-    for (const CBeing* member : doc.m_memberList) {
-        if (member->m_bDisplay) {
-            members.push_back(member);
-            table.names << member->m_strName;
-        }
-    }
+    const std::vector<const CBeing*> members = CriticalDays::ShownMembers(doc);
+    for (const CBeing* member : members)
+        table.names << member->m_strName;
     const std::int64_t day = Cycles::DayNumber64(table.date.month(), table.date.day(), table.date.year());
     for (const Compatibility::CChoice& choice : FileOrder())
         table.matrices.emplace_back(choice, Compatibility::Matrix(members, choice.cycle, day));

@@ -98,7 +98,8 @@ int RunHeadless(int argc, char** argv)
                                        QStringLiteral("Draw the composite with the fixed factor."));
     const QCommandLineOption curves(
         QStringLiteral("curves"),
-        QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female."),
+        QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,"
+                       "aesthetic,awareness,spiritual."),
         QStringLiteral("LIST"));
     parser.addOptions({convert, exportTo, compat, dpi, today, compare, thinPen, noStretch, curves});
     parser.addPositionalArgument(QStringLiteral("FILE"),

@@ -22,7 +22,7 @@ struct ExportOptions {
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
-    std::optional<QStringList> curves; // physical,intellectual,emotional,intuitive,composite,female
+    std::optional<QStringList> curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);

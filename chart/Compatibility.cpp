@@ -1,6 +1,7 @@
 // The compatibility of a pair of members and the matrix of a team's pairs.
 #include "chart/Compatibility.h"
 
+#include "chart/CriticalDays.h"
 #include "model/Being.h"
 
 #include <algorithm>
