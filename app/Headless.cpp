@@ -11,7 +11,8 @@ namespace {
 
 bool IsHeadlessWord(const char* arg)
 {
-    for (const char* word : {"--convert", "--export", "--compat", "--help", "-h", "--help-all", "--version", "-v"}) {
+    for (const char* word :
+         {"--convert", "--export", "--compat", "--best-days", "--help", "-h", "--help-all", "--version", "-v"}) {
         if (std::strcmp(arg, word) == 0)
             return true;
     }
@@ -86,6 +87,18 @@ int RunHeadless(int argc, char** argv)
                                     QStringLiteral("Write the compatibility of every pair of shown members into OUT "
                                                    "(.json, .csv, or - for JSON on standard output)."),
                                     QStringLiteral("OUT"));
+    const QCommandLineOption bestDays(QStringLiteral("best-days"),
+                                      QStringLiteral("List the best days of the shown members of the team file."));
+    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("First day of the range (--best-days)."),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("Last day of the range (--best-days)."),
+                                QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption cycles(
+        QStringLiteral("cycles"),
+        QStringLiteral("Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("How many days to list (default 10)."),
+                                   QStringLiteral("N"), QStringLiteral("10"));
     const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("PNG resolution (default 200)."),
                                  QStringLiteral("N"), QStringLiteral("200"));
     const QCommandLineOption today(QStringLiteral("today"),
@@ -101,7 +114,8 @@ int RunHeadless(int argc, char** argv)
         QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,"
                        "aesthetic,awareness,spiritual."),
         QStringLiteral("LIST"));
-    parser.addOptions({convert, exportTo, compat, dpi, today, compare, thinPen, noStretch, curves});
+    parser.addOptions({convert, exportTo, compat, bestDays, from, to, cycles, count, dpi, today, compare, thinPen,
+                       noStretch, curves});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("OUT for --convert, the team file for --export and --compat."));
     parser.process(app);
@@ -128,6 +142,38 @@ int RunHeadless(int argc, char** argv)
                 return 2;
         }
         return RunCompat(options);
+    }
+    if (parser.isSet(bestDays)) {
+        if (rest.size() != 1) {
+            Fail(QStringLiteral("usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] "
+                                "[--count N]"));
+            return 2;
+        }
+        BestDaysOptions options;
+        options.input = rest.front();
+        for (const auto& [option, date] : {std::pair{&from, &options.from}, std::pair{&to, &options.to}}) {
+            if (!parser.isSet(*option))
+                continue;
+            *date = QDate::fromString(parser.value(*option), Qt::ISODate);
+            if (!date->value().isValid()) {
+                Fail(QStringLiteral("--%1 takes a date as YYYY-MM-DD").arg(option->names().front()));
+                return 2;
+            }
+        }
+        if (!options.from && parser.isSet(today)) {
+            options.from = ParseDate(parser.value(today));
+            if (!options.from)
+                return 2;
+        }
+        if (parser.isSet(cycles))
+            options.cycles = parser.value(cycles).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        bool ok = false;
+        options.count = parser.value(count).toInt(&ok);
+        if (!ok) {
+            Fail(QStringLiteral("--count takes a whole number from 1 on"));
+            return 2;
+        }
+        return RunBestDays(options);
     }
     if (parser.isSet(exportTo)) {
         if (rest.size() != 1) {

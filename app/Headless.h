@@ -1,4 +1,4 @@
-// The command-line modes that need no window: --convert, --export, --compat, --help and --version.
+// The command-line modes that need no window: --convert, --export, --compat, --best-days, --help and --version.
 #pragma once
 
 #include <QDate>
@@ -22,7 +22,8 @@ struct ExportOptions {
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
-    std::optional<QStringList> curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
+    std::optional<QStringList>
+        curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);
@@ -34,3 +35,13 @@ struct CompatOptions {
 };
 // cyclora --compat OUT FILE.zyk: the compatibility of every pair of shown members in each cycle and overall.
 int RunCompat(const CompatOptions& options);
+
+struct BestDaysOptions {
+    QString input;                     // the team file
+    std::optional<QDate> from;         // default today
+    std::optional<QDate> to;           // default the 89 days after from
+    std::optional<QStringList> cycles; // physical,emotional,intellectual,intuitive; default physical,emotional
+    int count = 10;
+};
+// cyclora --best-days FILE.zyk: the best days of the range, best first, "YYYY-MM-DD<TAB>score" each.
+int RunBestDays(const BestDaysOptions& options);
