@@ -1,22 +1,115 @@
-// Parsing of the headless command line and dispatch to the convert, export and compatibility modes.
+// Parsing of the headless command line and dispatch to the convert, export, compatibility and best-days modes.
 #include "app/Headless.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
 
-bool IsHeadlessWord(const char* arg)
+// Every option of the headless command line, in the order the usage lists them. A mode makes the program run
+// without a window; the other options only modify a mode. A new mode or option is one more row here.
+struct HeadlessOption {
+    enum Kind { Mode, Modifier };
+    const char* name;
+    Kind kind;
+    const char* description;
+    const char* valueName = nullptr; // the option takes a value
+    const char* defaultValue = nullptr;
+};
+
+constexpr HeadlessOption kHeadlessOptions[] = {
+    {"convert", HeadlessOption::Mode,
+     "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output).", "IN"},
+    {"export", HeadlessOption::Mode, "Draw the chart of the team file into OUT (.png, .pdf, .svg).", "OUT"},
+    {"compat", HeadlessOption::Mode,
+     "Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard "
+     "output).",
+     "OUT"},
+    {"best-days", HeadlessOption::Mode, "List the best days of the shown members of the team file."},
+    {"dpi", HeadlessOption::Modifier, "PNG resolution (default 200).", "N", "200"},
+    {"today", HeadlessOption::Modifier,
+     "Start the window five days before this date (--export); take the scores at it (--compat); the first day "
+     "(--best-days).",
+     "YYYY-MM-DD"},
+    {"from", HeadlessOption::Modifier, "First day of the range (--best-days).", "YYYY-MM-DD"},
+    {"to", HeadlessOption::Modifier, "Last day of the range (--best-days).", "YYYY-MM-DD"},
+    {"cycles", HeadlessOption::Modifier,
+     "Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive.", "LIST"},
+    {"count", HeadlessOption::Modifier, "How many days to list (--best-days, default 10).", "N", "10"},
+    {"compare", HeadlessOption::Modifier, "Compare mode."},
+    {"thin-pen", HeadlessOption::Modifier, "Use the thin pen."},
+    {"no-stretch", HeadlessOption::Modifier, "Draw the composite with the fixed factor."},
+    {"curves", HeadlessOption::Modifier,
+     "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,"
+     "spiritual.",
+     "LIST"},
+};
+
+// The parser's own help and version options, which are modes too.
+constexpr const char* kBuiltinModes[] = {"help", "h", "help-all", "version", "v"};
+
+// The windowed program's options (any case, after "/" or "-"), which stay its business.
+constexpr const char* kWindowedOptions[] = {"p", "pt", "dde", "Unregister", "Unregserver", "Embedding", "Automation"};
+
+// Qt's own options for a windowed application, which QApplication takes off the command line itself.
+constexpr const char* kQtOptions[] = {"platform",
+                                      "platformpluginpath",
+                                      "platformtheme",
+                                      "plugin",
+                                      "qwindowgeometry",
+                                      "qwindowicon",
+                                      "qwindowtitle",
+                                      "geometry",
+                                      "title",
+                                      "name",
+                                      "display",
+                                      "style",
+                                      "stylesheet",
+                                      "session",
+                                      "reverse",
+                                      "widgetcount",
+                                      "nograb",
+                                      "dograb",
+                                      "sync",
+                                      "qmljsdebugger",
+                                      "testability",
+                                      "fontengine"};
+
+template <class List> bool Lists(const List& names, const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
-    for (const char* word :
-         {"--convert", "--export", "--compat", "--best-days", "--help", "-h", "--help-all", "--version", "-v"}) {
-        if (std::strcmp(arg, word) == 0)
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](const char* known) { return name.compare(QLatin1String(known), cs) == 0; });
+}
+
+// The option name of a word such as "--export", "-v" or "--dpi=300"; empty when the word is no option at all
+// ("-" alone stands for standard output).
+QString OptionName(const QString& word)
+{
+    if (word.size() < 2 || word.front() != QLatin1Char('-'))
+        return {};
+    const QString name = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
+
+bool IsHeadlessMode(const QString& name)
+{
+    if (Lists(kBuiltinModes, name))
+        return true;
+    return std::any_of(std::begin(kHeadlessOptions), std::end(kHeadlessOptions), [&](const HeadlessOption& o) {
+        return o.kind == HeadlessOption::Mode && name == QLatin1String(o.name);
+    });
+}
+
+// Options the window would not know: the headless parser reports them, so that they never start a window that
+// nobody asked for.
+bool IsWindowedOption(const QString& name)
+{
+    return Lists(kWindowedOptions, name, Qt::CaseInsensitive) || Lists(kQtOptions, name);
 }
 
 void Fail(const QString& text)
@@ -24,23 +117,83 @@ void Fail(const QString& text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-bool AsksForExport(int argc, char** argv)
+bool AsksFor(int argc, char** argv, const char* mode)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
+        if (OptionName(QString::fromLocal8Bit(argv[i])) == QLatin1String(mode))
             return true;
     }
     return false;
 }
 
-std::optional<QDate> ParseDate(const QString& text)
+std::optional<QDate> ParseDate(const QCommandLineParser& parser, const char* option)
 {
-    const QDate date = QDate::fromString(text, Qt::ISODate);
+    const QDate date = QDate::fromString(parser.value(QString::fromLatin1(option)), Qt::ISODate);
     if (!date.isValid()) {
-        Fail(QStringLiteral("--today takes a date as YYYY-MM-DD"));
+        Fail(QStringLiteral("--%1 takes a date as YYYY-MM-DD").arg(QLatin1String(option)));
         return std::nullopt;
     }
     return date;
+}
+
+int RunCompatMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    if (rest.size() != 1) {
+        Fail(QStringLiteral("usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]"));
+        return 2;
+    }
+    CompatOptions options;
+    options.output = parser.value(QStringLiteral("compat"));
+    options.input = rest.front();
+    if (parser.isSet(QStringLiteral("today"))) {
+        options.today = ParseDate(parser, "today");
+        if (!options.today)
+            return 2;
+    }
+    return RunCompat(options);
+}
+
+int RunBestDaysMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    if (rest.size() != 1) {
+        Fail(QStringLiteral("usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] "
+                            "[--count N]"));
+        return 2;
+    }
+    BestDaysOptions options;
+    options.input = rest.front();
+    // Without --from the range starts today, which --today may fix.
+    for (const auto& [option, date] :
+         {std::pair{"today", &options.from}, std::pair{"from", &options.from}, std::pair{"to", &options.to}}) {
+        if (!parser.isSet(QString::fromLatin1(option)))
+            continue;
+        *date = ParseDate(parser, option);
+        if (!*date)
+            return 2;
+    }
+    if (parser.isSet(QStringLiteral("cycles")))
+        options.cycles = parser.value(QStringLiteral("cycles")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    bool ok = false;
+    options.count = parser.value(QStringLiteral("count")).toInt(&ok);
+    if (!ok) {
+        Fail(QStringLiteral("--count takes a whole number from 1 on"));
+        return 2;
+    }
+    return RunBestDays(options);
+}
+
+void AddHeadlessOptions(QCommandLineParser& parser)
+{
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (const HeadlessOption& o : kHeadlessOptions) {
+        QCommandLineOption option(QString::fromLatin1(o.name), QString::fromUtf8(o.description));
+        if (o.valueName)
+            option.setValueName(QString::fromLatin1(o.valueName));
+        if (o.defaultValue)
+            option.setDefaultValue(QString::fromLatin1(o.defaultValue));
+        parser.addOption(option);
+    }
 }
 
 } // namespace
@@ -48,7 +201,8 @@ std::optional<QDate> ParseDate(const QString& text)
 bool IsHeadlessInvocation(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (IsHeadlessWord(argv[i]))
+        const QString name = OptionName(QString::fromLocal8Bit(argv[i]));
+        if (!name.isEmpty() && (IsHeadlessMode(name) || !IsWindowedOption(name)))
             return true;
     }
     return false;
@@ -59,7 +213,7 @@ int RunHeadless(int argc, char** argv)
     // Export paints text into images, which needs a GUI application but never a display; the other modes
     // stay with a core application, which brings up no platform and so prints no platform warnings.
     std::unique_ptr<QCoreApplication> application;
-    if (AsksForExport(argc, argv)) {
+    if (AsksFor(argc, argv, "export")) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
@@ -74,135 +228,62 @@ int RunHeadless(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral(
         "Cyclora draws biorhythm charts for a team.\n"
         "Without these options it opens its window: cyclora [FILE.zyk], /p FILE, /pt FILE PRINTER DRIVER PORT."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption convert(QStringLiteral("convert"),
-                                     QStringLiteral("Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON "
-                                                    "on standard output)."),
-                                     QStringLiteral("IN"));
-    const QCommandLineOption exportTo(QStringLiteral("export"),
-                                      QStringLiteral("Draw the chart of the team file into OUT (.png, .pdf, .svg)."),
-                                      QStringLiteral("OUT"));
-    const QCommandLineOption compat(QStringLiteral("compat"),
-                                    QStringLiteral("Write the compatibility of every pair of shown members into OUT "
-                                                   "(.json, .csv, or - for JSON on standard output)."),
-                                    QStringLiteral("OUT"));
-    const QCommandLineOption bestDays(QStringLiteral("best-days"),
-                                      QStringLiteral("List the best days of the shown members of the team file."));
-    const QCommandLineOption from(QStringLiteral("from"), QStringLiteral("First day of the range (--best-days)."),
-                                  QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("Last day of the range (--best-days)."),
-                                QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption cycles(
-        QStringLiteral("cycles"),
-        QStringLiteral("Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive."),
-        QStringLiteral("LIST"));
-    const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("How many days to list (default 10)."),
-                                   QStringLiteral("N"), QStringLiteral("10"));
-    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("PNG resolution (default 200)."),
-                                 QStringLiteral("N"), QStringLiteral("200"));
-    const QCommandLineOption today(QStringLiteral("today"),
-                                   QStringLiteral("Start the window five days before this date (--export), or take the "
-                                                  "scores at it (--compat)."),
-                                   QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption compare(QStringLiteral("compare"), QStringLiteral("Compare mode."));
-    const QCommandLineOption thinPen(QStringLiteral("thin-pen"), QStringLiteral("Use the thin pen."));
-    const QCommandLineOption noStretch(QStringLiteral("no-stretch"),
-                                       QStringLiteral("Draw the composite with the fixed factor."));
-    const QCommandLineOption curves(
-        QStringLiteral("curves"),
-        QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,"
-                       "aesthetic,awareness,spiritual."),
-        QStringLiteral("LIST"));
-    parser.addOptions({convert, exportTo, compat, bestDays, from, to, cycles, count, dpi, today, compare, thinPen,
-                       noStretch, curves});
+    // "-frobnicate" is one unknown option, not ten unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AddHeadlessOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("OUT for --convert, the team file for --export and --compat."));
-    parser.process(app);
+                                 QStringLiteral("OUT for --convert, the team file for the other modes."));
+    if (!parser.parse(app.arguments())) {
+        Fail(parser.errorText() + QLatin1Char('\n') + parser.helpText());
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
 
     const QStringList rest = parser.positionalArguments();
-    if (parser.isSet(convert)) {
+    if (parser.isSet(QStringLiteral("convert"))) {
         if (rest.size() != 1) {
             Fail(QStringLiteral("usage: cyclora --convert IN OUT"));
             return 2;
         }
-        return RunConvert(parser.value(convert), rest.front());
+        return RunConvert(parser.value(QStringLiteral("convert")), rest.front());
     }
-    if (parser.isSet(compat)) {
-        if (rest.size() != 1) {
-            Fail(QStringLiteral("usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]"));
-            return 2;
-        }
-        CompatOptions options;
-        options.output = parser.value(compat);
-        options.input = rest.front();
-        if (parser.isSet(today)) {
-            options.today = ParseDate(parser.value(today));
-            if (!options.today)
-                return 2;
-        }
-        return RunCompat(options);
-    }
-    if (parser.isSet(bestDays)) {
-        if (rest.size() != 1) {
-            Fail(QStringLiteral("usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] "
-                                "[--count N]"));
-            return 2;
-        }
-        BestDaysOptions options;
-        options.input = rest.front();
-        for (const auto& [option, date] : {std::pair{&from, &options.from}, std::pair{&to, &options.to}}) {
-            if (!parser.isSet(*option))
-                continue;
-            *date = QDate::fromString(parser.value(*option), Qt::ISODate);
-            if (!date->value().isValid()) {
-                Fail(QStringLiteral("--%1 takes a date as YYYY-MM-DD").arg(option->names().front()));
-                return 2;
-            }
-        }
-        if (!options.from && parser.isSet(today)) {
-            options.from = ParseDate(parser.value(today));
-            if (!options.from)
-                return 2;
-        }
-        if (parser.isSet(cycles))
-            options.cycles = parser.value(cycles).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        bool ok = false;
-        options.count = parser.value(count).toInt(&ok);
-        if (!ok) {
-            Fail(QStringLiteral("--count takes a whole number from 1 on"));
-            return 2;
-        }
-        return RunBestDays(options);
-    }
-    if (parser.isSet(exportTo)) {
+    if (parser.isSet(QStringLiteral("compat")))
+        return RunCompatMode(parser, rest);
+    if (parser.isSet(QStringLiteral("best-days")))
+        return RunBestDaysMode(parser, rest);
+    if (parser.isSet(QStringLiteral("export"))) {
         if (rest.size() != 1) {
             Fail(QStringLiteral("usage: cyclora --export OUT FILE.zyk"));
             return 2;
         }
         ExportOptions options;
-        options.output = parser.value(exportTo);
+        options.output = parser.value(QStringLiteral("export"));
         options.input = rest.front();
         bool ok = false;
-        options.dpi = parser.value(dpi).toInt(&ok);
+        options.dpi = parser.value(QStringLiteral("dpi")).toInt(&ok);
         if (!ok || options.dpi <= 0 || options.dpi > 2400) {
             Fail(QStringLiteral("--dpi takes a whole number from 1 to 2400"));
             return 2;
         }
-        if (parser.isSet(today)) {
-            const QDate date = QDate::fromString(parser.value(today), Qt::ISODate);
+        if (parser.isSet(QStringLiteral("today"))) {
+            const QDate date = QDate::fromString(parser.value(QStringLiteral("today")), Qt::ISODate);
             if (!date.isValid()) {
                 Fail(QStringLiteral("--today takes a date as YYYY-MM-DD"));
                 return 2;
             }
             options.today = date;
         }
-        options.compare = parser.isSet(compare);
-        options.thinPen = parser.isSet(thinPen);
-        options.noStretch = parser.isSet(noStretch);
-        if (parser.isSet(curves))
-            options.curves = parser.value(curves).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        options.compare = parser.isSet(QStringLiteral("compare"));
+        options.thinPen = parser.isSet(QStringLiteral("thin-pen"));
+        options.noStretch = parser.isSet(QStringLiteral("no-stretch"));
+        if (parser.isSet(QStringLiteral("curves")))
+            options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);
     }
-    parser.showHelp(2);
+    // Only modifiers, without a mode to modify.
+    Fail(parser.helpText());
+    return 2;
 }

@@ -117,7 +117,7 @@ public:
         for (std::size_t i = 0; i < kSettingKeys.size(); ++i)
             doc.*kSettingKeys[i].field = settings[i];
         for (auto& member : members)
-            doc.m_memberList.AddTail(member.release());
+            doc.m_memberList.AddTail(std::move(member));
         return true;
     }
 

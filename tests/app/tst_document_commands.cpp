@@ -46,7 +46,7 @@ private:
     {
         auto* being = new CBeing;
         being->m_strName = name;
-        m_app->Doc().m_memberList.AddTail(being);
+        m_app->Doc().m_memberList.AddTail(std::unique_ptr<CBeing>(being));
         m_app->Doc().SetModifiedFlag(true);
     }
 

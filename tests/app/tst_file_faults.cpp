@@ -79,7 +79,7 @@ private:
             return {};
         auto* added = new CBeing;
         added->m_strName = QStringLiteral("Unsaved");
-        m_app->Doc().m_memberList.AddTail(added);
+        m_app->Doc().m_memberList.AddTail(std::unique_ptr<CBeing>(added));
         m_app->Doc().SetModifiedFlag(true);
         return path;
     }
@@ -110,7 +110,7 @@ void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam()
         std::unique_ptr<ReadOnlyFolder> locked;
         if (fullDisk) {
             for (int i = 0; i < 40; ++i)
-                m_app->Doc().m_memberList.AddTail(new CBeing);
+                m_app->Doc().m_memberList.AddTail(std::make_unique<CBeing>());
             full = std::make_unique<FileSizeLimit>(before.size() + 100);
         } else {
             locked = std::make_unique<ReadOnlyFolder>(QFileInfo(path).absolutePath());

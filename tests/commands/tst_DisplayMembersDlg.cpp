@@ -29,7 +29,7 @@ void FillTeam(CCycloraDoc& doc, const std::vector<MemberRow>& members)
         auto* member = new CBeing;
         member->m_strName = QString::fromUtf8(row.name);
         member->m_bDisplay = row.display;
-        doc.m_memberList.AddTail(member);
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
     }
 }
 
@@ -108,7 +108,7 @@ void DisplayMembersDlgTest::listsNamesAlphabetically()
     for (const QString& name : team) {
         auto* member = new CBeing;
         member->m_strName = name;
-        doc.m_memberList.AddTail(member);
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
     }
     CDisplayMembersDlg dlg;
     dlg.m_pDoc = &doc;

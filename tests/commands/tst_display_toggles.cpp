@@ -23,7 +23,7 @@ struct CTeamView {
     explicit CTeamView(int members)
     {
         for (int i = 0; i < members; ++i)
-            doc.m_memberList.AddTail(new CBeing);
+            doc.m_memberList.AddTail(std::make_unique<CBeing>());
         view.SetHost(&host);
         view.SetDocument(&doc);
         view.OnInitialUpdate();

@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(ui.Text(IDC_MEMBER_NAME), stored);
         QCOMPARE(ui.Combo()->CurrentIndex(), -1);
         QCOMPARE(m_dlg->m_pMember, added);
-        QVERIFY(m_dlg->m_pNewMember && m_dlg->m_pNewMember != added);
+        QVERIFY(m_dlg->m_pNewMember && m_dlg->m_pNewMember.get() != added);
         QVERIFY(m_doc->IsModified());
         QCOMPARE(State(), QString("Selected"));
     }
@@ -586,7 +586,10 @@ private slots:
             int m_nLeft = 1;
 
         protected:
-            CBeing* CreateNewMember() override { return m_nLeft-- > 0 ? new CBeing : nullptr; }
+            std::unique_ptr<CBeing> CreateNewMember() override
+            {
+                return m_nLeft-- > 0 ? std::make_unique<CBeing>() : nullptr;
+            }
         };
         CCycloraDoc doc;
         CStarvedDlg dlg;

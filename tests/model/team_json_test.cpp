@@ -35,7 +35,7 @@ CBeing* Distinct()
 TEST(TeamJson, RoundTripKeepsEveryValueExactly)
 {
     CCycloraDoc doc;
-    doc.m_memberList.AddTail(Distinct());
+    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(Distinct()));
     AddMembers(doc, 1);
     doc.m_bShowPhysical = 0;
     doc.m_bShowFemale = 7;
@@ -49,7 +49,7 @@ TEST(TeamJson, RoundTripKeepsEveryValueExactly)
 TEST(TeamJson, WritesSettingsThenMembersWithKeysInFieldOrder)
 {
     CCycloraDoc doc;
-    doc.m_memberList.AddTail(Distinct());
+    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(Distinct()));
     const QByteArray json = TeamToJson(doc);
     ASSERT_FALSE(QJsonDocument::fromJson(json).isNull());
 
