@@ -23,7 +23,7 @@ protected:
             member->m_nBirthMonth = 3;
             member->m_nBirthDay = 14;
             member->m_bDisplay = shown;
-            doc.m_memberList.AddTail(member);
+            doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
         }
         m_team = m_dir.filePath("team.zyk");
         ASSERT_TRUE(doc.OnSaveDocument(m_team));

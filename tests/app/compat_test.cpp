@@ -48,7 +48,7 @@ protected:
             member->m_nBirthDay = spec.born.day();
             member->m_bDisplay = spec.shown;
             member->m_nEmotionalPeriod = spec.emotionalPeriod;
-            doc.m_memberList.AddTail(member);
+            doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
         }
         EXPECT_TRUE(doc.OnSaveDocument(Path("team.zyk")));
         return Path("team.zyk");
