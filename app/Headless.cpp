@@ -198,6 +198,15 @@ void AddHeadlessOptions(QCommandLineParser& parser)
 
 } // namespace
 
+QString ReadFailureText(const QString& path, const QString& message)
+{
+    for (const char* unnamed : {"Unexpected file format.", "Failed to open document."}) {
+        if (message == QLatin1String(unnamed))
+            return path + QStringLiteral(": ") + message;
+    }
+    return message;
+}
+
 bool IsHeadlessInvocation(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {

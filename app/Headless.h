@@ -11,6 +11,10 @@ bool IsHeadlessInvocation(int argc, char** argv);
 // Parses the arguments and runs the mode; returns the exit status.
 int RunHeadless(int argc, char** argv);
 
+// A failure to read path as the command line reports it: the texts that do not name the file get its name in
+// front ("team.zyk: Unexpected file format."), since a script may read several.
+QString ReadFailureText(const QString& path, const QString& message);
+
 // cyclora --convert IN OUT: team file or JSON to team file or JSON ("-" writes JSON to standard output).
 int RunConvert(const QString& in, const QString& out);
 

@@ -213,7 +213,10 @@ private:
     {
         if (!ReadString(value, at, out))
             return false;
-        if (out.isEmpty() || IsPasswordHash(out))
+        const PasswordForm form = PasswordFormOf(out);
+        if (form == PasswordForm::Damaged)
+            return Fail(QStringLiteral("%1: not a whole password hash").arg(at));
+        if (form != PasswordForm::Plain)
             return true;
         QString hash = HashPassword(out);
         WipeString(out);

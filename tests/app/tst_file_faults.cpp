@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray ReadFile(const QString& path)
@@ -67,6 +69,7 @@ private slots:
     void failedSaveKeepsTheOldFileAndTheOpenTeam();
     void damagedFileOpenedOverAChangedTeam_data();
     void damagedFileOpenedOverAChangedTeam();
+    void fifoOpenedOverAChangedTeam();
 
 private:
     // Opens a saved team of two in its own folder and adds a third member, unsaved.
@@ -175,6 +178,25 @@ void TestFileFaults::damagedFileOpenedOverAChangedTeam()
     CCycloraDoc saved;
     QVERIFY(saved.OnOpenDocument(path));
     QCOMPARE(Names(saved), savedNames);
+}
+
+// A FIFO has no end to wait for: it is refused at once, and the changed team stays open and changed.
+void TestFileFaults::fifoOpenedOverAChangedTeam()
+{
+    const QString path = OpenChangedTeam();
+    QVERIFY(!path.isEmpty());
+    m_chosenName = m_folders->File(QStringLiteral("fifo.zyk"));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_chosenName).constData(), 0600), 0);
+    m_boxes->answers.push_back(IDNO);
+
+    m_app->Frame().OnCommand(ID_FILE_OPEN);
+
+    QCOMPARE(m_boxes->boxes.size(), size_t(2));
+    QCOMPARE(m_boxes->boxes[1].text, QStringLiteral("%1 is not a regular file.").arg(m_chosenName));
+    QCOMPARE(m_boxes->boxes[1].icon(), UINT(MB_ICONEXCLAMATION));
+    QCOMPARE(Names(m_app->Doc()), (QStringList{"Ann", "Bob", "Unsaved"}));
+    QVERIFY(m_app->Doc().IsModified());
+    QCOMPARE(m_app->Doc().GetPathName(), path);
 }
 
 QTEST_MAIN(TestFileFaults)

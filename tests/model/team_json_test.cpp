@@ -28,7 +28,7 @@ CBeing* Distinct()
         *field = v++;
     b->m_nPhysicalPhase = std::numeric_limits<std::int32_t>::min();
     b->m_nOvulationDay = std::numeric_limits<std::int32_t>::max();
-    b->m_strPassword = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA");
+    b->m_strPassword = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaA");
     return b;
 }
 
