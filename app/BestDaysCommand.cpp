@@ -64,7 +64,7 @@ int RunBestDays(const BestDaysOptions& options)
 
     CCycloraDoc doc;
     if (const CFileResult read = doc.OnOpenDocument(options.input); !read)
-        return Fail(read.message, 1);
+        return Fail(ReadFailureText(options.input, read.message), 1);
     const auto members = CriticalDays::ShownMembers(doc);
     const auto best = BestDays::Rank(members, Cycles::CDate{from.month(), from.day(), from.year()},
                                      static_cast<int>(from.daysTo(to)) + 1, cycles, options.count);

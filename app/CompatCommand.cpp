@@ -123,7 +123,7 @@ int RunCompat(const CompatOptions& options)
 
     CCycloraDoc doc;
     if (const CFileResult read = doc.OnOpenDocument(options.input); !read)
-        return Fail(read.message);
+        return Fail(ReadFailureText(options.input, read.message));
 
     CTable table;
     if (options.today) {

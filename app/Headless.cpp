@@ -1,4 +1,5 @@
-// Parsing of the headless command line and dispatch to the convert, export, compatibility and best-days modes.
+// Parsing of the headless command line and dispatch to its modes: convert, export, report, upcoming, calendar,
+// compatibility and best days.
 #include "app/Headless.h"
 
 #include <QCommandLineParser>
@@ -26,18 +27,22 @@ constexpr HeadlessOption kHeadlessOptions[] = {
     {"convert", HeadlessOption::Mode,
      "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output).", "IN"},
     {"export", HeadlessOption::Mode, "Draw the chart of the team file into OUT (.png, .pdf, .svg).", "OUT"},
+    {"report", HeadlessOption::Mode,
+     "Write every shown member's values and critical days into OUT (.json, .csv, or - for JSON on standard "
+     "output).",
+     "OUT"},
+    {"upcoming", HeadlessOption::Mode, "List the shown members' critical days in the next N days.", "N"},
+    {"ics", HeadlessOption::Mode, "Write the shown members' critical days into an iCalendar file.", "OUT.ics"},
     {"compat", HeadlessOption::Mode,
      "Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard "
      "output).",
      "OUT"},
     {"best-days", HeadlessOption::Mode, "List the best days of the shown members of the team file."},
     {"dpi", HeadlessOption::Modifier, "PNG resolution (default 200).", "N", "200"},
-    {"today", HeadlessOption::Modifier,
-     "Start the window five days before this date (--export); take the scores at it (--compat); the first day "
-     "(--best-days).",
+    {"today", HeadlessOption::Modifier, "Stand in for today's date; --export starts its window five days before it.",
      "YYYY-MM-DD"},
-    {"from", HeadlessOption::Modifier, "First day of the range (--best-days).", "YYYY-MM-DD"},
-    {"to", HeadlessOption::Modifier, "Last day of the range (--best-days).", "YYYY-MM-DD"},
+    {"from", HeadlessOption::Modifier, "First day of the report, calendar or best days.", "YYYY-MM-DD"},
+    {"to", HeadlessOption::Modifier, "Last day of the report, calendar or best days.", "YYYY-MM-DD"},
     {"cycles", HeadlessOption::Modifier,
      "Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive.", "LIST"},
     {"count", HeadlessOption::Modifier, "How many days to list (--best-days, default 10).", "N", "10"},
@@ -196,6 +201,41 @@ void AddHeadlessOptions(QCommandLineParser& parser)
     }
 }
 
+struct CDayReportMode {
+    const char* name;
+    const char* usage;
+    int (*run)(const DayReportOptions&);
+};
+
+constexpr CDayReportMode kDayReportModes[] = {
+    {"report", "usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]", RunReport},
+    {"upcoming", "usage: cyclora --upcoming N FILE.zyk [--today DATE]", RunUpcoming},
+    {"ics", "usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]", RunCalendar},
+};
+
+int RunDayReport(const QCommandLineParser& parser, const char* mode, const char* usage,
+                 int (*run)(const DayReportOptions&))
+{
+    const QStringList rest = parser.positionalArguments();
+    if (rest.size() != 1) {
+        Fail(QString::fromLatin1(usage));
+        return 2;
+    }
+    const auto optional = [&](const char* name) {
+        return parser.isSet(QLatin1String(name)) ? std::optional(parser.value(QLatin1String(name))) : std::nullopt;
+    };
+    DayReportOptions options;
+    options.output = parser.value(QLatin1String(mode));
+    options.days = options.output;
+    options.input = rest.front();
+    options.from = optional("from");
+    options.to = optional("to");
+    options.today = optional("today");
+    if (const auto curves = optional("curves"))
+        options.curves = curves->split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return run(options);
+}
+
 } // namespace
 
 QString ReadFailureText(const QString& path, const QString& message)
@@ -291,6 +331,10 @@ int RunHeadless(int argc, char** argv)
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);
+    }
+    for (const auto& [mode, usage, run] : kDayReportModes) {
+        if (parser.isSet(QLatin1String(mode)))
+            return RunDayReport(parser, mode, usage, run);
     }
     // Only modifiers, without a mode to modify.
     Fail(parser.helpText());

@@ -1,6 +1,7 @@
 // The edit, drop-down combo box, up-down and check box widgets of the dialog layer.
 #include "framework/widgets/ControlWidgets.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -232,6 +233,8 @@ CUpDownWidget::CUpDownWidget(QWidget* parent, bool horizontal, bool wrap, bool s
 {
     m_pDecrease->setArrowType(horizontal ? Qt::LeftArrow : Qt::DownArrow);
     m_pIncrease->setArrowType(horizontal ? Qt::RightArrow : Qt::UpArrow);
+    m_pDecrease->setAccessibleName(QCoreApplication::translate("CUpDownWidget", "Decrease"));
+    m_pIncrease->setAccessibleName(QCoreApplication::translate("CUpDownWidget", "Increase"));
     // The arrows never take the focus, so the edit they serve keeps it.
     for (QToolButton* button : {m_pDecrease, m_pIncrease}) {
         button->setFocusPolicy(Qt::NoFocus);
@@ -265,6 +268,9 @@ QWidget* CUpDownWidget::SetBuddy(QWidget* buddy)
 {
     QWidget* previous = m_pBuddy;
     m_pBuddy = buddy;
+    // A reader hears the arrows as stepping the value they serve.
+    if (buddy && !buddy->accessibleName().isEmpty())
+        setAccessibleName(buddy->accessibleName());
     return previous;
 }
 

@@ -2,6 +2,7 @@
 #include "framework/widgets/Dialog.h"
 
 #include "framework/MessageService.h"
+#include "framework/widgets/ControlNames.h"
 #include "framework/widgets/ControlWidgets.h"
 
 #include <QApplication>
@@ -209,6 +210,11 @@ bool CDialog::CreateDialogWindow()
     for (const CDialogControl& control : m_template.controls)
         BuildControl(control);
     SetTabOrder();
+    std::vector<CNamedControl> named;
+    named.reserve(m_controls.size());
+    for (const auto& record : m_controls)
+        named.push_back({record->control, record->widget});
+    NameControlsByLabels(named, m_pWidget->windowTitle());
     return true;
 }
 
