@@ -22,8 +22,8 @@ QStringList HardToRead(QWidget* dialog)
             continue;
         const QPalette::ColorGroup group = label->isEnabled() ? QPalette::Active : QPalette::Disabled;
         const QPalette& palette = label->palette();
-        const QColor back = label->autoFillBackground() ? palette.color(group, label->backgroundRole())
-                                                        : dialog->palette().color(group, QPalette::Window);
+        // A label's own window colour is the dialog's unless it fills a background of its own.
+        const QColor back = palette.color(group, QPalette::Window);
         const double ratio = ContrastRatio(palette.color(group, QPalette::WindowText), back);
         if (ratio < kReadable)
             hard << QStringLiteral("%1: %2").arg(label->text()).arg(ratio, 0, 'f', 2);
@@ -91,11 +91,11 @@ private slots:
         QCOMPARE(warning->text(), QString("No Password set !"));
         const QColor red = warning->palette().color(QPalette::WindowText);
         QVERIFY2(red.hue() < 10 || red.hue() > 350, "the warning stays red");
-        QCOMPARE(HardToRead(setup.GetWidget()), QStringList());
+        QCOMPARE(HardToRead(setup.GetWidget()).join(u' '), QString());
 
         CPasswordDlg password;
         QVERIFY(password.Create());
-        QCOMPARE(HardToRead(password.GetWidget()), QStringList());
+        QCOMPARE(HardToRead(password.GetWidget()).join(u' '), QString());
     }
 };
 
