@@ -64,10 +64,13 @@ public:
     {
     }
 
-    // The legend's row, and the row under it that the critical-day marks' entry takes.
+    // The legend's second row, when it has entries (the user's curves, the critical-day marks), ends 14 units
+    // lower.
     bool LegendVisible() const
     {
-        return !m_bActive || DownRangeVisible(-kSlack, (m_view.m_bShowCritical ? 30 : 15) + kSlack);
+        const bool appended =
+            m_view.m_bShowAesthetic || m_view.m_bShowAwareness || m_view.m_bShowSpiritual || m_view.m_bShowCritical;
+        return !m_bActive || DownRangeVisible(-kSlack, (appended ? 29 : 15) + kSlack);
     }
 
     bool TitlesVisible() const
@@ -189,6 +192,10 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
         view.DrawCycle(pDC, Cycles::Physical, pass.composite);
     if (view.m_bShowIntuitive)
         view.DrawCycle(pDC, Cycles::Intuitive, pass.composite);
+    for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual}) {
+        if (view.ShowsCycle(cycle))
+            view.DrawCycle(pDC, cycle, nullptr);
+    }
     if (view.m_bShowComposite && pass.composite) {
         view.DrawComposite(pDC, pass.composite, pass.colorNumber);
         view.DrawCompositeCriticalMarks(pDC, pass.composite, pass.colorNumber);

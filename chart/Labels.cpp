@@ -1,6 +1,7 @@
 // The chart's texts that are not calendar: the legend, the member labels and the empty-team text.
 #include "chart/CycloraView.h"
 
+#include "chart/Cycles.h"
 #include "chart/DrawingTools.h"
 #include "framework/Dc.h"
 #include "model/Being.h"
@@ -29,8 +30,23 @@ constexpr std::array<CLegendEntry, 7> kLegend = {{
     {530, "female", RGB(255, 255, 0)},
 }};
 
-// The critical-day marks' entry, one row under the legend's last entries, which leave no room beside them:
-// a ring like the marks on the curves, then the text.
+// Curves the user may add are named on a second row, only while they are shown, one after another in these
+// columns: the first row has no room left, and a curve that is not drawn should not be named.
+struct CAppendedEntry {
+    int cycle;
+    const char* text;
+};
+constexpr std::array<CAppendedEntry, 3> kAppendedLegend = {{
+    {Cycles::Aesthetic, "aesthetic"},
+    {Cycles::Awareness, "awareness"},
+    {Cycles::Spiritual, "spiritual"},
+}};
+constexpr std::array<int, 6> kAppendedColumns = {220, 285, 360, 421, 479, 530};
+// The second row, in logical units below the first: in the single layout it ends where the day lines begin.
+constexpr int kAppendedRowUnits = 14;
+
+// The critical-day marks' entry takes the second row's last column, which the curves above never reach: a
+// ring like the marks on the curves, then the text.
 constexpr int kCriticalLegendX = 530;
 constexpr int kCriticalLegendTextX = 544;
 constexpr const char* kCriticalLegendText = "critical";
@@ -64,6 +80,14 @@ void CCycloraView::DrawLegend(CDC* pDC)
         pDC->SetTextColor(entry.color);
         pDC->TextOut(entry.x, y, QString::fromLatin1(entry.text));
     }
+    const int appendedY = y + (m_nUnitY > 0 ? kAppendedRowUnits : -kAppendedRowUnits);
+    size_t column = 0;
+    for (const CAppendedEntry& entry : kAppendedLegend) {
+        if (!ShowsCycle(entry.cycle))
+            continue;
+        pDC->SetTextColor(SecondaryCycleColor(entry.cycle));
+        pDC->TextOut(kAppendedColumns[column++], appendedY, QString::fromLatin1(entry.text));
+    }
     pDC->SetTextColor(RGB(0, 0, 0));
 }
 
@@ -96,7 +120,7 @@ void CCycloraView::DrawCriticalLegend(CDC* pDC)
         return;
     const int u = m_nUnitY;
     const int down = u > 0 ? 1 : -1;
-    const int y = Trunc(u * 0.1) + 16 * down;
+    const int y = Trunc(u * 0.1) + kAppendedRowUnits * down;
     {
         CPen pen;
         CBrush white;
