@@ -97,7 +97,8 @@ void BM_ExportProcess(benchmark::State& state)
 }
 BENCHMARK(BM_ExportProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The peak memory of cyclora --export of a 1000-member team as PNG, start to exit.
+// The peak memory of cyclora --export of a 1000-member team, start to exit: as PDF, since the PNG of such a
+// team, 1220 x 370 000 pixels at 200 dpi, takes a minute per run.
 void BM_ExportPeakMemory(benchmark::State& state)
 {
     App();
@@ -111,10 +112,10 @@ void BM_ExportPeakMemory(benchmark::State& state)
         }
     }
     const QString cyclora = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cyclora"));
-    MeasurePeakMemory(state, cyclora, {QStringLiteral("--export"), dir.filePath(QStringLiteral("chart.png")), team},
+    MeasurePeakMemory(state, cyclora, {QStringLiteral("--export"), dir.filePath(QStringLiteral("chart.pdf")), team},
                       QProcessEnvironment::systemEnvironment());
 }
-BENCHMARK(BM_ExportPeakMemory)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ExportPeakMemory)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -29,7 +29,7 @@ FIGURES = [
      "BM_QtWindowFirstPaint", "a Qt main window with menu, toolbar and status bar, start to first paint"),
     ("Peak memory of the start-up to first paint", "shell_bench", "BM_StartUpPeakMemory", "reference_bench",
      "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
-    ("Peak memory of `--export` PNG of a {0}-member team", "chartdraw_bench", r"BM_ExportPeakMemory/(\d+)",
+    ("Peak memory of `--export` PDF of a {0}-member team", "chartdraw_bench", r"BM_ExportPeakMemory/(\d+)",
      "reference_bench", "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
 ]
 # Figures measured in bytes, from the benchmark's counter of that name, instead of in seconds.
