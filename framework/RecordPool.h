@@ -15,6 +15,15 @@
 template <class T> class CRecordPool {
 public:
     constexpr CRecordPool() = default;
+    // Gives back the empty block it kept; blocks that still hold records stay with them.
+    ~CRecordPool()
+    {
+        if (!m_pEmpty)
+            return;
+        Unlink(m_pEmpty);
+        std::free(m_pEmpty);
+        m_pEmpty = nullptr;
+    }
     CRecordPool(const CRecordPool&) = delete;
     CRecordPool& operator=(const CRecordPool&) = delete;
 
