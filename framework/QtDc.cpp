@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStaticText>
+#include <QTransform>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -333,6 +334,14 @@ CQtDC::CQtDC(QPainter& painter, const CQtMapping& mapping, std::optional<QRect> 
 CQtDC::~CQtDC()
 {
     m_painter.restore();
+}
+
+bool CQtDC::RedrawsUnchanged() const
+{
+    const QTransform t = m_painter.deviceTransform();
+    const auto whole = [](double v) { return v == std::floor(v); };
+    return m_bRaster && m_bThinPen && t.type() <= QTransform::TxScale && whole(t.m11()) && whole(t.m22()) &&
+           whole(t.dx()) && whole(t.dy());
 }
 
 QPointF CQtDC::Map(CPoint p) const

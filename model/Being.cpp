@@ -71,7 +71,7 @@ void* CBeing::operator new(std::size_t size, const std::nothrow_t&) noexcept
     }
 }
 
-void CBeing::operator delete(void* p, std::size_t size) noexcept
+void CBeing::operator delete(void* p, [[maybe_unused]] std::size_t size) noexcept
 {
     if (!p)
         return;
@@ -81,7 +81,7 @@ void CBeing::operator delete(void* p, std::size_t size) noexcept
         return;
     }
 #endif
-    ::operator delete(p, size);
+    ::operator delete(p);
 }
 
 void CBeing::Serialize(CArchive& ar)

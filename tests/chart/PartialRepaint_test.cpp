@@ -165,10 +165,16 @@ TEST(PartialRepaint, MonthTitlesDrawnAgainChangeNoPixel)
                                     << (clipped ? ", clipped" : ", unclipped");
         }
     }
-    // Above 100 dpi the pen is wider than a pixel and smoothed: every panel draws its titles again.
+    // Above 100 dpi the pen is wider than a pixel and smoothed, and a screen scaled by 1.25 smooths every
+    // edge: there every panel draws its titles again.
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
     EXPECT_FALSE(CQtDC(painter, CQtMapping::LoEnglish(200, 200)).RedrawsUnchanged());
+    painter.scale(1.25, 1.25);
+    EXPECT_FALSE(CQtDC(painter, CQtMapping::LoEnglish(96, 96)).RedrawsUnchanged());
+    painter.resetTransform();
+    painter.scale(2, 2);
+    EXPECT_TRUE(CQtDC(painter, CQtMapping::LoEnglish(96, 96)).RedrawsUnchanged());
 }
 
 TEST(PartialRepaint, DrawsOnlyThePanelsNearTheArea)
