@@ -7,6 +7,7 @@
 #include "framework/View.h"
 #include "model/CycloraDoc.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -135,7 +136,7 @@ bool WriteSvg(CCycloraView& view, QSaveFile& file)
     generator.setResolution(kDpi);
     generator.setSize(QSize(page.cx, page.cy));
     generator.setViewBox(QRect(0, 0, page.cx, page.cy));
-    generator.setTitle(QStringLiteral("Cyclora chart"));
+    generator.setTitle(QCoreApplication::translate("ExportCommand", "Cyclora chart"));
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
@@ -149,14 +150,17 @@ int RunExport(const ExportOptions& options)
 {
     const PictureFormat format = FormatOf(options.output);
     if (format == PictureFormat::Unknown)
-        return Fail(QStringLiteral("%1: OUT must be a .png, .pdf or .svg file").arg(options.output));
+        return Fail(QCoreApplication::translate("ExportCommand", "%1: OUT must be a .png, .pdf or .svg file")
+                        .arg(options.output));
     std::optional<std::array<BOOL, 6>> curves;
     if (options.curves) {
         curves = ParseCurves(*options.curves);
         if (!curves)
-            return Fail(QStringLiteral("--curves takes any of physical,intellectual,emotional,intuitive,composite,"
-                                       "female, separated by commas"),
-                        2);
+            return Fail(
+                QCoreApplication::translate("ExportCommand",
+                                            "--curves takes any of physical,intellectual,emotional,intuitive,composite,"
+                                            "female, separated by commas"),
+                2);
     }
 
     CCycloraDoc doc;
@@ -196,8 +200,8 @@ int RunExport(const ExportOptions& options)
     }
     if (!drawn || !file.commit()) {
         file.cancelWriting();
-        return Fail(
-            QStringLiteral("%1: the picture could not be written (%2)").arg(options.output, file.errorString()));
+        return Fail(QCoreApplication::translate("ExportCommand", "%1: the picture could not be written (%2)")
+                        .arg(options.output, file.errorString()));
     }
     return 0;
 }

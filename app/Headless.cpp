@@ -1,7 +1,10 @@
 // Parsing of the headless command line and dispatch to the convert and export modes.
 #include "app/Headless.h"
 
+#include "resources/Translations.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +21,10 @@ bool IsHeadlessWord(const char* arg)
     return false;
 }
 
-void Fail(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+void Fail(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 
 bool AsksForExport(int argc, char** argv)
 {
@@ -29,7 +35,7 @@ bool AsksForExport(int argc, char** argv)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool IsHeadlessInvocation(int argc, char** argv)
 {
@@ -55,48 +61,60 @@ int RunHeadless(int argc, char** argv)
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("cyclora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
+    InstallTranslations(QLocale::system());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Headless",
         "Cyclora draws biorhythm charts for a team.\n"
         "Without these options it opens its window: cyclora [FILE.zyk], /p FILE, /pt FILE PRINTER DRIVER PORT."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption convert(QStringLiteral("convert"),
-                                     QStringLiteral("Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON "
-                                                    "on standard output)."),
-                                     QStringLiteral("IN"));
-    const QCommandLineOption exportTo(QStringLiteral("export"),
-                                      QStringLiteral("Draw the chart of the team file into OUT (.png, .pdf, .svg)."),
-                                      QStringLiteral("OUT"));
-    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("PNG resolution (default 200)."),
+    const QCommandLineOption convert(
+        QStringLiteral("convert"),
+        QCoreApplication::translate("Headless", "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON "
+                                                "on standard output)."),
+        QStringLiteral("IN"));
+    const QCommandLineOption exportTo(
+        QStringLiteral("export"),
+        QCoreApplication::translate("Headless", "Draw the chart of the team file into OUT (.png, .pdf, .svg)."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"),
+                                 QCoreApplication::translate("Headless", "PNG resolution (default 200)."),
                                  QStringLiteral("N"), QStringLiteral("200"));
-    const QCommandLineOption today(QStringLiteral("today"),
-                                   QStringLiteral("Start the window five days before this date."),
-                                   QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption compare(QStringLiteral("compare"), QStringLiteral("Compare mode."));
-    const QCommandLineOption thinPen(QStringLiteral("thin-pen"), QStringLiteral("Use the thin pen."));
-    const QCommandLineOption noStretch(QStringLiteral("no-stretch"),
-                                       QStringLiteral("Draw the composite with the fixed factor."));
+    const QCommandLineOption today(
+        QStringLiteral("today"),
+        QCoreApplication::translate("Headless", "Start the window five days before this date."),
+        QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption compare(QStringLiteral("compare"),
+                                     QCoreApplication::translate("Headless", "Compare mode."));
+    const QCommandLineOption thinPen(QStringLiteral("thin-pen"),
+                                     QCoreApplication::translate("Headless", "Use the thin pen."));
+    const QCommandLineOption noStretch(
+        QStringLiteral("no-stretch"),
+        QCoreApplication::translate("Headless", "Draw the composite with the fixed factor."));
     const QCommandLineOption curves(
         QStringLiteral("curves"),
-        QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female."),
+        QCoreApplication::translate(
+            "Headless", "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female."),
         QStringLiteral("LIST"));
     parser.addOptions({convert, exportTo, dpi, today, compare, thinPen, noStretch, curves});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("OUT for --convert, the team file for --export."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("Headless", "OUT for --convert, the team file for --export."));
     parser.process(app);
 
     const QStringList rest = parser.positionalArguments();
     if (parser.isSet(convert)) {
         if (rest.size() != 1) {
-            Fail(QStringLiteral("usage: cyclora --convert IN OUT"));
+            Fail(QCoreApplication::translate("Headless", "usage: cyclora --convert IN OUT"));
             return 2;
         }
         return RunConvert(parser.value(convert), rest.front());
     }
     if (parser.isSet(exportTo)) {
         if (rest.size() != 1) {
-            Fail(QStringLiteral("usage: cyclora --export OUT FILE.zyk"));
+            Fail(QCoreApplication::translate("Headless", "usage: cyclora --export OUT FILE.zyk"));
             return 2;
         }
         ExportOptions options;
@@ -105,13 +123,13 @@ int RunHeadless(int argc, char** argv)
         bool ok = false;
         options.dpi = parser.value(dpi).toInt(&ok);
         if (!ok || options.dpi <= 0 || options.dpi > 2400) {
-            Fail(QStringLiteral("--dpi takes a whole number from 1 to 2400"));
+            Fail(QCoreApplication::translate("Headless", "--dpi takes a whole number from 1 to 2400"));
             return 2;
         }
         if (parser.isSet(today)) {
             const QDate date = QDate::fromString(parser.value(today), Qt::ISODate);
             if (!date.isValid()) {
-                Fail(QStringLiteral("--today takes a date as YYYY-MM-DD"));
+                Fail(QCoreApplication::translate("Headless", "--today takes a date as YYYY-MM-DD"));
                 return 2;
             }
             options.today = date;

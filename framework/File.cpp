@@ -1,6 +1,7 @@
 // Reading a file whole and replacing one through a synced temporary, with the framework's error texts.
 #include "framework/File.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,17 +16,17 @@ namespace {
 
 QString WithPath(const char* text, const QString& path)
 {
-    return QString::fromLatin1(text).arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("CDocument", text).arg(QDir::toNativeSeparators(path));
 }
 
 CFileResult OpenFailure(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return CFileResult::Failure(WithPath("%1 was not found.", path));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "%1 was not found."), path));
     if (!info.isReadable())
-        return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
-    return CFileResult::Failure(QStringLiteral("Failed to open document."));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
+    return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to open document."));
 }
 
 CFileResult CreateFailure(const QString& path)
@@ -33,8 +34,8 @@ CFileResult CreateFailure(const QString& path)
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (folder.isDir() && (!folder.isWritable() || (info.exists() && !info.isWritable())))
-        return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
-    return CFileResult::Failure(QStringLiteral("Invalid filename."));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
+    return CFileResult::Failure(QCoreApplication::translate("CDocument", "Invalid filename."));
 }
 
 // Some file systems report a failed write only when the data reach the disk.
@@ -72,7 +73,7 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
         return OpenFailure(path);
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return CFileResult::Failure(QStringLiteral("Failed to open document."));
+        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to open document."));
     return CFileResult::Success();
 }
 
@@ -81,17 +82,17 @@ CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes)
     const QFileInfo info(path);
     // A file the user made read-only stays as it is, although renaming over it would work.
     if (info.exists() && !info.isWritable())
-        return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return CreateFailure(path);
     if (file.write(bytes) != bytes.size() || !file.flush() || !SyncFile(file)) {
         file.cancelWriting();
         file.commit(); // after cancelWriting only removes the temporary
-        return CFileResult::Failure(QStringLiteral("Failed to save document."));
+        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
     }
     if (!file.commit())
-        return CFileResult::Failure(QStringLiteral("Failed to save document."));
+        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
     SyncFolder(path);
     return CFileResult::Success();
 }
