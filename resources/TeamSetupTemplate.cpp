@@ -32,9 +32,9 @@ const CDialogControl kControls[] = {
      CTL_DISABLED},
     {IDC_STATIC, K::Static, QT_TRANSLATE_NOOP("Dialog", "Ovulation day"), 9, 100, 44, 8},
     {IDC_OVULATION_DAY, K::Edit, "", 90, 100, 20, 12, CTL_CENTER | CTL_AUTOHSCROLL},
-    {IDC_STATIC, K::Static, QT_TRANSLATE_NOOP("Dialog", "20-33"), 65, 68, 19, 8, CTL_DISABLED},
-    {IDC_STATIC, K::Static, QT_TRANSLATE_NOOP("Dialog", "3-7"), 69, 84, 11, 8, CTL_DISABLED},
-    {IDC_STATIC, K::Static, QT_TRANSLATE_NOOP("Dialog", "10-22"), 64, 101, 19, 8, CTL_DISABLED},
+    {IDC_STATIC, K::Static, "20-33", 65, 68, 19, 8, CTL_DISABLED},
+    {IDC_STATIC, K::Static, "3-7", 69, 84, 11, 8, CTL_DISABLED},
+    {IDC_STATIC, K::Static, "10-22", 64, 101, 19, 8, CTL_DISABLED},
 };
 
 } // namespace

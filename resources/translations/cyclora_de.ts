@@ -5,616 +5,614 @@
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: </translation>
     </message>
     <message>
         <source>composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>emotional</translation>
     </message>
     <message>
         <source>intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>geistig</translation>
     </message>
     <message>
         <source>physical</source>
-        <translation type="unfinished"></translation>
+        <translation>physisch</translation>
     </message>
     <message>
         <source>intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>intuitiv</translation>
     </message>
     <message>
         <source>female</source>
-        <translation type="unfinished"></translation>
+        <translation>weiblich</translation>
     </message>
     <message>
         <source>There are no team members in currently open file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geöffnete Datei enthält keine Teammitglieder!</translation>
     </message>
     <message>
         <source>Please, go to menu, select &quot;Setting&quot;, &quot;Team Members&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte im Menü „Einstellung“, „Teammitglieder“</translation>
     </message>
     <message>
         <source>to  add  an entry  in  current  file ...</source>
-        <translation type="unfinished"></translation>
+        <translation>wählen, um einen Eintrag hinzuzufügen ...</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
         <comment>The birth date in a member&apos;s label: d or dd the day, M or MM the month, yyyy the year</comment>
-        <translation type="unfinished"></translation>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>ovulation</source>
+        <translation>Eisprung</translation>
     </message>
 </context>
 <context>
     <name>CDialog</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte höchstens %1 Zeichen eingeben.</translation>
     </message>
 </context>
 <context>
     <name>CDocument</name>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname.</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
     <message>
         <source>Team Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Team einrichten</translation>
     </message>
     <message>
         <source> Please enter correct Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte das richtige Passwort eingeben</translation>
     </message>
     <message>
         <source>Please re-entry password or select &apos;Cancel&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte das Passwort erneut eingeben oder „Abbrechen“ wählen</translation>
     </message>
     <message>
         <source> Please re-type  Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte das Passwort noch einmal eingeben</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher!</translation>
     </message>
 </context>
 <context>
     <name>CTeamMembersDlg</name>
     <message>
         <source>Adding new member</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Mitglied hinzufügen</translation>
     </message>
     <message>
         <source>In non Leap year the number of days 
      in February is less then 29</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb eines Schaltjahres hat der Februar 
+     weniger als 29 Tage</translation>
     </message>
     <message>
         <source>The number of days in %1 
  should not exceed  %2</source>
         <comment>%1 the month&apos;s name, %2 its number of days</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der %1 hat 
+ höchstens %2 Tage</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher!</translation>
     </message>
     <message>
         <source>Team Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Team einrichten</translation>
     </message>
     <message>
         <source>Please enter Name or press Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Namen eingeben oder „Abbrechen“ drücken</translation>
     </message>
     <message>
         <source>The Name you  enter already exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Namen gibt es bereits!</translation>
     </message>
     <message>
         <source>Birthday Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Delete this member?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Mitglied löschen?</translation>
     </message>
     <message>
         <source>Team Setup: removing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Team einrichten: Löschen ...</translation>
     </message>
 </context>
 <context>
     <name>CTeamSetupDlg</name>
     <message>
         <source>Please check  entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte die Eingaben prüfen!</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Dokument erstellen</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument speichern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument unter einem neuen Namen speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktive Dokument drucken</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seiten anzeigen</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht</translation>
     </message>
     <message>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker und Druckoptionen ändern</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinrichtung</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Dokument öffnen</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste ein/aus</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statusleiste ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>Compare composite graphs: up to six members</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkurven vergleichen: bis zu sechs Mitglieder</translation>
     </message>
     <message>
         <source>Compare </source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Display Physical graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Die physische Kurve anzeigen</translation>
     </message>
     <message>
         <source>Display Itellectual graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geistige Kurve anzeigen</translation>
     </message>
     <message>
         <source>Display Emotional graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Die emotionale Kurve anzeigen</translation>
     </message>
     <message>
         <source>Display Intuitive graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Die intuitive Kurve anzeigen</translation>
     </message>
     <message>
         <source>Display Composite(Integral) graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesamtkurve (Summe) anzeigen</translation>
     </message>
     <message>
         <source>Display Female graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Den weiblichen Zyklus anzeigen</translation>
     </message>
     <message>
         <source>Add, delete, edit team members.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teammitglieder hinzufügen, löschen, bearbeiten.</translation>
     </message>
     <message>
         <source>Set Display permitions for every member</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jedes Mitglied festlegen, ob es angezeigt wird</translation>
     </message>
     <message>
         <source>Display member On//Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglied anzeigen ein/aus</translation>
     </message>
     <message>
         <source>Toggle AutoStretch/Normal View </source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen eingepasster und normaler Ansicht umschalten</translation>
     </message>
     <message>
         <source>Size-to-fit On//Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen ein/aus</translation>
     </message>
     <message>
         <source>Toggle Drawing Pen Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linienbreite umschalten</translation>
     </message>
     <message>
         <source>Pen Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite</translation>
     </message>
     <message>
         <source>Absolute View of Composite Graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesamtkurve in absoluter Höhe</translation>
     </message>
     <message>
         <source>Composite Graph Size-to-fit On//Of</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkurve einpassen ein/aus</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl kopieren und in die Zwischenablage legen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>One year backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Jahr zurück</translation>
     </message>
     <message>
         <source>Year back</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr zurück</translation>
     </message>
     <message>
         <source>One month backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Monat zurück</translation>
     </message>
     <message>
         <source>Month back</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat zurück</translation>
     </message>
     <message>
         <source>Set  current date in view</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heutige Datum anzeigen</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>One month forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Monat vor</translation>
     </message>
     <message>
         <source>Month forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat vor</translation>
     </message>
     <message>
         <source>One year forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Jahr vor</translation>
     </message>
     <message>
         <source>Year forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr vor</translation>
     </message>
 </context>
 <context>
     <name>ConvertCommand</name>
     <message>
         <source>%1: IN must be a .zyk or .json file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: IN muss eine .zyk- oder .json-Datei sein</translation>
     </message>
     <message>
         <source>%1: OUT must be a .zyk or .json file, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: OUT muss eine .zyk- oder .json-Datei sein oder - für die Standardausgabe</translation>
     </message>
     <message>
         <source>Failed to write to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Cyclora Version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclora Version 1.4</translation>
     </message>
     <message>
         <source>by Loomwork</source>
-        <translation type="unfinished"></translation>
+        <translation>von Loomwork</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Cyclora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Cyclora</translation>
     </message>
     <message>
         <source>Have the Box  checked to Display  this Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, um dieses Mitglied anzuzeigen</translation>
     </message>
     <message>
         <source>Display Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder anzeigen</translation>
     </message>
     <message>
         <source>Cyclora: Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclora: Hilfe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Please enter pasword up to 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort mit bis zu 8 Zeichen eingeben</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu setzen</translation>
     </message>
     <message>
         <source>Enter New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>To cancel Password  click &apos;New  Password&apos; </source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Aufheben des Passworts auf „Neu setzen“</translation>
     </message>
     <message>
         <source>then click &apos;OK&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>und dann auf „OK“ klicken</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Add member</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>female gender</source>
-        <translation type="unfinished"></translation>
+        <translation>weiblich</translation>
     </message>
     <message>
         <source>Setup / Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Name,  Nick, ets..</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, Spitzname usw.</translation>
     </message>
     <message>
         <source>Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburt</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Year (four digit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr (vierstellig)</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physisch</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Geistig</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Emotional</translation>
     </message>
     <message>
         <source>Intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Intuitiv</translation>
     </message>
     <message>
         <source>femail </source>
-        <translation type="unfinished"></translation>
+        <translation>Weiblich</translation>
     </message>
     <message>
         <source>Delete member</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Reset  Cycles </source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zyklus</translation>
     </message>
     <message>
         <source>Bios(+ / _)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase (+ / -)</translation>
     </message>
     <message>
         <source>(days)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Tage)</translation>
     </message>
     <message>
         <source>Team members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teammitglieder:</translation>
     </message>
     <message>
         <source>menstrual  cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Menstruationszyklus</translation>
     </message>
     <message>
         <source>display graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve anzeigen</translation>
     </message>
     <message>
         <source>Last known date when cycle started</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter bekannter Zyklusbeginn</translation>
     </message>
     <message>
         <source>Year (for digit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr (JJJJ)</translation>
     </message>
     <message>
         <source>Menstrual  cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zykluslänge</translation>
     </message>
     <message>
         <source>No Password set !</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort gesetzt!</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Please set your specific numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eigene Werte eintragen</translation>
     </message>
     <message>
         <source>Ovulation day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20-33</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3-7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Eisprungtag</translation>
     </message>
     <message>
         <source>Team Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Team einrichten</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>Cyclora chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclora-Diagramm</translation>
     </message>
     <message>
         <source>%1: OUT must be a .png, .pdf or .svg file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: OUT muss eine .png-, .pdf- oder .svg-Datei sein</translation>
     </message>
     <message>
         <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>--curves nimmt beliebige aus physical,intellectual,emotional,intuitive,composite,female, durch Kommas getrennt</translation>
     </message>
     <message>
         <source>%1: the picture could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das Bild konnte nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>
     <name>GuiMain</name>
     <message>
         <source>cyclora: no display to open the window on; --export and --convert need none</source>
-        <translation type="unfinished"></translation>
+        <translation>cyclora: keine Anzeige, auf der sich das Fenster öffnen ließe; --export und --convert brauchen keine</translation>
     </message>
 </context>
 <context>
@@ -622,446 +620,528 @@
     <message>
         <source>Cyclora draws biorhythm charts for a team.
 Without these options it opens its window: cyclora [FILE.zyk], /p FILE, /pt FILE PRINTER DRIVER PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclora zeichnet Biorhythmus-Diagramme für ein Team.
+Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt DATEI DRUCKER TREIBER ANSCHLUSS.</translation>
     </message>
     <message>
         <source>Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output).</source>
-        <translation type="unfinished"></translation>
+        <translation>Teamdatei oder JSON IN nach OUT umwandeln (.zyk, .json oder - für JSON auf der Standardausgabe).</translation>
     </message>
     <message>
         <source>Draw the chart of the team file into OUT (.png, .pdf, .svg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm der Teamdatei in OUT zeichnen (.png, .pdf, .svg).</translation>
     </message>
     <message>
         <source>PNG resolution (default 200).</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Auflösung (Standard 200).</translation>
     </message>
     <message>
         <source>Start the window five days before this date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Zeitraum fünf Tage vor diesem Datum beginnen.</translation>
     </message>
     <message>
         <source>Compare mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsmodus.</translation>
     </message>
     <message>
         <source>Use the thin pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die dünne Linie verwenden.</translation>
     </message>
     <message>
         <source>Draw the composite with the fixed factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gesamtkurve mit dem festen Faktor zeichnen.</translation>
     </message>
     <message>
         <source>Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu zeichnende Kurven: beliebige aus physical,intellectual,emotional,intuitive,composite,female.</translation>
     </message>
     <message>
         <source>OUT for --convert, the team file for --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT für --convert, die Teamdatei für --export.</translation>
     </message>
     <message>
         <source>usage: cyclora --convert IN OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: cyclora --convert IN OUT</translation>
     </message>
     <message>
         <source>usage: cyclora --export OUT FILE.zyk</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: cyclora --export OUT DATEI.zyk</translation>
     </message>
     <message>
         <source>--dpi takes a whole number from 1 to 2400</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi erwartet eine ganze Zahl von 1 bis 2400</translation>
     </message>
     <message>
         <source>--today takes a date as YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>--today erwartet ein Datum als JJJJ-MM-TT</translation>
     </message>
 </context>
 <context>
     <name>Hints</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Specific Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Befehle</translation>
     </message>
     <message>
         <source>About Biorhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Biorhythmen</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   The program starts with a blank display.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  Das Programm startet mit einer leeren Anzeige.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   If some entries were made and saved in previous </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  Wurden in früheren Sitzungen Einträge angelegt </translation>
     </message>
     <message>
         <source>sessions, an appropriate file should be opened </source>
-        <translation type="unfinished"></translation>
+        <translation>und gespeichert, öffnen Sie die passende Datei </translation>
     </message>
     <message>
         <source>by clicking on menu items &apos;File&apos;, &apos;Open&apos; or by </source>
-        <translation type="unfinished"></translation>
+        <translation>über die Menüpunkte „Datei“, „Öffnen“ oder </translation>
     </message>
     <message>
         <source>selecting it from the list of recent files: &apos;File&apos;,</source>
-        <translation type="unfinished"></translation>
+        <translation>aus der Liste der zuletzt geöffneten Dateien: „Datei“, </translation>
     </message>
     <message>
         <source>file name.   <byte value="xd"/>
 <byte value="xd"/>
   To start a new group, which will be </source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname.   <byte value="xd"/>
+<byte value="xd"/>
+  Um eine neue Gruppe anzulegen, die später </translation>
     </message>
     <message>
         <source>saved in a separate file later (by choosing &apos;File&apos;,</source>
-        <translation type="unfinished"></translation>
+        <translation>in einer eigenen Datei gespeichert wird (über „Datei“, </translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menu items </source>
-        <translation type="unfinished"></translation>
+        <translation>„Speichern“ oder „Speichern unter“), klicken Sie auf die Menüpunkte </translation>
     </message>
     <message>
         <source>&apos;Setting&apos;, &apos;Team Members&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Einstellung“, „Teammitglieder“.</translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menuitems </source>
-        <translation type="unfinished"></translation>
+        <translation>„Speichern“ oder „Speichern unter“), klicken Sie auf die Menüpunkte </translation>
     </message>
     <message>
         <source><byte value="xd"/>
   The program can display and print Biorhythm (by month) for one or more persons  (family, sport team, task group, close friends, etc.). Entries for a group can be saved in a separate file.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  Das Programm zeigt und druckt Biorhythmen (monatsweise) für eine oder mehrere Personen (Familie, Sportmannschaft, Arbeitsgruppe, enge Freunde usw.). Die Einträge einer Gruppe lassen sich in einer eigenen Datei speichern.</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
   A Composite graph is a sum of selected BIO-waves.</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+  Die Gesamtkurve ist die Summe der gewählten Biorhythmen.</translation>
     </message>
     <message>
         <source> Composite graphs can be compared for selected members (up to six) on the same coordinate grid.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Gesamtkurven ausgewählter Mitglieder (bis zu sechs) lassen sich im selben Koordinatennetz vergleichen.</translation>
     </message>
     <message>
         <source> This is convenient to estimate their consistency: if phases of members&apos; curves are close, then there is a chance that these people are compatible and can cooperate better at a given time.</source>
-        <translation type="unfinished"></translation>
+        <translation> So lässt sich abschätzen, wie gut sie zueinander passen: Liegen die Phasen ihrer Kurven nah beieinander, verstehen sich diese Menschen zu dieser Zeit vielleicht gut und arbeiten besser zusammen.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
   For female members a menstrual cycle can be included (optionally protected by password).</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Für weibliche Mitglieder lässt sich der Menstruationszyklus einbeziehen (auf Wunsch durch ein Passwort geschützt).</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
   Every BIO-cycle (Emotional, Intellectual, Physical, Intuitive, Female) can be individually tuned for every member by correcting period and phase of particular rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Jeder Biorhythmus (emotional, geistig, physisch, intuitiv, weiblich) lässt sich für jedes Mitglied einzeln anpassen, indem man Periode und Phase des jeweiligen Rhythmus korrigiert.</translation>
     </message>
     <message>
         <source>  Setting:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Einstellung:</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
                &apos;Team Members&apos;.......used to Add, Edit, and Delete team members</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+               „Teammitglieder“........Teammitglieder hinzufügen, bearbeiten und löschen</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
                &apos;Display Members&apos;....starts Dialog Box to turn On/Off Graphs for				    individual team member</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+               „Mitglieder anzeigen“...öffnet ein Dialogfeld, das die Kurven				    einzelner Mitglieder ein- und ausschaltet</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
                &apos;Normal View&apos;......... toggles View between Resize-To-Fit and					  Absolute View mode</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+               „Normalansicht“......... schaltet zwischen eingepasster und					  absoluter Ansicht um</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
                &apos;Pen Width&apos;............toggles graphs line width</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+               „Linienbreite“..........schaltet die Linienbreite der Kurven um</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
                &apos;Stretch Composite&apos;..toggles Composite (Summary) Graph			amplitude between Absolute and Resize-To-Fit mode</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+               „Gesamtkurve strecken“..schaltet die Höhe der Gesamtkurve (Summe)			zwischen absoluter und eingepasster Größe um</translation>
     </message>
     <message>
         <source>Since the nineteenth century some studies began on certain life rhythms. Currently, the theory states that human activity goes through regular high and low periods, based upon four different cycles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem 19. Jahrhundert werden bestimmte Lebensrhythmen erforscht. Nach heutiger Lehre durchläuft die menschliche Leistungsfähigkeit regelmäßige Hoch- und Tiefphasen, die auf vier verschiedenen Zyklen beruhen:</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
  - 38-Day Cycle for Intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+ - 38-Tage-Zyklus der Intuition</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
  - 33-Day Cycle for Intellectual Activity</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+ - 33-Tage-Zyklus der geistigen Leistungsfähigkeit</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
  - 23-Day Cycle for Physical Strength And Endurance</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+ - 23-Tage-Zyklus der körperlichen Kraft und Ausdauer</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
  - 28-Day Cycle for Emotional Activity</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+ - 28-Tage-Zyklus des Gefühlslebens</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
   Defenders of Biorhythm theory not only establish calendars for the high and low periods of our vitality, they also claim to be able to forecast critical dates upon which the individual, in a state of least resistance, will be exposed to greater risks than normally. There are different interpretations of graphs. One interpretation is that critical days are when a curve intersects the horizontal (time)  axis and high days are represented by portion of  the curve above the time axis. Another states that critical dates are at the points where the sine wave is changing direction (at highest and lowest points) and high days correspond to the positive (rising) portion of the curve.  In any case, if two or more curves change phase simultaneously, then particular care should be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+  Die Verfechter der Biorhythmuslehre stellen nicht nur Kalender der Hoch- und Tiefphasen unserer Lebenskraft auf, sie behaupten auch, kritische Tage vorhersagen zu können, an denen der Mensch, in einem Zustand geringster Widerstandskraft, größeren Gefahren ausgesetzt ist als sonst. Die Kurven werden unterschiedlich gedeutet. Nach einer Deutung sind kritische Tage jene, an denen eine Kurve die waagerechte Zeitachse schneidet, und gute Tage jene, an denen die Kurve über der Zeitachse verläuft. Nach einer anderen liegen die kritischen Tage dort, wo die Sinuskurve ihre Richtung ändert (an ihren Hoch- und Tiefpunkten), und die guten Tage entsprechen dem steigenden Teil der Kurve. In jedem Fall ist besondere Vorsicht geboten, wenn zwei oder mehr Kurven zugleich die Phase wechseln.</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   Need to be noticed that the amplitude of a sine wave represents relative, not absolute value.</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  Dabei ist zu beachten, dass die Amplitude einer Sinuskurve einen relativen, keinen absoluten Wert darstellt.</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
   For those who is looking for serious reading can look for listed books:</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+  Wer ernsthaft nachlesen möchte, findet Stoff in diesen Werken:</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Astrology, the Lunar Effect, and Biorhythm&apos; in Pseudoscience and the Paranormal, Terence Hines</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  „Astrology, the Lunar Effect, and Biorhythm“ in: Pseudoscience and the Paranormal, Terence Hines</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Comprehensive review of biorhythm theory&apos; in Psychological Reports, Terence M. Hines</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  „Comprehensive review of biorhythm theory“ in: Psychological Reports, Terence M. Hines</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Biorhythms: Evaluating a Pseudoscience&apos; in The Zetetic (Skeptical Inquirer), William Sims Bainbridge</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  „Biorhythms: Evaluating a Pseudoscience“ in: The Zetetic (Skeptical Inquirer), William Sims Bainbridge</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;biorhythms&apos; in The Skeptic&apos;s Dictionary, Robert Todd Carroll</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  „biorhythms“ in: The Skeptic’s Dictionary, Robert Todd Carroll</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;biorhythms&apos; in An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  „biorhythms“ in: An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
   More popular introduction can easily be found on the Internet by using any search engine and keyword &apos;biorhythm&apos;. There are plenty of sites with detailed explanations, sometimes duplicates each other.</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+  Allgemeinverständliche Einführungen findet man leicht im Internet, mit einer beliebigen Suchmaschine und dem Stichwort „Biorhythmus“. Es gibt viele Seiten mit ausführlichen Erklärungen, die sich teils wiederholen.</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu	Strg+N</translation>
     </message>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...	Strg+O</translation>
     </message>
     <message>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern	Strg+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...	Strg+P</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;ansicht</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;einrichtung...</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Toolbar	Cntr+T</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleiste	Strg+T</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Status&amp;leiste</translation>
     </message>
     <message>
         <source>Compare &amp;Graphs	Cntr+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven &amp;vergleichen	Strg+C</translation>
     </message>
     <message>
         <source>&amp;Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Physisch</translation>
     </message>
     <message>
         <source>&amp;Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geistig</translation>
     </message>
     <message>
         <source>&amp;Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Emotional</translation>
     </message>
     <message>
         <source>I&amp;ntuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;tuitiv</translation>
     </message>
     <message>
         <source>&amp;Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;samt</translation>
     </message>
     <message>
         <source>&amp;Female</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiblich</translation>
     </message>
     <message>
         <source>&amp;Team Members	Ctr+T</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teammitglieder	Strg+T</translation>
     </message>
     <message>
         <source>&amp;Display Members	Cntr+D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mitglieder anzeigen	Strg+D</translation>
     </message>
     <message>
         <source>&amp;Normal View	Cntr+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normalansicht	Strg+N</translation>
     </message>
     <message>
         <source>Pen &amp;Width	Cntr+W</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linienbreite	Strg+W</translation>
     </message>
     <message>
         <source>&amp;Stretch Composite	Cntr+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkurve st&amp;recken	Strg+S</translation>
     </message>
     <message>
         <source>Hi&amp;nts </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinweise</translation>
     </message>
     <message>
         <source>&amp;About Cyclora...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Cyclora...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>UF</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>RF</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Failed to create empty document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das leere Dokument konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge in der Systemregistrierung wurden entfernt und die INI-Datei (falls vorhanden) gelöscht.</translation>
     </message>
     <message>
         <source>Not all of the system registry entries (or INI file) were removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Einträge der Systemregistrierung (oder die INI-Datei) wurden entfernt.</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker installiert.</translation>
     </message>
     <message>
         <source>Failed to print %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Cyclor aFiles (*.zyk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclora-Dateien (*.zyk)</translation>
     </message>
     <message>
         <source>Cyclora Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclora-Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>TeamJson</name>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>unbekannter Schlüssel „%1“</translation>
+    </message>
+    <message>
+        <source>%1: not a whole number from -2147483648 to 2147483647</source>
+        <translation>%1: keine ganze Zahl von -2147483648 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>%1: not a string</source>
+        <translation>%1: keine Zeichenkette</translation>
+    </message>
+    <message>
+        <source>%1: not an object</source>
+        <translation>%1: kein Objekt</translation>
+    </message>
+    <message>
+        <source>%1: unknown key &quot;%2&quot;</source>
+        <translation>%1: unbekannter Schlüssel „%2“</translation>
+    </message>
+    <message>
+        <source>%1: not an array</source>
+        <translation>%1: kein Array</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <translation>%1: unbekannter Schlüssel</translation>
+    </message>
+    <message>
+        <source>%1: could not be hashed</source>
+        <translation>%1: Hashwert konnte nicht berechnet werden</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation>%1 an Position %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
     </message>
 </context>
 </TS>

@@ -5,616 +5,614 @@
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
-        <translation type="unfinished"></translation>
+        <translation>Légende </translation>
     </message>
     <message>
         <source>composite</source>
-        <translation type="unfinished"></translation>
+        <translation>composite</translation>
     </message>
     <message>
         <source>emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>émotion</translation>
     </message>
     <message>
         <source>intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>intellectuel</translation>
     </message>
     <message>
         <source>physical</source>
-        <translation type="unfinished"></translation>
+        <translation>physique</translation>
     </message>
     <message>
         <source>intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>intuitif</translation>
     </message>
     <message>
         <source>female</source>
-        <translation type="unfinished"></translation>
+        <translation>féminin</translation>
     </message>
     <message>
         <source>There are no team members in currently open file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ouvert ne contient aucun membre !</translation>
     </message>
     <message>
         <source>Please, go to menu, select &quot;Setting&quot;, &quot;Team Members&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez « Paramètres », « Membres de l&apos;équipe »</translation>
     </message>
     <message>
         <source>to  add  an entry  in  current  file ...</source>
-        <translation type="unfinished"></translation>
+        <translation>pour ajouter une entrée au fichier ...</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
         <comment>The birth date in a member&apos;s label: d or dd the day, M or MM the month, yyyy the year</comment>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>règles</translation>
+    </message>
+    <message>
+        <source>ovulation</source>
+        <translation>ovulation</translation>
     </message>
 </context>
 <context>
     <name>CDialog</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir au plus %1 caractères.</translation>
     </message>
 </context>
 <context>
     <name>CDocument</name>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le document.</translation>
     </message>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accès à %1 a été refusé.</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide.</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
     <message>
         <source>Team Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;équipe</translation>
     </message>
     <message>
         <source> Please enter correct Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le bon mot de passe</translation>
     </message>
     <message>
         <source>Please re-entry password or select &apos;Cancel&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ressaisir le mot de passe ou choisir « Annuler »</translation>
     </message>
     <message>
         <source> Please re-type  Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez retaper le mot de passe</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante !</translation>
     </message>
 </context>
 <context>
     <name>CTeamMembersDlg</name>
     <message>
         <source>Adding new member</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout d&apos;un nouveau membre</translation>
     </message>
     <message>
         <source>In non Leap year the number of days 
      in February is less then 29</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors année bissextile, février compte 
+     moins de 29 jours</translation>
     </message>
     <message>
         <source>The number of days in %1 
  should not exceed  %2</source>
         <comment>%1 the month&apos;s name, %2 its number of days</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de jours en %1 
+ ne doit pas dépasser %2</translation>
     </message>
     <message>
         <source>Not enough memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante !</translation>
     </message>
     <message>
         <source>Team Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;équipe</translation>
     </message>
     <message>
         <source>Please enter Name or press Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom ou cliquer sur « Annuler »</translation>
     </message>
     <message>
         <source>The Name you  enter already exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom existe déjà !</translation>
     </message>
     <message>
         <source>Birthday Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance</translation>
     </message>
     <message>
         <source>Delete this member?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce membre ?</translation>
     </message>
     <message>
         <source>Team Setup: removing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;équipe : suppression...</translation>
     </message>
 </context>
 <context>
     <name>CTeamSetupDlg</name>
     <message>
         <source>Please check  entries!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier les saisies !</translation>
     </message>
 </context>
 <context>
     <name>Command</name>
     <message>
         <source>Create a new document</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau document</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un document existant</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save the active document with a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le document actif sous un nouveau nom</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Print the active document</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document actif</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Display full pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher des pages entières</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Change the printer and printing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer d&apos;imprimante et d&apos;options d&apos;impression</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ce document</translation>
     </message>
     <message>
         <source>Quit the application; prompts to save documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application ; propose d&apos;enregistrer les documents</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Toggle ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils oui/non</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;état</translation>
     </message>
     <message>
         <source>Toggle StatusBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;état oui/non</translation>
     </message>
     <message>
         <source>Compare composite graphs: up to six members</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les courbes composites : jusqu&apos;à six membres</translation>
     </message>
     <message>
         <source>Compare </source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>Display Physical graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la courbe physique</translation>
     </message>
     <message>
         <source>Display Itellectual graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la courbe intellectuelle</translation>
     </message>
     <message>
         <source>Display Emotional graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la courbe émotionnelle</translation>
     </message>
     <message>
         <source>Display Intuitive graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la courbe intuitive</translation>
     </message>
     <message>
         <source>Display Composite(Integral) graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la courbe composite (somme)</translation>
     </message>
     <message>
         <source>Display Female graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le cycle féminin</translation>
     </message>
     <message>
         <source>Add, delete, edit team members.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter, supprimer, modifier les membres de l&apos;équipe.</translation>
     </message>
     <message>
         <source>Set Display permitions for every member</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir pour chaque membre s&apos;il est affiché</translation>
     </message>
     <message>
         <source>Display member On//Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage des membres oui/non</translation>
     </message>
     <message>
         <source>Toggle AutoStretch/Normal View </source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer entre la vue ajustée et la vue normale</translation>
     </message>
     <message>
         <source>Size-to-fit On//Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre oui/non</translation>
     </message>
     <message>
         <source>Toggle Drawing Pen Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l&apos;épaisseur du trait</translation>
     </message>
     <message>
         <source>Pen Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur du trait</translation>
     </message>
     <message>
         <source>Absolute View of Composite Graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe composite en taille absolue</translation>
     </message>
     <message>
         <source>Composite Graph Size-to-fit On//Of</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster la courbe composite oui/non</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Copy the selection and put it on the Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la sélection dans le presse-papiers</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>One year backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Un an en arrière</translation>
     </message>
     <message>
         <source>Year back</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <source>One month backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mois en arrière</translation>
     </message>
     <message>
         <source>Month back</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Set  current date in view</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la date d&apos;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>One month forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mois en avant</translation>
     </message>
     <message>
         <source>Month forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>One year forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Un an en avant</translation>
     </message>
     <message>
         <source>Year forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
 </context>
 <context>
     <name>ConvertCommand</name>
     <message>
         <source>%1: IN must be a .zyk or .json file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : IN doit être un fichier .zyk ou .json</translation>
     </message>
     <message>
         <source>%1: OUT must be a .zyk or .json file, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : OUT doit être un fichier .zyk ou .json, ou - pour la sortie standard</translation>
     </message>
     <message>
         <source>Failed to write to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Cyclora Version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclora version 1.4</translation>
     </message>
     <message>
         <source>by Loomwork</source>
-        <translation type="unfinished"></translation>
+        <translation>par Loomwork</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Cyclora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Cyclora</translation>
     </message>
     <message>
         <source>Have the Box  checked to Display  this Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher pour afficher ce membre</translation>
     </message>
     <message>
         <source>Display Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les membres</translation>
     </message>
     <message>
         <source>Cyclora: Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclora : aide</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Please enter pasword up to 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de 8 caractères au plus</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Enter New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>To cancel Password  click &apos;New  Password&apos; </source>
-        <translation type="unfinished"></translation>
+        <translation>Pour supprimer le mot de passe, cliquez sur « Nouveau »</translation>
     </message>
     <message>
         <source>then click &apos;OK&apos; button</source>
-        <translation type="unfinished"></translation>
+        <translation>puis sur « OK »</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Add member</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>female gender</source>
-        <translation type="unfinished"></translation>
+        <translation>féminin</translation>
     </message>
     <message>
         <source>Setup / Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Name,  Nick, ets..</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom, surnom, etc.</translation>
     </message>
     <message>
         <source>Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Né le</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Year (four digit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Année (4 chiffres)</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>Physique</translation>
     </message>
     <message>
         <source>Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>Intellectuel</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>Émotionnel</translation>
     </message>
     <message>
         <source>Intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>Intuitif</translation>
     </message>
     <message>
         <source>femail </source>
-        <translation type="unfinished"></translation>
+        <translation>Féminin</translation>
     </message>
     <message>
         <source>Delete member</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Reset  Cycles </source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle</translation>
     </message>
     <message>
         <source>Bios(+ / _)</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase (+ / -)</translation>
     </message>
     <message>
         <source>(days)</source>
-        <translation type="unfinished"></translation>
+        <translation>(jours)</translation>
     </message>
     <message>
         <source>Team members:</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres de l&apos;équipe :</translation>
     </message>
     <message>
         <source>menstrual  cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle menstruel</translation>
     </message>
     <message>
         <source>display graph </source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la courbe</translation>
     </message>
     <message>
         <source>Last known date when cycle started</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier début de cycle connu</translation>
     </message>
     <message>
         <source>Year (for digit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Année (AAAA)</translation>
     </message>
     <message>
         <source>Menstrual  cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du cycle</translation>
     </message>
     <message>
         <source>No Password set !</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe !</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles</translation>
     </message>
     <message>
         <source>Please set your specific numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez vos propres valeurs</translation>
     </message>
     <message>
         <source>Ovulation day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20-33</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3-7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10-22</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour d&apos;ovulation</translation>
     </message>
     <message>
         <source>Team Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;équipe</translation>
     </message>
 </context>
 <context>
     <name>ExportCommand</name>
     <message>
         <source>Cyclora chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique Cyclora</translation>
     </message>
     <message>
         <source>%1: OUT must be a .png, .pdf or .svg file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : OUT doit être un fichier .png, .pdf ou .svg</translation>
     </message>
     <message>
         <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>--curves accepte n&apos;importe lesquels de physical,intellectual,emotional,intuitive,composite,female, séparés par des virgules</translation>
     </message>
     <message>
         <source>%1: the picture could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : impossible d&apos;écrire l&apos;image (%2)</translation>
     </message>
 </context>
 <context>
     <name>GuiMain</name>
     <message>
         <source>cyclora: no display to open the window on; --export and --convert need none</source>
-        <translation type="unfinished"></translation>
+        <translation>cyclora : aucun écran où ouvrir la fenêtre ; --export et --convert n&apos;en ont pas besoin</translation>
     </message>
 </context>
 <context>
@@ -622,446 +620,528 @@
     <message>
         <source>Cyclora draws biorhythm charts for a team.
 Without these options it opens its window: cyclora [FILE.zyk], /p FILE, /pt FILE PRINTER DRIVER PORT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyclora trace les biorythmes d&apos;une équipe.
+Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt FICHIER IMPRIMANTE PILOTE PORT.</translation>
     </message>
     <message>
         <source>Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output).</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir le fichier d&apos;équipe ou le JSON IN en OUT (.zyk, .json, ou - pour du JSON sur la sortie standard).</translation>
     </message>
     <message>
         <source>Draw the chart of the team file into OUT (.png, .pdf, .svg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer le graphique du fichier d&apos;équipe dans OUT (.png, .pdf, .svg).</translation>
     </message>
     <message>
         <source>PNG resolution (default 200).</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution du PNG (200 par défaut).</translation>
     </message>
     <message>
         <source>Start the window five days before this date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la période cinq jours avant cette date.</translation>
     </message>
     <message>
         <source>Compare mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode comparaison.</translation>
     </message>
     <message>
         <source>Use the thin pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le trait fin.</translation>
     </message>
     <message>
         <source>Draw the composite with the fixed factor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer la courbe composite avec le facteur fixe.</translation>
     </message>
     <message>
         <source>Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female.</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes à tracer : n&apos;importe lesquelles de physical,intellectual,emotional,intuitive,composite,female.</translation>
     </message>
     <message>
         <source>OUT for --convert, the team file for --export.</source>
-        <translation type="unfinished"></translation>
+        <translation>OUT pour --convert, le fichier d&apos;équipe pour --export.</translation>
     </message>
     <message>
         <source>usage: cyclora --convert IN OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>usage : cyclora --convert IN OUT</translation>
     </message>
     <message>
         <source>usage: cyclora --export OUT FILE.zyk</source>
-        <translation type="unfinished"></translation>
+        <translation>usage : cyclora --export OUT FICHIER.zyk</translation>
     </message>
     <message>
         <source>--dpi takes a whole number from 1 to 2400</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi attend un nombre entier de 1 à 2400</translation>
     </message>
     <message>
         <source>--today takes a date as YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>--today attend une date au format AAAA-MM-JJ</translation>
     </message>
 </context>
 <context>
     <name>Hints</name>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions</translation>
     </message>
     <message>
         <source>Specific Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>About Biorhythm</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos des biorythmes</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   The program starts with a blank display.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  Le programme démarre avec un affichage vide.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source><byte value="xd"/>
   If some entries were made and saved in previous </source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  Si des entrées ont été créées et enregistrées lors de </translation>
     </message>
     <message>
         <source>sessions, an appropriate file should be opened </source>
-        <translation type="unfinished"></translation>
+        <translation>sessions précédentes, ouvrez le fichier correspondant </translation>
     </message>
     <message>
         <source>by clicking on menu items &apos;File&apos;, &apos;Open&apos; or by </source>
-        <translation type="unfinished"></translation>
+        <translation>par les éléments de menu « Fichier », « Ouvrir » ou en </translation>
     </message>
     <message>
         <source>selecting it from the list of recent files: &apos;File&apos;,</source>
-        <translation type="unfinished"></translation>
+        <translation>le choisissant dans la liste des fichiers récents : « Fichier », </translation>
     </message>
     <message>
         <source>file name.   <byte value="xd"/>
 <byte value="xd"/>
   To start a new group, which will be </source>
-        <translation type="unfinished"></translation>
+        <translation>nom du fichier.   <byte value="xd"/>
+<byte value="xd"/>
+  Pour créer un nouveau groupe, qui sera </translation>
     </message>
     <message>
         <source>saved in a separate file later (by choosing &apos;File&apos;,</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistré plus tard dans un fichier à part (par « Fichier », </translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menu items </source>
-        <translation type="unfinished"></translation>
+        <translation>« Enregistrer » ou « Enregistrer sous »), cliquez sur les éléments de menu </translation>
     </message>
     <message>
         <source>&apos;Setting&apos;, &apos;Team Members&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Paramètres », « Membres de l&apos;équipe ».</translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menuitems </source>
-        <translation type="unfinished"></translation>
+        <translation>« Enregistrer » ou « Enregistrer sous »), cliquez sur les éléments de menu </translation>
     </message>
     <message>
         <source><byte value="xd"/>
   The program can display and print Biorhythm (by month) for one or more persons  (family, sport team, task group, close friends, etc.). Entries for a group can be saved in a separate file.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+  Le programme affiche et imprime les biorythmes (par mois) d&apos;une ou de plusieurs personnes (famille, équipe sportive, groupe de travail, amis proches, etc.). Les entrées d&apos;un groupe peuvent être enregistrées dans un fichier à part.</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
   A Composite graph is a sum of selected BIO-waves.</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+  La courbe composite est la somme des biorythmes choisis.</translation>
     </message>
     <message>
         <source> Composite graphs can be compared for selected members (up to six) on the same coordinate grid.</source>
-        <translation type="unfinished"></translation>
+        <translation> Les courbes composites de membres choisis (jusqu&apos;à six) peuvent être comparées sur la même grille.</translation>
     </message>
     <message>
         <source> This is convenient to estimate their consistency: if phases of members&apos; curves are close, then there is a chance that these people are compatible and can cooperate better at a given time.</source>
-        <translation type="unfinished"></translation>
+        <translation> Cela permet d&apos;estimer leur accord : si les phases de leurs courbes sont proches, il y a des chances que ces personnes s&apos;entendent et coopèrent mieux à ce moment-là.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
   For female members a menstrual cycle can be included (optionally protected by password).</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Pour les membres féminins, le cycle menstruel peut être ajouté (protégé par un mot de passe si on le souhaite).</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
   Every BIO-cycle (Emotional, Intellectual, Physical, Intuitive, Female) can be individually tuned for every member by correcting period and phase of particular rhythm.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Chaque biorythme (émotionnel, intellectuel, physique, intuitif, féminin) peut être réglé pour chaque membre en corrigeant la période et la phase du rythme concerné.</translation>
     </message>
     <message>
         <source>  Setting:</source>
-        <translation type="unfinished"></translation>
+        <translation>  Paramètres :</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
                &apos;Team Members&apos;.......used to Add, Edit, and Delete team members</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+               « Membres de l&apos;équipe »....ajouter, modifier et supprimer des membres</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
                &apos;Display Members&apos;....starts Dialog Box to turn On/Off Graphs for				    individual team member</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+               « Afficher les membres »...ouvre une boîte de dialogue qui affiche ou				    masque les courbes de chaque membre</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
                &apos;Normal View&apos;......... toggles View between Resize-To-Fit and					  Absolute View mode</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+               « Vue normale »......... bascule entre la vue ajustée et					  la vue en taille réelle</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
                &apos;Pen Width&apos;............toggles graphs line width</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+               « Épaisseur du trait »....change l&apos;épaisseur des courbes</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
                &apos;Stretch Composite&apos;..toggles Composite (Summary) Graph			amplitude between Absolute and Resize-To-Fit mode</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+               « Étirer la courbe composite »..bascule l&apos;amplitude de la courbe composite (somme)			entre taille réelle et taille ajustée</translation>
     </message>
     <message>
         <source>Since the nineteenth century some studies began on certain life rhythms. Currently, the theory states that human activity goes through regular high and low periods, based upon four different cycles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le XIXe siècle, certains rythmes de la vie font l&apos;objet d&apos;études. Selon la théorie actuelle, l&apos;activité humaine passe par des périodes hautes et basses régulières, fondées sur quatre cycles différents :</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
  - 38-Day Cycle for Intuitive</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+ - cycle de 38 jours pour l&apos;intuition</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
  - 33-Day Cycle for Intellectual Activity</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+ - cycle de 33 jours pour l&apos;activité intellectuelle</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
  - 23-Day Cycle for Physical Strength And Endurance</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+ - cycle de 23 jours pour la force physique et l&apos;endurance</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
  - 28-Day Cycle for Emotional Activity</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+ - cycle de 28 jours pour l&apos;activité émotionnelle</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
   Defenders of Biorhythm theory not only establish calendars for the high and low periods of our vitality, they also claim to be able to forecast critical dates upon which the individual, in a state of least resistance, will be exposed to greater risks than normally. There are different interpretations of graphs. One interpretation is that critical days are when a curve intersects the horizontal (time)  axis and high days are represented by portion of  the curve above the time axis. Another states that critical dates are at the points where the sine wave is changing direction (at highest and lowest points) and high days correspond to the positive (rising) portion of the curve.  In any case, if two or more curves change phase simultaneously, then particular care should be taken.</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+  Les défenseurs de la théorie des biorythmes ne se contentent pas d&apos;établir des calendriers des périodes hautes et basses de notre vitalité : ils affirment aussi pouvoir prévoir des jours critiques où l&apos;individu, dans un état de moindre résistance, serait exposé à des risques plus grands que d&apos;ordinaire. Les courbes s&apos;interprètent de plusieurs façons. Selon une interprétation, les jours critiques sont ceux où une courbe coupe l&apos;axe horizontal (du temps), et les jours favorables correspondent à la partie de la courbe située au-dessus de cet axe. Selon une autre, les jours critiques se situent là où la sinusoïde change de sens (à ses points les plus hauts et les plus bas), et les jours favorables correspondent à la partie montante de la courbe. Dans tous les cas, lorsque deux courbes ou plus changent de phase en même temps, il convient d&apos;être particulièrement prudent.</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   Need to be noticed that the amplitude of a sine wave represents relative, not absolute value.</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  Il faut noter que l&apos;amplitude d&apos;une sinusoïde représente une valeur relative, et non absolue.</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
   For those who is looking for serious reading can look for listed books:</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+  Pour une lecture sérieuse, on pourra consulter les ouvrages suivants :</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Astrology, the Lunar Effect, and Biorhythm&apos; in Pseudoscience and the Paranormal, Terence Hines</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  « Astrology, the Lunar Effect, and Biorhythm », dans Pseudoscience and the Paranormal, Terence Hines</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Comprehensive review of biorhythm theory&apos; in Psychological Reports, Terence M. Hines</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  « Comprehensive review of biorhythm theory », dans Psychological Reports, Terence M. Hines</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Biorhythms: Evaluating a Pseudoscience&apos; in The Zetetic (Skeptical Inquirer), William Sims Bainbridge</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  « Biorhythms: Evaluating a Pseudoscience », dans The Zetetic (Skeptical Inquirer), William Sims Bainbridge</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;biorhythms&apos; in The Skeptic&apos;s Dictionary, Robert Todd Carroll</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  « biorhythms », dans The Skeptic’s Dictionary, Robert Todd Carroll</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;biorhythms&apos; in An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+  « biorhythms », dans An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
 <byte value="xd"/>
   More popular introduction can easily be found on the Internet by using any search engine and keyword &apos;biorhythm&apos;. There are plenty of sites with detailed explanations, sometimes duplicates each other.</source>
-        <translation type="unfinished"></translation>
+        <translation> <byte value="xd"/>
+<byte value="xd"/>
+  On trouve facilement une introduction plus accessible sur Internet, avec n&apos;importe quel moteur de recherche et le mot-clé « biorythme ». De nombreux sites donnent des explications détaillées, qui se recoupent parfois.</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau	Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...	Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer	Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...	Ctrl+P</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configu&amp;ration de l&apos;impression...</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Toolbar	Cntr+T</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils	Ctrl+T</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;ét&amp;at</translation>
     </message>
     <message>
         <source>Compare &amp;Graphs	Cntr+C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer les courbes	Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Physical</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Physique</translation>
     </message>
     <message>
         <source>&amp;Intellectual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intellectuel</translation>
     </message>
     <message>
         <source>&amp;Emotional</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;motionnel</translation>
     </message>
     <message>
         <source>I&amp;ntuitive</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;tuitif</translation>
     </message>
     <message>
         <source>&amp;Composite</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;omposite</translation>
     </message>
     <message>
         <source>&amp;Female</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Féminin</translation>
     </message>
     <message>
         <source>&amp;Team Members	Ctr+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres de l&apos;é&amp;quipe	Ctrl+T</translation>
     </message>
     <message>
         <source>&amp;Display Members	Cntr+D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les membres	Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;Normal View	Cntr+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue &amp;normale	Ctrl+N</translation>
     </message>
     <message>
         <source>Pen &amp;Width	Cntr+W</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;paisseur du trait	Ctrl+W</translation>
     </message>
     <message>
         <source>&amp;Stretch Composite	Cntr+S</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tirer la courbe composite	Ctrl+S</translation>
     </message>
     <message>
         <source>Hi&amp;nts </source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;nseils</translation>
     </message>
     <message>
         <source>&amp;About Cyclora...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;À propos de Cyclora...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>CAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <source>NUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFIL</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Failed to create empty document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un document vide.</translation>
     </message>
     <message>
         <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées du registre système ont été supprimées et le fichier INI (s&apos;il existait) a été effacé.</translation>
     </message>
     <message>
         <source>Not all of the system registry entries (or INI file) were removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées du registre système (ou le fichier INI) n&apos;ont pas toutes été supprimées.</translation>
     </message>
     <message>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est installée.</translation>
     </message>
     <message>
         <source>Failed to print %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer %1.</translation>
     </message>
     <message>
         <source>Cyclor aFiles (*.zyk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Cyclora (*.zyk)</translation>
     </message>
     <message>
         <source>Cyclora Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document Cyclora</translation>
+    </message>
+</context>
+<context>
+    <name>TeamJson</name>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>clé inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: not a whole number from -2147483648 to 2147483647</source>
+        <translation>%1 : pas un nombre entier de -2147483648 à 2147483647</translation>
+    </message>
+    <message>
+        <source>%1: not a string</source>
+        <translation>%1 : pas une chaîne de caractères</translation>
+    </message>
+    <message>
+        <source>%1: not an object</source>
+        <translation>%1 : pas un objet</translation>
+    </message>
+    <message>
+        <source>%1: unknown key &quot;%2&quot;</source>
+        <translation>%1 : clé inconnue « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: not an array</source>
+        <translation>%1 : pas un tableau</translation>
+    </message>
+    <message>
+        <source>%1: unknown key</source>
+        <translation>%1 : clé inconnue</translation>
+    </message>
+    <message>
+        <source>%1: could not be hashed</source>
+        <translation>%1 : impossible de calculer l&apos;empreinte</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2</source>
+        <translation>%1 à la position %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>pas un objet JSON</translation>
     </message>
 </context>
 </TS>
