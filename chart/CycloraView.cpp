@@ -55,9 +55,10 @@ void CCycloraView::UpdateLayout()
         doc->GetGraphSettings(m_bShowPhysical, m_bShowIntellectual, m_bShowIntuitive, m_bShowEmotional, m_bShowFemale,
                               m_bShowComposite);
 
-    // The thin pen is recognised by its width in the previous layout, which the previous member count decides.
-    const bool thinPen = m_bInitialized == 1 &&
-                         ((m_nShownMembers >= 2 && m_nPenWidth == 1) || (m_nShownMembers < 2 && m_nPenWidth == 2));
+    // The thin pen is recognised by the previous layout's thin width. That layout is the single one in compare
+    // mode whatever the member count, so the count alone would take compare mode's thin pen for a wide one and
+    // drop the user's choice at every relayout (Normal View, printing).
+    const bool thinPen = m_bInitialized == 1 && m_nThinPen != m_nWidePen && m_nPenWidth == m_nThinPen;
 
     m_nShownMembers = 0;
     if (doc)

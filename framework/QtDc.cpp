@@ -228,6 +228,10 @@ struct CQtDC::FontEntry {
     QFont font;
     double ascent = 0;
     double cellHeight = 0;
+    // The same font at its own proportions and the horizontal factor that narrows or widens it as requested,
+    // for devices that drop a font's stretch (SVG).
+    QFont unstretched;
+    double stretchFactor = 1.0;
     struct Text {
         QStaticText layout;
         double width;
@@ -268,6 +272,11 @@ CQtDC::FontEntry& CQtDC::EntryFor(const LOGFONT& log) const
         const QFontMetricsF fm(entry.font, m_painter.device());
         entry.ascent = fm.ascent();
         entry.cellHeight = fm.ascent() + fm.descent();
+        entry.unstretched = entry.font;
+        if (const int stretch = entry.font.stretch(); stretch > 0 && stretch != QFont::Unstretched) {
+            entry.unstretched.setStretch(QFont::Unstretched);
+            entry.stretchFactor = stretch / 100.0;
+        }
         it = cache.emplace(key, std::move(entry)).first;
     }
     return it->second;
@@ -308,7 +317,9 @@ CQtDC::CQtDC(QPainter& painter, const CQtMapping& mapping, std::optional<QRect> 
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setBackgroundMode(Qt::TransparentMode);
-    m_bRaster = m_painter.paintEngine() && m_painter.paintEngine()->type() == QPaintEngine::Raster;
+    const QPaintEngine* engine = m_painter.paintEngine();
+    m_bRaster = engine && engine->type() == QPaintEngine::Raster;
+    m_bStretchByTransform = engine && engine->type() == QPaintEngine::SVG;
     if (paintRect) {
         m_painter.setClipRect(*paintRect, Qt::IntersectClip);
         m_logicalPaintRect = m_mapping.ToLogical(*paintRect);
@@ -377,7 +388,10 @@ void CQtDC::DoSelectFont(const CFont& font)
 void CQtDC::DoSetTextColor(COLORREF color)
 {
     m_qTextColor = ToQColor(color);
-    m_bPainterHasTextPen = false;
+    // The painter may still hold the text pen of the old colour; the next text must not reuse it, and the next
+    // line or outline must still learn that the painter's pen is a text pen.
+    if (m_bPainterHasTextPen)
+        m_painter.setPen(m_qTextColor);
 }
 
 // Texts and lines share the painter's pen; it is switched only when the kind of drawing changes, since a
@@ -433,6 +447,10 @@ void CQtDC::DoTextOut(int x, int y, const QString& text)
     const QPointF d = m_mapping.ToDevice(CPoint{x, y});
     const QPointF topLeft(std::round(d.x()), std::round(d.y()));
     FontEntry& entry = *m_pFontEntry;
+    if (m_bStretchByTransform && entry.stretchFactor != 1.0) {
+        TextOutScaled(topLeft, text);
+        return;
+    }
     // Vector devices (PDF, SVG, printers) get plain text runs, which they keep as text.
     const FontEntry::Text* laid = m_bRaster ? &entry.Laid(text, m_painter.device()) : nullptr;
     const double width = laid ? laid->width : QFontMetricsF(entry.font, m_painter.device()).horizontalAdvance(text);
@@ -442,6 +460,24 @@ void CQtDC::DoTextOut(int x, int y, const QString& text)
         m_painter.drawStaticText(topLeft, laid->layout);
     else
         m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + entry.ascent), text);
+}
+
+// A narrowed font drawn at its own proportions under a horizontal scale, which the SVG generator keeps as a
+// transform where it would write the font's stretch away.
+void CQtDC::TextOutScaled(QPointF topLeft, const QString& text)
+{
+    const FontEntry& entry = *m_pFontEntry;
+    const double width = QFontMetricsF(entry.unstretched, m_painter.device()).horizontalAdvance(text);
+    const QTransform old = m_painter.worldTransform();
+    QTransform scaled = old;
+    scaled.translate(topLeft.x(), topLeft.y()).scale(entry.stretchFactor, 1.0);
+    m_painter.setWorldTransform(scaled);
+    m_painter.fillRect(QRectF(0, 0, width, entry.cellHeight), Qt::white);
+    UseTextPen();
+    m_painter.setFont(entry.unstretched);
+    m_painter.drawText(QPointF(0, entry.ascent), text);
+    m_painter.setFont(entry.font);
+    m_painter.setWorldTransform(old);
 }
 
 void CQtDC::DoEllipse(const CRect& rect)

@@ -88,6 +88,7 @@ private:
     struct FontEntry;
     FontEntry& EntryFor(const LOGFONT& log) const;
     QPointF Map(CPoint p) const;
+    void TextOutScaled(QPointF topLeft, const QString& text);
     void UseTextPen();
     void UseLinePen();
     void MapPoints(const CPoint* points, int count);
@@ -99,6 +100,7 @@ private:
     bool m_bThinPen = true;            // one device pixel: drawn on pixel centres so that it stays crisp
     FontEntry* m_pFontEntry = nullptr; // the selected font, kept in a cache shared by every context
     bool m_bRaster = false;
+    bool m_bStretchByTransform = false; // the device drops a font's stretch: narrowed texts are scaled instead
     QColor m_qTextColor;
     bool m_bPainterHasTextPen = false;
     std::vector<QPointF> m_mapped; // reused for polylines and polygons

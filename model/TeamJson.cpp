@@ -124,7 +124,7 @@ public:
         for (std::size_t i = 0; i < kSettingKeys.size(); ++i)
             doc.*kSettingKeys[i].field = settings[i];
         for (auto& member : members)
-            doc.m_memberList.AddTail(member.release());
+            doc.m_memberList.AddTail(std::move(member));
         return true;
     }
 
@@ -141,7 +141,8 @@ private:
         if (!value.isDouble() || std::floor(number) != number ||
             number < double(std::numeric_limits<std::int32_t>::min()) ||
             number > double(std::numeric_limits<std::int32_t>::max()))
-            return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not a whole number from -2147483648 to 2147483647")).arg(where));
+            return Fail(
+                Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not a whole number from -2147483648 to 2147483647")).arg(where));
         out = static_cast<std::int32_t>(number);
         return true;
     }
@@ -163,7 +164,8 @@ private:
             const auto known = std::find_if(kSettingKeys.begin(), kSettingKeys.end(),
                                             [&](const SettingKey& k) { return it.key() == QLatin1String(k.key); });
             if (known == kSettingKeys.end())
-                return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: unknown key \"%2\"")).arg(QLatin1String("settings"), it.key()));
+                return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: unknown key \"%2\""))
+                                .arg(QLatin1String("settings"), it.key()));
             const auto index = std::size_t(known - kSettingKeys.begin());
             if (!ReadNumber(it.value(), QStringLiteral("settings.") + it.key(), settings[index]))
                 return false;
@@ -220,7 +222,10 @@ private:
     {
         if (!ReadString(value, at, out))
             return false;
-        if (out.isEmpty() || IsPasswordHash(out))
+        const PasswordForm form = PasswordFormOf(out);
+        if (form == PasswordForm::Damaged)
+            return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not a whole password hash")).arg(at));
+        if (form != PasswordForm::Plain)
             return true;
         QString hash = HashPassword(out);
         WipeString(out);
@@ -260,7 +265,8 @@ bool TeamFromJson(const QByteArray& json, CCycloraDoc& doc, QString& error)
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = Tr(QT_TRANSLATE_NOOP("TeamJson", "%1 at offset %2")).arg(parseError.errorString()).arg(parseError.offset);
+        error =
+            Tr(QT_TRANSLATE_NOOP("TeamJson", "%1 at offset %2")).arg(parseError.errorString()).arg(parseError.offset);
         return false;
     }
     if (!parsed.isObject()) {

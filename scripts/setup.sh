@@ -10,7 +10,7 @@ CYCLORA_PACKAGES=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xdotool x11-utils imagemagick
   python3
 )

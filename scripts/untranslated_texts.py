@@ -19,6 +19,8 @@ NOT_FOR_PEOPLE = {
     'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz',
     # Run-time class names of the archive, and the command line's switches.
     'CObject', 'Unregister', 'Unregserver', 'Embedding', 'Automation',
+    # Printed when memory has run out, where looking up a translation would need more.
+    'There is not enough memory for this.\n',
     # The document string: its fields for people are marked one by one beside it.
     'Cyclora\n\nCycra\nCyclor aFiles (*.zyk)\n.zyk\nCyclora\nCyclora Document',
 }

@@ -640,7 +640,9 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
     if (pDX->HasFailed() || !pDX->m_bSaveAndValidate)
         return;
     if (value < minVal || value > maxVal) {
-        AfxMessageBox(QCoreApplication::translate("CDialog", "Please enter an integer between %1 and %2.").arg(minVal).arg(maxVal),
+        AfxMessageBox(QCoreApplication::translate("CDialog", "Please enter an integer between %1 and %2.")
+                          .arg(minVal)
+                          .arg(maxVal),
                       MB_ICONEXCLAMATION);
         pDX->Fail();
     }
@@ -657,7 +659,8 @@ void DDV_MaxChars(CDataExchange* pDX, const QString& value, int nChars)
         return;
     }
     if (value.size() > nChars) {
-        AfxMessageBox(QCoreApplication::translate("CDialog", "Please enter no more than %1 characters.").arg(nChars), MB_ICONEXCLAMATION);
+        AfxMessageBox(QCoreApplication::translate("CDialog", "Please enter no more than %1 characters.").arg(nChars),
+                      MB_ICONEXCLAMATION);
         pDX->Fail();
     }
 }

@@ -102,6 +102,22 @@
         <source>Invalid filename.</source>
         <translation>Ungültiger Dateiname.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a team file can be (%2 MB).</source>
+        <translation>%1 ist größer, als eine Teamdatei sein kann (%2 MB).</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to open %1.</source>
+        <translation>Zum Öffnen von %1 reicht der Arbeitsspeicher nicht aus.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1142,6 +1158,10 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>not a JSON object</source>
         <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>%1: not a whole password hash</source>
+        <translation>%1: kein vollständiger Passwort-Hash</translation>
     </message>
 </context>
 </TS>

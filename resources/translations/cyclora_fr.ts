@@ -102,6 +102,22 @@
         <source>Invalid filename.</source>
         <translation>Nom de fichier non valide.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a team file can be (%2 MB).</source>
+        <translation>%1 est plus grand qu&apos;un fichier d&apos;équipe ne peut l&apos;être (%2 Mo).</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to open %1.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour ouvrir %1.</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1142,6 +1158,10 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>not a JSON object</source>
         <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>%1: not a whole password hash</source>
+        <translation>%1 : pas une empreinte de mot de passe complète</translation>
     </message>
 </context>
 </TS>

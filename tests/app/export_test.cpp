@@ -8,15 +8,19 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -58,7 +62,7 @@ protected:
             member->m_nBirthYear = name.endsWith('!') ? 2010 : 1970;
             member->m_nBirthMonth = 7;
             member->m_nBirthDay = 4;
-            doc.m_memberList.AddTail(member);
+            doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
         }
         doc.SetGraphSettings(1, 1, 1, 1, 1, 1);
         EXPECT_TRUE(doc.OnSaveDocument(Path(file)));
@@ -199,6 +203,129 @@ TEST_F(ExportSvg, OptionsShowInThePicture)
     EXPECT_EQ(Strokes(compare, "#0000ff"), QStringList{"5"});
     EXPECT_FALSE(Texts(compare).contains("Legend: "));
     EXPECT_TRUE(Texts(compare).contains("Cy! : 7/4/2010"));
+
+    // The printing hooks lay the page out again; the thin pen chosen for compare mode must survive that.
+    options.thinPen = true;
+    const QString thinCompare = Svg(options);
+    EXPECT_EQ(Strokes(thinCompare, "#ff0000"), QStringList{"2"});
+    EXPECT_EQ(Strokes(thinCompare, "#0000ff"), QStringList{"2"});
+}
+
+// Every marker circle is outlined in the context's default pen, black and one pixel, whatever colour the texts
+// before it were drawn in.
+TEST_F(Export, MarkersAreOutlinedInBlack)
+{
+    struct Marker {
+        double x, y, radius; // centre and radius on the page, in logical units downward
+        QColor fill;
+    };
+    struct Case {
+        const char* what;
+        QStringList team;
+        bool compare;
+        std::vector<Marker> markers;
+    };
+    const std::vector<Case> cases = {
+        {"month title", {"Ann"}, false, {{85, 333, 6, QColor(255, 0, 0)}}},
+        {"compare labels",
+         {"Ann", "Bob"},
+         true,
+         {{16.5, 8.5, 7.5, QColor(255, 0, 0)}, {216.5, 8.5, 7.5, QColor(0, 0, 255)}, {85, 353, 6, QColor(255, 0, 0)}}},
+    };
+    constexpr int kDpi = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExportOptions options;
+        options.input = Team(c.team);
+        options.compare = c.compare;
+        options.curves = QStringList{}; // no curve crosses the circles
+        options.dpi = kDpi;
+        options.output = Path("chart.png");
+        ASSERT_EQ(Run(options), 0);
+        const QImage image(options.output);
+        for (const Marker& m : c.markers) {
+            const int y = qRound(m.y * kDpi / 100);
+            const int centre = qRound(m.x * kDpi / 100);
+            int x = qRound((m.x - m.radius - 3) * kDpi / 100);
+            while (x < centre && image.pixelColor(x, y) == QColor(Qt::white))
+                ++x;
+            const QColor outline = image.pixelColor(x, y);
+            EXPECT_LT(std::max({outline.red(), outline.green(), outline.blue()}), 60)
+                << "outline at " << m.x << ", " << m.y << " is " << outline.name().toStdString();
+            EXPECT_EQ(image.pixelColor(centre, y), m.fill);
+        }
+
+        options.output = Path("chart.svg");
+        ASSERT_EQ(Run(options), 0);
+        const QRegularExpression circle(QStringLiteral("<g [^>]*stroke=\"([^\"]*)\"[^>]*>\\s*<circle"));
+        QStringList strokes;
+        for (auto it = circle.globalMatch(QString::fromUtf8(ReadFile(options.output))); it.hasNext();)
+            strokes << it.next().captured(1);
+        EXPECT_EQ(strokes.join(' ').toStdString(),
+                  QStringList(qsizetype(c.markers.size()), QStringLiteral("#000000")).join(' ').toStdString());
+    }
+}
+
+// The columns of a band of rows that hold black text, as runs of consecutive columns (one per word or digit
+// group that stands apart from its neighbours).
+std::vector<std::pair<int, int>> TextRuns(const QImage& image, int top, int bottom)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = top; y < bottom && !ink; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            ink = std::max({c.red(), c.green(), c.blue()}) < 60;
+        }
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x)
+            runs.back().second = x + 1;
+        else
+            runs.emplace_back(x, x + 1);
+    }
+    return runs;
+}
+
+int InkColumns(const std::vector<std::pair<int, int>>& runs)
+{
+    int columns = 0;
+    for (const auto& [from, to] : runs)
+        columns += to - from;
+    return columns;
+}
+
+TEST_F(ExportSvg, CalendarRowsAreAsNarrowAsInThePng)
+{
+    ExportOptions options;
+    options.input = Team({"Ann"});
+    options.curves = QStringList{}; // nothing black crosses the rows but the texts
+    options.dpi = 200;
+    options.output = Path("chart.png");
+    ASSERT_EQ(Run(options), 0);
+    const QImage png(options.output);
+    QSvgRenderer renderer(Svg(options).toUtf8());
+    ASSERT_TRUE(renderer.isValid());
+    QImage svg(png.size(), QImage::Format_RGB32);
+    svg.fill(Qt::white);
+    {
+        QPainter painter(&svg);
+        renderer.render(&painter, QRectF(QPointF(0, 0), png.size()));
+    }
+
+    // Day numbers at 170 units, weekday names at 200 units down the page, each 15 units high.
+    for (const int row : {170, 200}) {
+        SCOPED_TRACE(row);
+        const auto fromPng = TextRuns(png, row * 2, (row + 15) * 2);
+        const auto fromSvg = TextRuns(svg, row * 2, (row + 15) * 2);
+        // Every one of the 39 days stands apart from the next.
+        EXPECT_GE(fromPng.size(), 39u);
+        EXPECT_EQ(fromSvg.size(), fromPng.size());
+        ASSERT_FALSE(fromSvg.empty());
+        EXPECT_NEAR(fromSvg.back().second, fromPng.back().second, 3);
+        // Text at its natural width would blacken a third more columns.
+        EXPECT_NEAR(InkColumns(fromSvg), InkColumns(fromPng), InkColumns(fromPng) / 20);
+    }
 }
 
 TEST_F(ExportSvg, FixedScaleDrawsADifferentComposite)

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutTest,
                                          LayoutCase{"EmptyTeam", 0, 0, false, true, {610, 370}, -10, 5, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The thin pen survives a change of layout: it is recognised by the previous member count and width.
+// The thin pen survives a change of layout, compare mode included: it is recognised by the previous layout.
 struct PenCase {
     const char* name;
     int firstShown;
@@ -94,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PenRuleTest,
                          testing::Values(PenCase{"ThinSingleToStackedAndBack", 1, true, false, {2, 1}, {1, 2}},
                                          PenCase{"WideSingleToStacked", 1, false, false, {2, 5, 0}, {2, 2, 5}},
                                          PenCase{"ThinStackedStaysThin", 3, true, false, {5, 2}, {1, 1}},
-                                         // compare mode: the rule looks at the member count alone, so thin 2 with three
-                                         // shown reads as wide
-                                         PenCase{"ThinStackedIntoCompare", 3, true, true, {3, 3}, {2, 5}},
-                                         PenCase{"ThinSingleIntoCompare", 1, true, true, {1, 4}, {2, 2}}),
+                                         // compare mode keeps the single layout's thin pen however many are shown,
+                                         // and leaving it takes the stacked one
+                                         PenCase{"ThinStackedIntoCompare", 3, true, true, {3, 3}, {2, 2}},
+                                         PenCase{"ThinSingleIntoCompare", 1, true, true, {1, 4}, {2, 2}},
+                                         PenCase{"WideStackedIntoCompare", 3, false, true, {3, 4}, {5, 5}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, CopiesTheDocumentSettingsOverTheViewsOwn)

@@ -1,0 +1,247 @@
+// A member's values, critical days and axis crossings, held against a computation of their own made here from
+// the Gregorian calendar of the standard library and the sine in long double.
+#include "chart/CriticalDays.h"
+
+#include "model/Being.h"
+#include "model/CycloraDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <ostream>
+#include <set>
+
+using namespace CriticalDays;
+using namespace std::chrono;
+
+namespace {
+
+// The chart's calendar keeps 29 February in every year divisible by 4; the Gregorian one drops it in century
+// years not divisible by 400. Ages counted in the chart's calendar gain those days.
+std::int64_t ChartAge(const year_month_day& birth, const year_month_day& date)
+{
+    std::int64_t age = (sys_days{date} - sys_days{birth}).count();
+    for (int y = static_cast<int>(birth.year()); y <= static_cast<int>(date.year()); ++y) {
+        if (y % 100 != 0 || y % 400 == 0)
+            continue;
+        const sys_days leapDay = sys_days{year{y} / March / 1}; // where the chart puts an extra 29 February
+        if (sys_days{birth} < leapDay && leapDay <= sys_days{date})
+            ++age;
+    }
+    return age;
+}
+
+struct CCycleSpec {
+    int period;
+    int correction;
+};
+
+// The cycles as the member's fields hold them, in reading order: physical, emotional, intellectual, intuitive.
+struct CMemberSpec {
+    year_month_day birth;
+    std::array<CCycleSpec, 4> cycles;
+};
+
+CBeing MakeMember(const CMemberSpec& spec)
+{
+    CBeing m;
+    m.m_nBirthYear = static_cast<int>(spec.birth.year());
+    m.m_nBirthMonth = static_cast<int>(static_cast<unsigned>(spec.birth.month()));
+    m.m_nBirthDay = static_cast<int>(static_cast<unsigned>(spec.birth.day()));
+    m.m_nPhysicalPeriod = spec.cycles[0].period;
+    m.m_nPhysicalPhase = spec.cycles[0].correction;
+    m.m_nEmotionalPeriod = spec.cycles[1].period;
+    m.m_nEmotionalPhase = spec.cycles[1].correction;
+    m.m_nIntellectualPeriod = spec.cycles[2].period;
+    m.m_nIntellectualPhase = spec.cycles[2].correction;
+    m.m_nIntuitivePeriod = spec.cycles[3].period;
+    m.m_nIntuitivePhase = spec.cycles[3].correction;
+    return m;
+}
+
+long double ExpectedValue(std::int64_t age, const CCycleSpec& c)
+{
+    return 100 * std::sin(2 * std::numbers::pi_v<long double> * (age + c.correction) / c.period);
+}
+
+// Some k with D + c <= k P / 2 < D + c + 1.
+bool ExpectedCritical(std::int64_t age, const CCycleSpec& c)
+{
+    const long double from = age + c.correction;
+    const long double k = std::ceil(2 * from / c.period);
+    return k * c.period / 2 < from + 1;
+}
+
+struct CRangeCase {
+    const char* what;
+    CMemberSpec member;
+    year_month_day from;
+    int days;
+    CCycleSet shown;
+};
+void PrintTo(const CRangeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+constexpr std::array<CCycleSpec, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
+constexpr std::array<CCycleSpec, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
+
+const CRangeCase kRanges[] = {
+    {"a year end", {1990y / June / 15, kStandard}, 2024y / December / 10, 40, kAllCycles},
+    {"29 February, tuned", {1985y / March / 3, kTuned}, 2024y / February / 10, 40, kAllCycles},
+    {"born inside the range", {2024y / February / 27, kTuned}, 2024y / February / 15, 30, kAllCycles},
+    {"born on a range's first day", {2023y / December / 28, kStandard}, 2023y / December / 28, 10, kAllCycles},
+    {"the chart's 29 February 1900", {1899y / May / 1, kStandard}, 2000y / February / 20, 20, kAllCycles},
+    {"two cycles shown",
+     {1970y / January / 1, kTuned},
+     2030y / December / 25,
+     14,
+     Bit(Cycles::Emotional) | Bit(Cycles::Intuitive)},
+    {"short odd periods, large corrections",
+     {2001y / July / 4, {{{11, 99}, {10, -99}, {13, 50}, {99, -1}}}},
+     2002y / January / 1,
+     60,
+     kAllCycles},
+};
+
+class ReadingOverARange : public testing::TestWithParam<CRangeCase> {};
+
+TEST_P(ReadingOverARange, MatchesTheValuesAndCriticalDaysComputedHere)
+{
+    const CRangeCase& c = GetParam();
+    const CBeing member = MakeMember(c.member);
+    Cycles::CDate date{static_cast<int>(static_cast<unsigned>(c.from.month())),
+                       static_cast<int>(static_cast<unsigned>(c.from.day())), static_cast<int>(c.from.year())};
+    for (int k = 0; k < c.days; ++k, date = AddDays(date, 1)) {
+        const year_month_day day{sys_days{c.from} + days{k}};
+        ASSERT_EQ(date.year, static_cast<int>(day.year()));
+        ASSERT_EQ(date.month, static_cast<int>(static_cast<unsigned>(day.month())));
+        ASSERT_EQ(date.day, static_cast<int>(static_cast<unsigned>(day.day())));
+        const std::int64_t age = ChartAge(c.member.birth, day);
+        const CDayReading reading = ReadDay(member, DayNumberOf(date), c.shown);
+        SCOPED_TRACE(testing::Message() << c.what << ", day " << k << ", age " << age);
+        ASSERT_EQ(reading.born, age >= 0);
+        if (age < 0)
+            continue;
+        long double sum = 0;
+        int summed = 0;
+        CCycleSet critical = 0;
+        for (int i = 0; i < 4; ++i) {
+            const long double expected = ExpectedValue(age, c.member.cycles[i]);
+            ASSERT_TRUE(reading.value[i]);
+            EXPECT_NEAR(*reading.value[i], static_cast<double>(expected), 1e-9);
+            EXPECT_EQ(Rounded(*reading.value[i]), std::lround(expected));
+            if (ExpectedCritical(age, c.member.cycles[i]))
+                critical |= 1u << i;
+            if (c.shown & (1u << i)) {
+                sum += expected;
+                ++summed;
+            }
+        }
+        EXPECT_EQ(reading.critical, critical);
+        ASSERT_TRUE(reading.composite);
+        EXPECT_NEAR(*reading.composite, static_cast<double>(sum / summed), 1e-9);
+    }
+}
+
+TEST_P(ReadingOverARange, CrossingsFallOnTheCriticalDaysWhereTheCurveMeetsTheAxis)
+{
+    const CRangeCase& c = GetParam();
+    const CBeing member = MakeMember(c.member);
+    const std::int64_t firstAge = ChartAge(c.member.birth, c.from);
+    for (int i = 0; i < 4; ++i) {
+        const int cycle = kCycles[i];
+        std::set<int> expectedDays;
+        for (int k = 0; k < c.days; ++k)
+            if (firstAge + k >= 0 && ExpectedCritical(firstAge + k, c.member.cycles[i]))
+                expectedDays.insert(k);
+        std::set<int> crossedDays;
+        for (const CCrossing& crossing : Crossings(member, cycle, firstAge, c.days)) {
+            EXPECT_EQ(crossing.cycle, cycle);
+            EXPECT_NEAR(std::sin(2 * std::numbers::pi * (firstAge + crossing.offset + c.member.cycles[i].correction) /
+                                 c.member.cycles[i].period),
+                        0, 1e-9)
+                << c.what << ", " << CycleKey(cycle) << " at " << crossing.offset;
+            crossedDays.insert(static_cast<int>(std::floor(crossing.offset)));
+        }
+        EXPECT_EQ(crossedDays, expectedDays) << c.what << ", " << CycleKey(cycle);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CriticalDays, ReadingOverARange, testing::ValuesIn(kRanges));
+
+TEST(ReadDay, BirthDayIsQuadrupleCriticalAndTheDayBeforeHoldsNothing)
+{
+    const CBeing member = MakeMember({2000y / March / 1, kStandard});
+    const std::int64_t birth = Cycles::DayNumber64(3, 1, 2000);
+    const CDayReading born = ReadDay(member, birth, kAllCycles);
+    EXPECT_EQ(Count(born.critical), 4);
+    EXPECT_EQ(Rounded(*born.composite), 0);
+    const CDayReading before = ReadDay(member, birth - 1, kAllCycles);
+    EXPECT_FALSE(before.born);
+    EXPECT_EQ(before.critical, 0u);
+    EXPECT_FALSE(before.composite);
+    EXPECT_FALSE(before.value[0]);
+}
+
+TEST(ReadDay, NoShownCycleMeansNoCompositeAndAPeriodOfZeroNoValue)
+{
+    CBeing member = MakeMember({2000y / January / 1, kStandard});
+    EXPECT_FALSE(ReadDay(member, Cycles::DayNumber64(1, 1, 2020), 0).composite);
+    member.m_nEmotionalPeriod = 0;
+    const CDayReading reading = ReadDay(member, Cycles::DayNumber64(1, 1, 2020), Bit(Cycles::Emotional));
+    EXPECT_FALSE(reading.ValueOf(Cycles::Emotional));
+    EXPECT_FALSE(reading.critical & Bit(Cycles::Emotional));
+    EXPECT_FALSE(reading.composite);
+    EXPECT_TRUE(reading.ValueOf(Cycles::Physical));
+    EXPECT_TRUE(Crossings(member, Cycles::Emotional, 100, 39).empty());
+}
+
+TEST(Rounded, HalvesGoAwayFromZero)
+{
+    EXPECT_EQ(Rounded(49.5), 50);
+    EXPECT_EQ(Rounded(-49.5), -50);
+    EXPECT_EQ(Rounded(-0.4), 0);
+    EXPECT_EQ(Rounded(99.99), 100);
+}
+
+TEST(Calendar, StepsKeepTheChartsLeapDaysAndAgreeWithTheDayNumbers)
+{
+    EXPECT_TRUE(IsValidDate({2, 29, 1900}));
+    EXPECT_TRUE(IsValidDate({2, 29, 2024}));
+    EXPECT_FALSE(IsValidDate({2, 29, 2023}));
+    EXPECT_FALSE(IsValidDate({4, 31, 2024}));
+    EXPECT_FALSE(IsValidDate({13, 1, 2024}));
+    EXPECT_FALSE(IsValidDate({0, 1, 2024}));
+    const Cycles::CDate leapDay = AddDays({2, 28, 1900}, 1);
+    EXPECT_EQ(leapDay.day, 29);
+    EXPECT_EQ(leapDay.month, 2);
+    const Cycles::CDate start{12, 25, 1899};
+    for (int days : {-800, -366, -1, 0, 1, 7, 366, 1000}) {
+        const Cycles::CDate moved = AddDays(start, days);
+        EXPECT_TRUE(IsValidDate(moved)) << days;
+        EXPECT_EQ(DayNumberOf(moved) - DayNumberOf(start), days) << days;
+        EXPECT_EQ(DayNumberOf(AddDays(moved, -days)), DayNumberOf(start)) << days;
+    }
+}
+
+TEST(ShownMembers, KeepsListOrderAndLeavesHiddenMembersOut)
+{
+    CCycloraDoc doc;
+    for (int display : {1, 0, 1}) {
+        auto* member = new CBeing;
+        member->m_bDisplay = display;
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
+    }
+    const std::vector<const CBeing*> shown = ShownMembers(doc);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], doc.m_memberList.GetHead());
+    EXPECT_EQ(shown[1], doc.m_memberList.GetTail());
+    doc.m_bShowEmotional = 0;
+    EXPECT_EQ(ShownCycles(doc), kAllCycles & ~Bit(Cycles::Emotional));
+}
+
+} // namespace
