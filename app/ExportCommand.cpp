@@ -46,7 +46,9 @@ int Fail(const QString& text, int status = 1)
 constexpr std::array<const char*, 6> kCurveNames = {"physical",  "intellectual", "intuitive",
                                                     "emotional", "female",       "composite"};
 
-std::optional<std::array<BOOL, 6>> ParseCurves(const QStringList& names)
+} // namespace
+
+std::optional<std::array<BOOL, 6>> ParseCurveList(const QStringList& names)
 {
     std::array<BOOL, 6> shown{};
     for (const QString& name : names) {
@@ -59,6 +61,8 @@ std::optional<std::array<BOOL, 6>> ParseCurves(const QStringList& names)
     }
     return shown;
 }
+
+namespace {
 
 // Fixes today's date for the export and gives the clock back afterwards.
 class CTodayOverride {
@@ -154,13 +158,9 @@ int RunExport(const ExportOptions& options)
                         .arg(options.output));
     std::optional<std::array<BOOL, 6>> curves;
     if (options.curves) {
-        curves = ParseCurves(*options.curves);
+        curves = ParseCurveList(*options.curves);
         if (!curves)
-            return Fail(
-                QCoreApplication::translate("ExportCommand",
-                                            "--curves takes any of physical,intellectual,emotional,intuitive,composite,"
-                                            "female, separated by commas"),
-                2);
+            return Fail(QCoreApplication::translate("Headless", kCurveListUsage), 2);
     }
 
     CCycloraDoc doc;

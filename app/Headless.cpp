@@ -1,4 +1,4 @@
-// Parsing of the headless command line and dispatch to the convert and export modes.
+// Parsing of the headless command line and dispatch to the convert, export, report, upcoming and calendar modes.
 #include "app/Headless.h"
 
 #include "resources/Translations.h"
@@ -32,8 +32,22 @@ constexpr HeadlessOption kHeadlessOptions[] = {
      "IN"},
     {"export", HeadlessOption::Mode,
      QT_TRANSLATE_NOOP("Headless", "Draw the chart of the team file into OUT (.png, .pdf, .svg)."), "OUT"},
+    {"report", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP(
+         "Headless",
+         "Write every shown member's values and critical days into OUT (.json, .csv, or - for JSON on standard "
+         "output)."),
+     "OUT"},
+    {"upcoming", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "List the shown members' critical days in the next N days."), "N"},
+    {"ics", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "Write the shown members' critical days into an iCalendar file."), "OUT.ics"},
     {"dpi", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "PNG resolution (default 200)."), "N", "200"},
     {"today", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Start the window five days before this date."),
+     "YYYY-MM-DD"},
+    {"from", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "First day of the report or calendar."),
+     "YYYY-MM-DD"},
+    {"to", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Last day of the report or calendar."),
      "YYYY-MM-DD"},
     {"compare", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Compare mode.")},
     {"thin-pen", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Use the thin pen.")},
@@ -135,6 +149,44 @@ void AddHeadlessOptions(QCommandLineParser& parser)
     }
 }
 
+struct CDayReportMode {
+    const char* name;
+    const char* usage;
+    int (*run)(const DayReportOptions&);
+};
+
+constexpr CDayReportMode kDayReportModes[] = {
+    {"report",
+     QT_TRANSLATE_NOOP("Headless", "usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]"),
+     RunReport},
+    {"upcoming", QT_TRANSLATE_NOOP("Headless", "usage: cyclora --upcoming N FILE.zyk [--today DATE]"), RunUpcoming},
+    {"ics", QT_TRANSLATE_NOOP("Headless", "usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]"),
+     RunCalendar},
+};
+
+int RunDayReport(const QCommandLineParser& parser, const char* mode, const char* usage,
+                 int (*run)(const DayReportOptions&))
+{
+    const QStringList rest = parser.positionalArguments();
+    if (rest.size() != 1) {
+        Fail(QCoreApplication::translate("Headless", usage));
+        return 2;
+    }
+    const auto optional = [&](const char* name) {
+        return parser.isSet(QLatin1String(name)) ? std::optional(parser.value(QLatin1String(name))) : std::nullopt;
+    };
+    DayReportOptions options;
+    options.output = parser.value(QLatin1String(mode));
+    options.days = options.output;
+    options.input = rest.front();
+    options.from = optional("from");
+    options.to = optional("to");
+    options.today = optional("today");
+    if (const auto curves = optional("curves"))
+        options.curves = curves->split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return run(options);
+}
+
 } // namespace
 
 QString ReadFailureText(const QString& path, const QString& message)
@@ -184,7 +236,7 @@ int RunHeadless(int argc, char** argv)
     AddHeadlessOptions(parser);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QCoreApplication::translate("Headless", "OUT for --convert, the team file for --export."));
+        QCoreApplication::translate("Headless", "OUT for --convert, the team file for the other modes."));
     if (!parser.parse(app.arguments())) {
         Fail(parser.errorText() + QLatin1Char('\n') + parser.helpText());
         return 2;
@@ -230,6 +282,10 @@ int RunHeadless(int argc, char** argv)
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);
+    }
+    for (const auto& [mode, usage, run] : kDayReportModes) {
+        if (parser.isSet(QLatin1String(mode)))
+            return RunDayReport(parser, mode, usage, run);
     }
     // Only modifiers, without a mode to modify.
     Fail(parser.helpText());

@@ -205,6 +205,17 @@
     </message>
 </context>
 <context>
+    <name>CUpDownWidget</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Create a new document</source>
@@ -427,6 +438,33 @@
     </message>
 </context>
 <context>
+    <name>DayReports</name>
+    <message>
+        <source>the range ends (%1) before it starts (%2)</source>
+        <translation>der Zeitraum endet (%1), bevor er beginnt (%2)</translation>
+    </message>
+    <message>
+        <source>the range from %1 to %2 is longer than 100 years</source>
+        <translation>der Zeitraum von %1 bis %2 ist länger als 100 Jahre</translation>
+    </message>
+    <message>
+        <source>%1: critical day (%2)</source>
+        <translation>%1: kritischer Tag (%2)</translation>
+    </message>
+    <message>
+        <source>%1: double critical day (%2)</source>
+        <translation>%1: doppelt kritischer Tag (%2)</translation>
+    </message>
+    <message>
+        <source>%1: triple critical day (%2)</source>
+        <translation>%1: dreifach kritischer Tag (%2)</translation>
+    </message>
+    <message>
+        <source>%1: quadruple critical day (%2)</source>
+        <translation>%1: vierfach kritischer Tag (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Cyclora Version 1.4</source>
@@ -616,10 +654,6 @@
         <translation>%1: OUT muss eine .png-, .pdf- oder .svg-Datei sein</translation>
     </message>
     <message>
-        <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas</source>
-        <translation>--curves nimmt beliebige aus physical,intellectual,emotional,intuitive,composite,female, durch Kommas getrennt</translation>
-    </message>
-    <message>
         <source>%1: the picture could not be written (%2)</source>
         <translation>%1: Das Bild konnte nicht geschrieben werden (%2)</translation>
     </message>
@@ -672,10 +706,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>Zu zeichnende Kurven: beliebige aus physical,intellectual,emotional,intuitive,composite,female.</translation>
     </message>
     <message>
-        <source>OUT for --convert, the team file for --export.</source>
-        <translation>OUT für --convert, die Teamdatei für --export.</translation>
-    </message>
-    <message>
         <source>usage: cyclora --convert IN OUT</source>
         <translation>Aufruf: cyclora --convert IN OUT</translation>
     </message>
@@ -690,6 +720,46 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>--today takes a date as YYYY-MM-DD</source>
         <translation>--today erwartet ein Datum als JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>Write every shown member&apos;s values and critical days into OUT (.json, .csv, or - for JSON on standard output).</source>
+        <translation>Die Werte und kritischen Tage jedes angezeigten Mitglieds in OUT schreiben (.json, .csv oder - für JSON auf der Standardausgabe).</translation>
+    </message>
+    <message>
+        <source>List the shown members&apos; critical days in the next N days.</source>
+        <translation>Die kritischen Tage der angezeigten Mitglieder in den nächsten N Tagen auflisten.</translation>
+    </message>
+    <message>
+        <source>Write the shown members&apos; critical days into an iCalendar file.</source>
+        <translation>Die kritischen Tage der angezeigten Mitglieder in eine iCalendar-Datei schreiben.</translation>
+    </message>
+    <message>
+        <source>First day of the report or calendar.</source>
+        <translation>Erster Tag des Berichts oder Kalenders.</translation>
+    </message>
+    <message>
+        <source>Last day of the report or calendar.</source>
+        <translation>Letzter Tag des Berichts oder Kalenders.</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]</source>
+        <translation>Aufruf: cyclora --report OUT DATEI.zyk [--from DATUM] [--to DATUM] [--curves LISTE]</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --upcoming N FILE.zyk [--today DATE]</source>
+        <translation>Aufruf: cyclora --upcoming N DATEI.zyk [--today DATUM]</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]</source>
+        <translation>Aufruf: cyclora --ics OUT.ics DATEI.zyk [--from DATUM] [--to DATUM]</translation>
+    </message>
+    <message>
+        <source>OUT for --convert, the team file for the other modes.</source>
+        <translation>OUT für --convert, die Teamdatei für die übrigen Modi.</translation>
+    </message>
+    <message>
+        <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas</source>
+        <translation>--curves nimmt beliebige aus physical,intellectual,emotional,intuitive,composite,female, durch Kommas getrennt</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1118,29 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>--%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write to standard output.</source>
+        <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
+        <translation>%1: OUT muss eine .json- oder .csv-Datei sein oder - für JSON auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>--upcoming takes a number of days from 1 to %1</source>
+        <translation>--upcoming erwartet eine Anzahl Tage von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>%1: OUT must be an .ics file</source>
+        <translation>%1: OUT muss eine .ics-Datei sein</translation>
     </message>
 </context>
 <context>

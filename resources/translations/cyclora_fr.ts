@@ -205,6 +205,17 @@
     </message>
 </context>
 <context>
+    <name>CUpDownWidget</name>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Create a new document</source>
@@ -427,6 +438,33 @@
     </message>
 </context>
 <context>
+    <name>DayReports</name>
+    <message>
+        <source>the range ends (%1) before it starts (%2)</source>
+        <translation>la période se termine (%1) avant de commencer (%2)</translation>
+    </message>
+    <message>
+        <source>the range from %1 to %2 is longer than 100 years</source>
+        <translation>la période du %1 au %2 dépasse 100 ans</translation>
+    </message>
+    <message>
+        <source>%1: critical day (%2)</source>
+        <translation>%1 : jour critique (%2)</translation>
+    </message>
+    <message>
+        <source>%1: double critical day (%2)</source>
+        <translation>%1 : jour doublement critique (%2)</translation>
+    </message>
+    <message>
+        <source>%1: triple critical day (%2)</source>
+        <translation>%1 : jour triplement critique (%2)</translation>
+    </message>
+    <message>
+        <source>%1: quadruple critical day (%2)</source>
+        <translation>%1 : jour quadruplement critique (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Cyclora Version 1.4</source>
@@ -616,10 +654,6 @@
         <translation>%1 : OUT doit être un fichier .png, .pdf ou .svg</translation>
     </message>
     <message>
-        <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas</source>
-        <translation>--curves accepte n&apos;importe lesquels de physical,intellectual,emotional,intuitive,composite,female, séparés par des virgules</translation>
-    </message>
-    <message>
         <source>%1: the picture could not be written (%2)</source>
         <translation>%1 : impossible d&apos;écrire l&apos;image (%2)</translation>
     </message>
@@ -672,10 +706,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>Courbes à tracer : n&apos;importe lesquelles de physical,intellectual,emotional,intuitive,composite,female.</translation>
     </message>
     <message>
-        <source>OUT for --convert, the team file for --export.</source>
-        <translation>OUT pour --convert, le fichier d&apos;équipe pour --export.</translation>
-    </message>
-    <message>
         <source>usage: cyclora --convert IN OUT</source>
         <translation>usage : cyclora --convert IN OUT</translation>
     </message>
@@ -690,6 +720,46 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>--today takes a date as YYYY-MM-DD</source>
         <translation>--today attend une date au format AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>Write every shown member&apos;s values and critical days into OUT (.json, .csv, or - for JSON on standard output).</source>
+        <translation>Écrire les valeurs et les jours critiques de chaque membre affiché dans OUT (.json, .csv, ou - pour du JSON sur la sortie standard).</translation>
+    </message>
+    <message>
+        <source>List the shown members&apos; critical days in the next N days.</source>
+        <translation>Lister les jours critiques des membres affichés pour les N prochains jours.</translation>
+    </message>
+    <message>
+        <source>Write the shown members&apos; critical days into an iCalendar file.</source>
+        <translation>Écrire les jours critiques des membres affichés dans un fichier iCalendar.</translation>
+    </message>
+    <message>
+        <source>First day of the report or calendar.</source>
+        <translation>Premier jour du rapport ou du calendrier.</translation>
+    </message>
+    <message>
+        <source>Last day of the report or calendar.</source>
+        <translation>Dernier jour du rapport ou du calendrier.</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]</source>
+        <translation>usage : cyclora --report OUT FICHIER.zyk [--from DATE] [--to DATE] [--curves LISTE]</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --upcoming N FILE.zyk [--today DATE]</source>
+        <translation>usage : cyclora --upcoming N FICHIER.zyk [--today DATE]</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]</source>
+        <translation>usage : cyclora --ics OUT.ics FICHIER.zyk [--from DATE] [--to DATE]</translation>
+    </message>
+    <message>
+        <source>OUT for --convert, the team file for the other modes.</source>
+        <translation>OUT pour --convert, le fichier d&apos;équipe pour les autres modes.</translation>
+    </message>
+    <message>
+        <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas</source>
+        <translation>--curves accepte n&apos;importe lesquels de physical,intellectual,emotional,intuitive,composite,female, séparés par des virgules</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1118,29 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>--%1 attend une date au format AAAA-MM-JJ : %2</translation>
+    </message>
+    <message>
+        <source>Failed to write to standard output.</source>
+        <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
+        <translation>%1 : OUT doit être un fichier .json ou .csv, ou - pour du JSON sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>--upcoming takes a number of days from 1 to %1</source>
+        <translation>--upcoming attend un nombre de jours de 1 à %1</translation>
+    </message>
+    <message>
+        <source>%1: OUT must be an .ics file</source>
+        <translation>%1 : OUT doit être un fichier .ics</translation>
     </message>
 </context>
 <context>
