@@ -13,6 +13,8 @@ import sys
 NOT_FOR_PEOPLE = {
     # Settings keys and values, which must read the same in every language.
     'Settings', 'PreviewPages', 'Recent File List', 'File%1', 'Loomwork', 'Cyclora',
+    # A widget style, and a date pattern whose month names the program's locale gives.
+    'Fusion', 'd MMM yyyy',
     # Font faces.
     'Arial', 'Liberation Sans', 'MS Sans Serif', 'MS Shell Dlg',
     # The letters whose average width defines a dialog unit.

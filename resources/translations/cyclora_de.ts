@@ -216,6 +216,60 @@
     </message>
 </context>
 <context>
+    <name>CViewHost</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Biorhythmus-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>ChartDescription</name>
+    <message>
+        <source>physical</source>
+        <translation>physisch</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>geistig</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitiv</translation>
+    </message>
+    <message>
+        <source>%1: not born yet</source>
+        <translation>%1: noch nicht geboren</translation>
+    </message>
+    <message>
+        <source>(critical)</source>
+        <translation>(kritisch)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s critical days: %2.</source>
+        <translation>Kritische Tage von %1: %2.</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart from %1 to %2, members shown: %3.</source>
+        <translation>Biorhythmus-Diagramm vom %1 bis %2, angezeigte Mitglieder: %3.</translation>
+    </message>
+    <message>
+        <source>Composite curves compared.</source>
+        <translation>Gesamtkurven im Vergleich.</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2.</source>
+        <translation>Heute, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Members not told: %1.</source>
+        <translation>Nicht beschriebene Mitglieder: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Create a new document</source>

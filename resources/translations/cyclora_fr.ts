@@ -216,6 +216,60 @@
     </message>
 </context>
 <context>
+    <name>CViewHost</name>
+    <message>
+        <source>Biorhythm chart</source>
+        <translation>Graphique des biorythmes</translation>
+    </message>
+</context>
+<context>
+    <name>ChartDescription</name>
+    <message>
+        <source>physical</source>
+        <translation>physique</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>émotionnel</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellectuel</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitif</translation>
+    </message>
+    <message>
+        <source>%1: not born yet</source>
+        <translation>%1 : pas encore né(e)</translation>
+    </message>
+    <message>
+        <source>(critical)</source>
+        <translation>(critique)</translation>
+    </message>
+    <message>
+        <source>%1&apos;s critical days: %2.</source>
+        <translation>Jours critiques de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Biorhythm chart from %1 to %2, members shown: %3.</source>
+        <translation>Graphique des biorythmes du %1 au %2, membres affichés : %3.</translation>
+    </message>
+    <message>
+        <source>Composite curves compared.</source>
+        <translation>Courbes composites comparées.</translation>
+    </message>
+    <message>
+        <source>Today, %1: %2.</source>
+        <translation>Aujourd&apos;hui, %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Members not told: %1.</source>
+        <translation>Membres non décrits : %1.</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>Create a new document</source>
