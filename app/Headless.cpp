@@ -1,4 +1,5 @@
-// Parsing of the headless command line and dispatch to the convert, export, report, upcoming and calendar modes.
+// Parsing of the headless command line and dispatch to its modes: convert, export, report, upcoming, calendar,
+// compatibility and best days.
 #include "app/Headless.h"
 
 #include "resources/Translations.h"
@@ -42,20 +43,36 @@ constexpr HeadlessOption kHeadlessOptions[] = {
      QT_TRANSLATE_NOOP("Headless", "List the shown members' critical days in the next N days."), "N"},
     {"ics", HeadlessOption::Mode,
      QT_TRANSLATE_NOOP("Headless", "Write the shown members' critical days into an iCalendar file."), "OUT.ics"},
+    {"compat", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP(
+         "Headless",
+         "Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard "
+         "output)."),
+     "OUT"},
+    {"best-days", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "List the best days of the shown members of the team file.")},
     {"dpi", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "PNG resolution (default 200)."), "N", "200"},
-    {"today", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Start the window five days before this date."),
+    {"today", HeadlessOption::Modifier,
+     QT_TRANSLATE_NOOP("Headless", "Stand in for today's date; --export starts its window five days before it."),
      "YYYY-MM-DD"},
-    {"from", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "First day of the report or calendar."),
+    {"from", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "First day of the report, calendar or best days."),
      "YYYY-MM-DD"},
-    {"to", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Last day of the report or calendar."),
+    {"to", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Last day of the report, calendar or best days."),
      "YYYY-MM-DD"},
+    {"cycles", HeadlessOption::Modifier,
+     QT_TRANSLATE_NOOP("Headless", "Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive."),
+     "LIST"},
+    {"count", HeadlessOption::Modifier,
+     QT_TRANSLATE_NOOP("Headless", "How many days to list (--best-days, default 10)."), "N", "10"},
     {"compare", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Compare mode.")},
     {"thin-pen", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Use the thin pen.")},
     {"no-stretch", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP("Headless", "Draw the composite with the fixed factor.")},
     {"curves", HeadlessOption::Modifier,
-     QT_TRANSLATE_NOOP("Headless",
-                       "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female."),
+     QT_TRANSLATE_NOOP(
+         "Headless",
+         "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,"
+         "spiritual."),
      "LIST"},
 };
 
@@ -133,6 +150,62 @@ bool AsksFor(int argc, char** argv, const char* mode)
             return true;
     }
     return false;
+}
+
+std::optional<QDate> ParseDate(const QCommandLineParser& parser, const char* option)
+{
+    const QDate date = QDate::fromString(parser.value(QString::fromLatin1(option)), Qt::ISODate);
+    if (!date.isValid()) {
+        Fail(QCoreApplication::translate("Headless", "--%1 takes a date as YYYY-MM-DD").arg(QLatin1String(option)));
+        return std::nullopt;
+    }
+    return date;
+}
+
+int RunCompatMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    if (rest.size() != 1) {
+        Fail(QCoreApplication::translate("Headless", "usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]"));
+        return 2;
+    }
+    CompatOptions options;
+    options.output = parser.value(QStringLiteral("compat"));
+    options.input = rest.front();
+    if (parser.isSet(QStringLiteral("today"))) {
+        options.today = ParseDate(parser, "today");
+        if (!options.today)
+            return 2;
+    }
+    return RunCompat(options);
+}
+
+int RunBestDaysMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    if (rest.size() != 1) {
+        Fail(QCoreApplication::translate("Headless", "usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] "
+                                                     "[--cycles LIST] [--count N]"));
+        return 2;
+    }
+    BestDaysOptions options;
+    options.input = rest.front();
+    // Without --from the range starts today, which --today may fix.
+    for (const auto& [option, date] :
+         {std::pair{"today", &options.from}, std::pair{"from", &options.from}, std::pair{"to", &options.to}}) {
+        if (!parser.isSet(QString::fromLatin1(option)))
+            continue;
+        *date = ParseDate(parser, option);
+        if (!*date)
+            return 2;
+    }
+    if (parser.isSet(QStringLiteral("cycles")))
+        options.cycles = parser.value(QStringLiteral("cycles")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    bool ok = false;
+    options.count = parser.value(QStringLiteral("count")).toInt(&ok);
+    if (!ok) {
+        Fail(QCoreApplication::translate("Headless", "--count takes a whole number from 1 on"));
+        return 2;
+    }
+    return RunBestDays(options);
 }
 
 void AddHeadlessOptions(QCommandLineParser& parser)
@@ -254,6 +327,10 @@ int RunHeadless(int argc, char** argv)
         }
         return RunConvert(parser.value(QStringLiteral("convert")), rest.front());
     }
+    if (parser.isSet(QStringLiteral("compat")))
+        return RunCompatMode(parser, rest);
+    if (parser.isSet(QStringLiteral("best-days")))
+        return RunBestDaysMode(parser, rest);
     if (parser.isSet(QStringLiteral("export"))) {
         if (rest.size() != 1) {
             Fail(QCoreApplication::translate("Headless", "usage: cyclora --export OUT FILE.zyk"));

@@ -114,7 +114,7 @@ std::optional<CFailure> Report(const DayReportOptions& options)
         return CFailure{QCoreApplication::translate(
                             "ReportCommand", "%1: OUT must be a .json or .csv file, or - for JSON on standard output")
                             .arg(options.output)};
-    std::optional<std::array<BOOL, 6>> curves;
+    std::optional<std::array<BOOL, 9>> curves;
     if (options.curves && !(curves = ParseCurveList(*options.curves)))
         return CFailure{QCoreApplication::translate("Headless", kCurveListUsage)};
     CRange range;

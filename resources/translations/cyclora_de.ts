@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BestDaysCommand</name>
+    <message>
+        <source>--to %1 is before --from %2</source>
+        <translation>--to %1 liegt vor --from %2</translation>
+    </message>
+    <message>
+        <source>the range may span at most %1 years</source>
+        <translation>der Zeitraum darf höchstens %1 Jahre umfassen</translation>
+    </message>
+    <message>
+        <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
+        <translation>--cycles nimmt beliebige aus physical,emotional,intellectual,intuitive, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 on</source>
+        <translation>--count erwartet eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
@@ -477,6 +500,40 @@
     </message>
 </context>
 <context>
+    <name>CompatCommand</name>
+    <message>
+        <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
+        <translation>%1: OUT muss eine .json- oder .csv-Datei sein oder - für JSON auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Compatibility</name>
+    <message>
+        <source>Overall</source>
+        <translation>Insgesamt</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physisch</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Geistig</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitiv</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCommand</name>
     <message>
         <source>%1: IN must be a .zyk or .json file</source>
@@ -740,10 +797,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>PNG-Auflösung (Standard 200).</translation>
     </message>
     <message>
-        <source>Start the window five days before this date.</source>
-        <translation>Den Zeitraum fünf Tage vor diesem Datum beginnen.</translation>
-    </message>
-    <message>
         <source>Compare mode.</source>
         <translation>Vergleichsmodus.</translation>
     </message>
@@ -754,10 +807,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>Draw the composite with the fixed factor.</source>
         <translation>Die Gesamtkurve mit dem festen Faktor zeichnen.</translation>
-    </message>
-    <message>
-        <source>Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female.</source>
-        <translation>Zu zeichnende Kurven: beliebige aus physical,intellectual,emotional,intuitive,composite,female.</translation>
     </message>
     <message>
         <source>usage: cyclora --convert IN OUT</source>
@@ -788,14 +837,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>Die kritischen Tage der angezeigten Mitglieder in eine iCalendar-Datei schreiben.</translation>
     </message>
     <message>
-        <source>First day of the report or calendar.</source>
-        <translation>Erster Tag des Berichts oder Kalenders.</translation>
-    </message>
-    <message>
-        <source>Last day of the report or calendar.</source>
-        <translation>Letzter Tag des Berichts oder Kalenders.</translation>
-    </message>
-    <message>
         <source>usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]</source>
         <translation>Aufruf: cyclora --report OUT DATEI.zyk [--from DATUM] [--to DATUM] [--curves LISTE]</translation>
     </message>
@@ -812,8 +853,56 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>OUT für --convert, die Teamdatei für die übrigen Modi.</translation>
     </message>
     <message>
-        <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas</source>
-        <translation>--curves nimmt beliebige aus physical,intellectual,emotional,intuitive,composite,female, durch Kommas getrennt</translation>
+        <source>Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard output).</source>
+        <translation>Die Verträglichkeit jedes Paares angezeigter Mitglieder in OUT schreiben (.json, .csv oder - für JSON auf der Standardausgabe).</translation>
+    </message>
+    <message>
+        <source>List the best days of the shown members of the team file.</source>
+        <translation>Die besten Tage der angezeigten Mitglieder der Teamdatei auflisten.</translation>
+    </message>
+    <message>
+        <source>Stand in for today&apos;s date; --export starts its window five days before it.</source>
+        <translation>Ersetzt das heutige Datum; --export beginnt seinen Zeitraum fünf Tage davor.</translation>
+    </message>
+    <message>
+        <source>First day of the report, calendar or best days.</source>
+        <translation>Erster Tag des Berichts, Kalenders oder der besten Tage.</translation>
+    </message>
+    <message>
+        <source>Last day of the report, calendar or best days.</source>
+        <translation>Letzter Tag des Berichts, Kalenders oder der besten Tage.</translation>
+    </message>
+    <message>
+        <source>Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive.</source>
+        <translation>Zu gewichtende Zyklen (--best-days): beliebige aus physical,emotional,intellectual,intuitive.</translation>
+    </message>
+    <message>
+        <source>How many days to list (--best-days, default 10).</source>
+        <translation>Wie viele Tage aufgelistet werden (--best-days, Standard 10).</translation>
+    </message>
+    <message>
+        <source>Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</source>
+        <translation>Zu zeichnende Kurven: beliebige aus physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a date as YYYY-MM-DD</source>
+        <translation>--%1 erwartet ein Datum als JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]</source>
+        <translation>Aufruf: cyclora --compat OUT DATEI.zyk [--today JJJJ-MM-TT]</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 on</source>
+        <translation>--count erwartet eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] [--count N]</source>
+        <translation>Aufruf: cyclora --best-days DATEI.zyk [--from DATUM] [--to DATUM] [--cycles LISTE] [--count N]</translation>
+    </message>
+    <message>
+        <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, separated by commas</source>
+        <translation>--curves nimmt beliebige aus physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, durch Kommas getrennt</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BestDaysCommand</name>
+    <message>
+        <source>--to %1 is before --from %2</source>
+        <translation>--to %1 précède --from %2</translation>
+    </message>
+    <message>
+        <source>the range may span at most %1 years</source>
+        <translation>la période ne peut pas dépasser %1 ans</translation>
+    </message>
+    <message>
+        <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
+        <translation>--cycles accepte n&apos;importe lesquels de physical,emotional,intellectual,intuitive, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 on</source>
+        <translation>--count attend un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+</context>
+<context>
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
@@ -477,6 +500,40 @@
     </message>
 </context>
 <context>
+    <name>CompatCommand</name>
+    <message>
+        <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
+        <translation>%1 : OUT doit être un fichier .json ou .csv, ou - pour du JSON sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+</context>
+<context>
+    <name>Compatibility</name>
+    <message>
+        <source>Overall</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitif</translation>
+    </message>
+</context>
+<context>
     <name>ConvertCommand</name>
     <message>
         <source>%1: IN must be a .zyk or .json file</source>
@@ -740,10 +797,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>Résolution du PNG (200 par défaut).</translation>
     </message>
     <message>
-        <source>Start the window five days before this date.</source>
-        <translation>Commencer la période cinq jours avant cette date.</translation>
-    </message>
-    <message>
         <source>Compare mode.</source>
         <translation>Mode comparaison.</translation>
     </message>
@@ -754,10 +807,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>Draw the composite with the fixed factor.</source>
         <translation>Tracer la courbe composite avec le facteur fixe.</translation>
-    </message>
-    <message>
-        <source>Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female.</source>
-        <translation>Courbes à tracer : n&apos;importe lesquelles de physical,intellectual,emotional,intuitive,composite,female.</translation>
     </message>
     <message>
         <source>usage: cyclora --convert IN OUT</source>
@@ -788,14 +837,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>Écrire les jours critiques des membres affichés dans un fichier iCalendar.</translation>
     </message>
     <message>
-        <source>First day of the report or calendar.</source>
-        <translation>Premier jour du rapport ou du calendrier.</translation>
-    </message>
-    <message>
-        <source>Last day of the report or calendar.</source>
-        <translation>Dernier jour du rapport ou du calendrier.</translation>
-    </message>
-    <message>
         <source>usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]</source>
         <translation>usage : cyclora --report OUT FICHIER.zyk [--from DATE] [--to DATE] [--curves LISTE]</translation>
     </message>
@@ -812,8 +853,56 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>OUT pour --convert, le fichier d&apos;équipe pour les autres modes.</translation>
     </message>
     <message>
-        <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas</source>
-        <translation>--curves accepte n&apos;importe lesquels de physical,intellectual,emotional,intuitive,composite,female, séparés par des virgules</translation>
+        <source>Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard output).</source>
+        <translation>Écrire la compatibilité de chaque paire de membres affichés dans OUT (.json, .csv, ou - pour du JSON sur la sortie standard).</translation>
+    </message>
+    <message>
+        <source>List the best days of the shown members of the team file.</source>
+        <translation>Lister les meilleurs jours des membres affichés du fichier d&apos;équipe.</translation>
+    </message>
+    <message>
+        <source>Stand in for today&apos;s date; --export starts its window five days before it.</source>
+        <translation>Remplace la date du jour ; --export commence sa période cinq jours avant.</translation>
+    </message>
+    <message>
+        <source>First day of the report, calendar or best days.</source>
+        <translation>Premier jour du rapport, du calendrier ou des meilleurs jours.</translation>
+    </message>
+    <message>
+        <source>Last day of the report, calendar or best days.</source>
+        <translation>Dernier jour du rapport, du calendrier ou des meilleurs jours.</translation>
+    </message>
+    <message>
+        <source>Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive.</source>
+        <translation>Cycles à prendre en compte (--best-days) : n&apos;importe lesquels de physical,emotional,intellectual,intuitive.</translation>
+    </message>
+    <message>
+        <source>How many days to list (--best-days, default 10).</source>
+        <translation>Nombre de jours à lister (--best-days, 10 par défaut).</translation>
+    </message>
+    <message>
+        <source>Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</source>
+        <translation>Courbes à tracer : n&apos;importe lesquelles de physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a date as YYYY-MM-DD</source>
+        <translation>--%1 attend une date au format AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]</source>
+        <translation>usage : cyclora --compat OUT FICHIER.zyk [--today AAAA-MM-JJ]</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 on</source>
+        <translation>--count attend un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] [--count N]</source>
+        <translation>usage : cyclora --best-days FICHIER.zyk [--from DATE] [--to DATE] [--cycles LISTE] [--count N]</translation>
+    </message>
+    <message>
+        <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, separated by commas</source>
+        <translation>--curves accepte n&apos;importe lesquels de physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, séparés par des virgules</translation>
     </message>
 </context>
 <context>
