@@ -138,7 +138,7 @@ private slots:
         for (int y = 0; y < image.height() && !red; ++y)
             for (int x = 0; x < image.width() && !red; ++x) {
                 const QColor c = image.pixelColor(x, y);
-                red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                red = c.red() > 120 && c.green() < 40 && c.blue() < 40;
             }
         QVERIFY(red);
 
