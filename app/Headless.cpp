@@ -68,6 +68,7 @@ constexpr HeadlessOption kHeadlessOptions[] = {
     {"thin-pen", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Use the thin pen.")},
     {"no-stretch", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP("Headless", "Draw the composite with the fixed factor.")},
+    {"critical", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Mark the critical days.")},
     {"curves", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP(
          "Headless",
@@ -356,6 +357,7 @@ int RunHeadless(int argc, char** argv)
         options.compare = parser.isSet(QStringLiteral("compare"));
         options.thinPen = parser.isSet(QStringLiteral("thin-pen"));
         options.noStretch = parser.isSet(QStringLiteral("no-stretch"));
+        options.critical = parser.isSet(QStringLiteral("critical"));
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);

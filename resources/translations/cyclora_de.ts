@@ -904,6 +904,10 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, separated by commas</source>
         <translation>--curves nimmt beliebige aus physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, durch Kommas getrennt</translation>
     </message>
+    <message>
+        <source>Mark the critical days.</source>
+        <translation>Die kritischen Tage markieren.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

@@ -904,6 +904,10 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, separated by commas</source>
         <translation>--curves accepte n&apos;importe lesquels de physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, séparés par des virgules</translation>
     </message>
+    <message>
+        <source>Mark the critical days.</source>
+        <translation>Marquer les jours critiques.</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
