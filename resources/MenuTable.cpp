@@ -37,11 +37,14 @@ constexpr std::array kViewMenu{
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "I&ntuitive"), ID_VIEW_INTUITIVE, MF_CHECKED},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Composite"), ID_VIEW_COMPOSITE, MF_CHECKED},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Female"), ID_VIEW_FEMALE, MF_CHECKED},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Secondary C&ycles"), ID_VIEW_SECONDARY, MF_STRING},
 };
 
 constexpr std::array kSettingMenu{
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Team Members\tCtr+T"), ID_SETTING_TEAM_MEMBERS, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Display Members\tCntr+D"), ID_DISPLAY_MEMBERS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Team &Compatibility..."), ID_SETTING_COMPATIBILITY, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Best Days..."), ID_SETTING_BEST_DAYS, MF_STRING},
     kSeparator,
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Normal View\tCntr+N"), ID_NORMAL_VIEW, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Pen &Width\tCntr+W"), ID_PEN_WIDTH, MF_STRING},

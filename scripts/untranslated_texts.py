@@ -59,8 +59,10 @@ TOKEN = re.compile(r'''
 
 def for_people(text, call):
     text = re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t', 'r': '\r'}.get(m.group(1), m.group(1)), text)
-    # Keys of JSON written by hand are for programs.
+    # Keys of JSON written by hand and settings paths ("View/Toolbar") are for programs.
     if text in NOT_FOR_PEOPLE or not re.search(r'[A-Za-z]{2}', text) or '":' in text:
+        return False
+    if re.fullmatch(r'[A-Za-z]+(/[A-Za-z]+)+', text):
         return False
     if re.search(r'[A-Za-z]{2}.*\s.*[A-Za-z]', text) or re.match(r'[A-Z][a-z]', text):
         return True

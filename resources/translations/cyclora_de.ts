@@ -498,6 +498,18 @@
         <source>Year forward</source>
         <translation>Jahr vor</translation>
     </message>
+    <message>
+        <source>Display the aesthetic, awareness and spiritual graphs</source>
+        <translation>Die ästhetische, die Wahrnehmungs- und die spirituelle Kurve anzeigen</translation>
+    </message>
+    <message>
+        <source>Show how closely every pair of shown members runs in step</source>
+        <translation>Zeigen, wie gut jedes Paar angezeigter Mitglieder im Gleichklang ist</translation>
+    </message>
+    <message>
+        <source>Find the days that suit the shown members best</source>
+        <translation>Die Tage finden, die den angezeigten Mitgliedern am besten passen</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -752,6 +764,62 @@
     <message>
         <source>Team Setup</source>
         <translation>Team einrichten</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Cycles to weigh</source>
+        <translation>Zu gewichtende Zyklen</translation>
+    </message>
+    <message>
+        <source>&amp;Physical</source>
+        <translation>&amp;Physisch</translation>
+    </message>
+    <message>
+        <source>&amp;Emotional</source>
+        <translation>&amp;Emotional</translation>
+    </message>
+    <message>
+        <source>&amp;Intellectual</source>
+        <translation>&amp;Geistig</translation>
+    </message>
+    <message>
+        <source>I&amp;ntuitive</source>
+        <translation>In&amp;tuitiv</translation>
+    </message>
+    <message>
+        <source>The best days (double-click one to show it on the chart):</source>
+        <translation>Die besten Tage (ein Doppelklick zeigt den Tag im Diagramm):</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Best Days</source>
+        <translation>Beste Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Cycle:</source>
+        <translation>&amp;Zyklus:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Team Compatibility</source>
+        <translation>Team-Verträglichkeit</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1284,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>&amp;Composite</source>
-        <translation>Ge&amp;samt</translation>
+        <translation>Ges&amp;amt</translation>
     </message>
     <message>
         <source>&amp;Female</source>
@@ -1265,6 +1333,18 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Secondary C&amp;ycles</source>
+        <translation>Weitere &amp;Zyklen</translation>
+    </message>
+    <message>
+        <source>Team &amp;Compatibility...</source>
+        <translation>Team-&amp;Verträglichkeit...</translation>
+    </message>
+    <message>
+        <source>&amp;Best Days...</source>
+        <translation>&amp;Beste Tage...</translation>
     </message>
 </context>
 <context>

@@ -498,6 +498,18 @@
         <source>Year forward</source>
         <translation>Année suivante</translation>
     </message>
+    <message>
+        <source>Display the aesthetic, awareness and spiritual graphs</source>
+        <translation>Afficher les courbes esthétique, de perception et spirituelle</translation>
+    </message>
+    <message>
+        <source>Show how closely every pair of shown members runs in step</source>
+        <translation>Montrer à quel point chaque paire de membres affichés est en phase</translation>
+    </message>
+    <message>
+        <source>Find the days that suit the shown members best</source>
+        <translation>Trouver les jours qui conviennent le mieux aux membres affichés</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -752,6 +764,62 @@
     <message>
         <source>Team Setup</source>
         <translation>Configuration de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Au :</translation>
+    </message>
+    <message>
+        <source>Cycles to weigh</source>
+        <translation>Cycles pris en compte</translation>
+    </message>
+    <message>
+        <source>&amp;Physical</source>
+        <translation>&amp;Physique</translation>
+    </message>
+    <message>
+        <source>&amp;Emotional</source>
+        <translation>É&amp;motionnel</translation>
+    </message>
+    <message>
+        <source>&amp;Intellectual</source>
+        <translation>&amp;Intellectuel</translation>
+    </message>
+    <message>
+        <source>I&amp;ntuitive</source>
+        <translation>In&amp;tuitif</translation>
+    </message>
+    <message>
+        <source>The best days (double-click one to show it on the chart):</source>
+        <translation>Les meilleurs jours (double-cliquez sur l&apos;un d&apos;eux pour l&apos;afficher) :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Best Days</source>
+        <translation>Meilleurs jours</translation>
+    </message>
+    <message>
+        <source>&amp;Cycle:</source>
+        <translation>&amp;Cycle :</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>Team Compatibility</source>
+        <translation>Compatibilité de l&apos;équipe</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1333,18 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Secondary C&amp;ycles</source>
+        <translation>C&amp;ycles secondaires</translation>
+    </message>
+    <message>
+        <source>Team &amp;Compatibility...</source>
+        <translation>&amp;Compatibilité de l&apos;équipe...</translation>
+    </message>
+    <message>
+        <source>&amp;Best Days...</source>
+        <translation>&amp;Meilleurs jours...</translation>
     </message>
 </context>
 <context>
