@@ -1,5 +1,6 @@
 // The application object: start-up, the command line, settings, and the document commands in Qt's terms.
 #include "app/CycloraApp.h"
+#include "app/CalendarExportCommand.h"
 
 #include "app/AboutDlg.h"
 #include "app/DesktopIntegration.h"
@@ -159,6 +160,7 @@ int CCycloraApp::ExitInstance()
 void CCycloraApp::BuildRoute()
 {
     m_pViewCommands = std::make_unique<CViewCommands>(*m_pMainFrame->GetActiveView());
+    CViewCommands::RestoreCriticalDays(*m_pMainFrame->GetActiveView());
     m_pTeamMembersCommand = std::make_unique<CTeamMembersCommand>(*m_pDocument);
     m_pDocumentCommands = std::make_unique<CDocumentCommands>(
         *m_pDocument, [this](const QString& proposed) { return DoPromptFileName(false, proposed); },
@@ -168,8 +170,9 @@ void CCycloraApp::BuildRoute()
         });
     // The view's commands first, then the document's (its own, then the framework's Save and Save As), the
     // frame's and the application's.
-    m_pMainFrame->SetRoute(
-        {m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(), m_pMainFrame.get(), this});
+    m_pCalendarExport = std::make_unique<CCalendarExportCommand>(*m_pDocument, m_pMainFrame.get());
+    m_pMainFrame->SetRoute({m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(),
+                            m_pCalendarExport.get(), m_pMainFrame.get(), this});
     CFrameCallbacks callbacks;
     callbacks.canClose = [this] { return SaveModified(); };
     callbacks.openFile = [this](const QString& path) { OpenDocumentFile(path); };

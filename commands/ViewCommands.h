@@ -46,6 +46,12 @@ public:
     void OnUpdateStretchComposite(CCmdUI* pCmdUI);
     void OnUpdateCompareGraphs(CCmdUI* pCmdUI);
 
+    // The critical-day marks, a preference of the user's kept in the settings, never in the team file.
+    void OnViewCriticalDays();
+    void OnUpdateViewCriticalDays(CCmdUI* pCmdUI);
+    // Gives the view the marks' setting as the user left it (off the first time).
+    static void RestoreCriticalDays(CCycloraView& view);
+
     // Dialogs
     void OnDisplayMembers();
     void OnHelpHints();
