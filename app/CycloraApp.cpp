@@ -10,6 +10,7 @@
 #include "commands/ViewCommands.h"
 #include "editing/TeamMembersCommand.h"
 #include "framework/MessageService.h"
+#include "framework/widgets/DesktopPalette.h"
 #include "framework/widgets/WidgetMessageService.h"
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
@@ -155,6 +156,7 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
     LoadStdProfileSettings();
+    ApplyDesktopPalette(*qApp);
 
     m_pDocument = std::make_unique<CCycloraDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(m_printing);
