@@ -15,6 +15,7 @@ constexpr std::array kFileMenu{
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"), ID_FILE_OPEN, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"), ID_FILE_SAVE, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Save &As..."), ID_FILE_SAVE_AS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Export Calendar..."), ID_FILE_EXPORT_CALENDAR, MF_STRING},
     kSeparator,
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Print...\tCtrl+P"), ID_FILE_PRINT, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Print Pre&view"), ID_FILE_PRINT_PREVIEW, MF_STRING},
@@ -38,6 +39,8 @@ constexpr std::array kViewMenu{
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Composite"), ID_VIEW_COMPOSITE, MF_CHECKED},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Female"), ID_VIEW_FEMALE, MF_CHECKED},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Secondary C&ycles"), ID_VIEW_SECONDARY, MF_STRING},
+    kSeparator,
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Critical &Days"), ID_VIEW_CRITICAL_DAYS, MF_STRING},
 };
 
 constexpr std::array kSettingMenu{
@@ -105,6 +108,8 @@ constexpr std::array kToolbar{
     CToolButtonDef{ID_YEAR_FORWARD, ":/icons/year-forward.svg"},
     kToolSeparator,
     CToolButtonDef{ID_APP_ABOUT, ":/icons/about.svg"},
+    kToolSeparator,
+    CToolButtonDef{ID_VIEW_CRITICAL_DAYS, ":/icons/critical-days.svg"},
 };
 
 } // namespace

@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>CCalendarExportCommand</name>
+    <message>
+        <source>The calendar cannot be written: %1.</source>
+        <translation>Der Kalender kann nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Kalender exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
@@ -170,6 +201,41 @@
     <message>
         <source>Not enough memory!</source>
         <translation>Nicht genügend Arbeitsspeicher!</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintPreviewWindow</name>
+    <message>
+        <source>&amp;Two Page</source>
+        <translation>&amp;Zwei Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;One Page</source>
+        <translation>&amp;Eine Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>&amp;Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Pre&amp;v Page</source>
+        <translation>&amp;Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -510,6 +576,22 @@
         <source>Find the days that suit the shown members best</source>
         <translation>Die Tage finden, die den angezeigten Mitgliedern am besten passen</translation>
     </message>
+    <message>
+        <source>Write the shown members&apos; critical days into a calendar file</source>
+        <translation>Die kritischen Tage der angezeigten Mitglieder in eine Kalenderdatei schreiben</translation>
+    </message>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Kalender exportieren</translation>
+    </message>
+    <message>
+        <source>Mark the critical days on the chart</source>
+        <translation>Die kritischen Tage im Diagramm markieren</translation>
+    </message>
+    <message>
+        <source>Critical Days</source>
+        <translation>Kritische Tage</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -558,6 +640,109 @@
     <message>
         <source>Failed to write to standard output.</source>
         <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>DayReadout</name>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>physisch</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>geistig</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitiv</translation>
+    </message>
+    <message>
+        <source>(critical)</source>
+        <translation>(kritisch)</translation>
+    </message>
+    <message>
+        <source>not born yet</source>
+        <translation>noch nicht geboren</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1530,14 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>&amp;Best Days...</source>
         <translation>&amp;Beste Tage...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Calendar...</source>
+        <translation>Kalender e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Critical &amp;Days</source>
+        <translation>&amp;Kritische Tage</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,37 @@
     </message>
 </context>
 <context>
+    <name>CCalendarExportCommand</name>
+    <message>
+        <source>The calendar cannot be written: %1.</source>
+        <translation>Impossible d&apos;écrire le calendrier : %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Exporter le calendrier</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Au :</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>Fichiers iCalendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
@@ -170,6 +201,41 @@
     <message>
         <source>Not enough memory!</source>
         <translation>Mémoire insuffisante !</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintPreviewWindow</name>
+    <message>
+        <source>&amp;Two Page</source>
+        <translation>&amp;Deux pages</translation>
+    </message>
+    <message>
+        <source>&amp;One Page</source>
+        <translation>&amp;Une page</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation>Page &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Pre&amp;v Page</source>
+        <translation>Page &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -510,6 +576,22 @@
         <source>Find the days that suit the shown members best</source>
         <translation>Trouver les jours qui conviennent le mieux aux membres affichés</translation>
     </message>
+    <message>
+        <source>Write the shown members&apos; critical days into a calendar file</source>
+        <translation>Écrire les jours critiques des membres affichés dans un fichier de calendrier</translation>
+    </message>
+    <message>
+        <source>Export Calendar</source>
+        <translation>Exporter le calendrier</translation>
+    </message>
+    <message>
+        <source>Mark the critical days on the chart</source>
+        <translation>Marquer les jours critiques sur le graphique</translation>
+    </message>
+    <message>
+        <source>Critical Days</source>
+        <translation>Jours critiques</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -558,6 +640,109 @@
     <message>
         <source>Failed to write to standard output.</source>
         <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
+    </message>
+</context>
+<context>
+    <name>DayReadout</name>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>physique</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>émotionnel</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellectuel</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitif</translation>
+    </message>
+    <message>
+        <source>(critical)</source>
+        <translation>(critique)</translation>
+    </message>
+    <message>
+        <source>not born yet</source>
+        <translation>pas encore né(e)</translation>
     </message>
 </context>
 <context>
@@ -1345,6 +1530,14 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>&amp;Best Days...</source>
         <translation>&amp;Meilleurs jours...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Calendar...</source>
+        <translation>E&amp;xporter le calendrier...</translation>
+    </message>
+    <message>
+        <source>Critical &amp;Days</source>
+        <translation>&amp;Jours critiques</translation>
     </message>
 </context>
 <context>
