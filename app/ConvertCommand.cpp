@@ -49,7 +49,7 @@ int RunConvert(const QString& in, const QString& out)
     CCycloraDoc doc;
     const CFileResult read = from == TeamFormat::TeamFile ? doc.OnOpenDocument(in) : OpenTeamJson(in, doc);
     if (!read)
-        return Fail(read.message);
+        return Fail(ReadFailureText(in, read.message));
 
     CFileResult written;
     switch (to) {

@@ -161,7 +161,7 @@ int RunExport(const ExportOptions& options)
 
     CCycloraDoc doc;
     if (const CFileResult read = doc.OnOpenDocument(options.input); !read)
-        return Fail(read.message);
+        return Fail(ReadFailureText(options.input, read.message));
     if (curves) {
         const auto& c = *curves;
         doc.SetGraphSettings(c[0], c[1], c[2], c[3], c[4], c[5]);

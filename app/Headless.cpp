@@ -3,38 +3,144 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
 
-bool IsHeadlessWord(const char* arg)
+// Every option of the headless command line, in the order the usage lists them. A mode makes the program run
+// without a window; the other options only modify a mode. A new mode or option is one more row here.
+struct HeadlessOption {
+    enum Kind { Mode, Modifier };
+    const char* name;
+    Kind kind;
+    const char* description;
+    const char* valueName = nullptr; // the option takes a value
+    const char* defaultValue = nullptr;
+};
+
+constexpr HeadlessOption kHeadlessOptions[] = {
+    {"convert", HeadlessOption::Mode,
+     "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output).", "IN"},
+    {"export", HeadlessOption::Mode, "Draw the chart of the team file into OUT (.png, .pdf, .svg).", "OUT"},
+    {"dpi", HeadlessOption::Modifier, "PNG resolution (default 200).", "N", "200"},
+    {"today", HeadlessOption::Modifier, "Start the window five days before this date.", "YYYY-MM-DD"},
+    {"compare", HeadlessOption::Modifier, "Compare mode."},
+    {"thin-pen", HeadlessOption::Modifier, "Use the thin pen."},
+    {"no-stretch", HeadlessOption::Modifier, "Draw the composite with the fixed factor."},
+    {"curves", HeadlessOption::Modifier,
+     "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female.", "LIST"},
+};
+
+// The parser's own help and version options, which are modes too.
+constexpr const char* kBuiltinModes[] = {"help", "h", "help-all", "version", "v"};
+
+// The windowed program's options (any case, after "/" or "-"), which stay its business.
+constexpr const char* kWindowedOptions[] = {"p", "pt", "dde", "Unregister", "Unregserver", "Embedding", "Automation"};
+
+// Qt's own options for a windowed application, which QApplication takes off the command line itself.
+constexpr const char* kQtOptions[] = {"platform",
+                                      "platformpluginpath",
+                                      "platformtheme",
+                                      "plugin",
+                                      "qwindowgeometry",
+                                      "qwindowicon",
+                                      "qwindowtitle",
+                                      "geometry",
+                                      "title",
+                                      "name",
+                                      "display",
+                                      "style",
+                                      "stylesheet",
+                                      "session",
+                                      "reverse",
+                                      "widgetcount",
+                                      "nograb",
+                                      "dograb",
+                                      "sync",
+                                      "qmljsdebugger",
+                                      "testability",
+                                      "fontengine"};
+
+template <class List> bool Lists(const List& names, const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
-    for (const char* word : {"--convert", "--export", "--help", "-h", "--help-all", "--version", "-v"}) {
-        if (std::strcmp(arg, word) == 0)
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](const char* known) { return name.compare(QLatin1String(known), cs) == 0; });
 }
 
-void Fail(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+// The option name of a word such as "--export", "-v" or "--dpi=300"; empty when the word is no option at all
+// ("-" alone stands for standard output).
+QString OptionName(const QString& word)
+{
+    if (word.size() < 2 || word.front() != QLatin1Char('-'))
+        return {};
+    const QString name = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.left(name.indexOf(QLatin1Char('=')));
+}
 
-bool AsksForExport(int argc, char** argv)
+bool IsHeadlessMode(const QString& name)
+{
+    if (Lists(kBuiltinModes, name))
+        return true;
+    return std::any_of(std::begin(kHeadlessOptions), std::end(kHeadlessOptions), [&](const HeadlessOption& o) {
+        return o.kind == HeadlessOption::Mode && name == QLatin1String(o.name);
+    });
+}
+
+// Options the window would not know: the headless parser reports them, so that they never start a window that
+// nobody asked for.
+bool IsWindowedOption(const QString& name)
+{
+    return Lists(kWindowedOptions, name, Qt::CaseInsensitive) || Lists(kQtOptions, name);
+}
+
+void Fail(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+bool AsksFor(int argc, char** argv, const char* mode)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
+        if (OptionName(QString::fromLocal8Bit(argv[i])) == QLatin1String(mode))
             return true;
     }
     return false;
 }
 
-}  // namespace
+void AddHeadlessOptions(QCommandLineParser& parser)
+{
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (const HeadlessOption& o : kHeadlessOptions) {
+        QCommandLineOption option(QString::fromLatin1(o.name), QString::fromUtf8(o.description));
+        if (o.valueName)
+            option.setValueName(QString::fromLatin1(o.valueName));
+        if (o.defaultValue)
+            option.setDefaultValue(QString::fromLatin1(o.defaultValue));
+        parser.addOption(option);
+    }
+}
+
+} // namespace
+
+QString ReadFailureText(const QString& path, const QString& message)
+{
+    for (const char* unnamed : {"Unexpected file format.", "Failed to open document."}) {
+        if (message == QLatin1String(unnamed))
+            return path + QStringLiteral(": ") + message;
+    }
+    return message;
+}
 
 bool IsHeadlessInvocation(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (IsHeadlessWord(argv[i]))
+        const QString name = OptionName(QString::fromLocal8Bit(argv[i]));
+        if (!name.isEmpty() && (IsHeadlessMode(name) || !IsWindowedOption(name)))
             return true;
     }
     return false;
@@ -45,7 +151,7 @@ int RunHeadless(int argc, char** argv)
     // Export paints text into images, which needs a GUI application but never a display; the other modes
     // stay with a core application, which brings up no platform and so prints no platform warnings.
     std::unique_ptr<QCoreApplication> application;
-    if (AsksForExport(argc, argv)) {
+    if (AsksFor(argc, argv, "export")) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
@@ -60,68 +166,58 @@ int RunHeadless(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral(
         "Cyclora draws biorhythm charts for a team.\n"
         "Without these options it opens its window: cyclora [FILE.zyk], /p FILE, /pt FILE PRINTER DRIVER PORT."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption convert(QStringLiteral("convert"),
-                                     QStringLiteral("Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON "
-                                                    "on standard output)."),
-                                     QStringLiteral("IN"));
-    const QCommandLineOption exportTo(QStringLiteral("export"),
-                                      QStringLiteral("Draw the chart of the team file into OUT (.png, .pdf, .svg)."),
-                                      QStringLiteral("OUT"));
-    const QCommandLineOption dpi(QStringLiteral("dpi"), QStringLiteral("PNG resolution (default 200)."),
-                                 QStringLiteral("N"), QStringLiteral("200"));
-    const QCommandLineOption today(QStringLiteral("today"),
-                                   QStringLiteral("Start the window five days before this date."),
-                                   QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption compare(QStringLiteral("compare"), QStringLiteral("Compare mode."));
-    const QCommandLineOption thinPen(QStringLiteral("thin-pen"), QStringLiteral("Use the thin pen."));
-    const QCommandLineOption noStretch(QStringLiteral("no-stretch"),
-                                       QStringLiteral("Draw the composite with the fixed factor."));
-    const QCommandLineOption curves(
-        QStringLiteral("curves"),
-        QStringLiteral("Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female."),
-        QStringLiteral("LIST"));
-    parser.addOptions({convert, exportTo, dpi, today, compare, thinPen, noStretch, curves});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("OUT for --convert, the team file for --export."));
-    parser.process(app);
+    // "-frobnicate" is one unknown option, not ten unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AddHeadlessOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("OUT for --convert, the team file for --export."));
+    if (!parser.parse(app.arguments())) {
+        Fail(parser.errorText() + QLatin1Char('\n') + parser.helpText());
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
 
     const QStringList rest = parser.positionalArguments();
-    if (parser.isSet(convert)) {
+    if (parser.isSet(QStringLiteral("convert"))) {
         if (rest.size() != 1) {
             Fail(QStringLiteral("usage: cyclora --convert IN OUT"));
             return 2;
         }
-        return RunConvert(parser.value(convert), rest.front());
+        return RunConvert(parser.value(QStringLiteral("convert")), rest.front());
     }
-    if (parser.isSet(exportTo)) {
+    if (parser.isSet(QStringLiteral("export"))) {
         if (rest.size() != 1) {
             Fail(QStringLiteral("usage: cyclora --export OUT FILE.zyk"));
             return 2;
         }
         ExportOptions options;
-        options.output = parser.value(exportTo);
+        options.output = parser.value(QStringLiteral("export"));
         options.input = rest.front();
         bool ok = false;
-        options.dpi = parser.value(dpi).toInt(&ok);
+        options.dpi = parser.value(QStringLiteral("dpi")).toInt(&ok);
         if (!ok || options.dpi <= 0 || options.dpi > 2400) {
             Fail(QStringLiteral("--dpi takes a whole number from 1 to 2400"));
             return 2;
         }
-        if (parser.isSet(today)) {
-            const QDate date = QDate::fromString(parser.value(today), Qt::ISODate);
+        if (parser.isSet(QStringLiteral("today"))) {
+            const QDate date = QDate::fromString(parser.value(QStringLiteral("today")), Qt::ISODate);
             if (!date.isValid()) {
                 Fail(QStringLiteral("--today takes a date as YYYY-MM-DD"));
                 return 2;
             }
             options.today = date;
         }
-        options.compare = parser.isSet(compare);
-        options.thinPen = parser.isSet(thinPen);
-        options.noStretch = parser.isSet(noStretch);
-        if (parser.isSet(curves))
-            options.curves = parser.value(curves).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        options.compare = parser.isSet(QStringLiteral("compare"));
+        options.thinPen = parser.isSet(QStringLiteral("thin-pen"));
+        options.noStretch = parser.isSet(QStringLiteral("no-stretch"));
+        if (parser.isSet(QStringLiteral("curves")))
+            options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);
     }
-    parser.showHelp(2);
+    // Only modifiers, without a mode to modify.
+    Fail(parser.helpText());
+    return 2;
 }

@@ -11,18 +11,22 @@ bool IsHeadlessInvocation(int argc, char** argv);
 // Parses the arguments and runs the mode; returns the exit status.
 int RunHeadless(int argc, char** argv);
 
+// A failure to read path as the command line reports it: the texts that do not name the file get its name in
+// front ("team.zyk: Unexpected file format."), since a script may read several.
+QString ReadFailureText(const QString& path, const QString& message);
+
 // cyclora --convert IN OUT: team file or JSON to team file or JSON ("-" writes JSON to standard output).
 int RunConvert(const QString& in, const QString& out);
 
 struct ExportOptions {
-    QString output;               // .png, .pdf or .svg by its ending
-    QString input;                // the team file
-    int dpi = 200;                // for PNG
-    std::optional<QDate> today;   // the window starts five days before it; default the real date
+    QString output;             // .png, .pdf or .svg by its ending
+    QString input;              // the team file
+    int dpi = 200;              // for PNG
+    std::optional<QDate> today; // the window starts five days before it; default the real date
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
-    std::optional<QStringList> curves;  // physical,intellectual,emotional,intuitive,composite,female
+    std::optional<QStringList> curves; // physical,intellectual,emotional,intuitive,composite,female
 };
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);

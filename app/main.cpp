@@ -2,9 +2,19 @@
 #include "app/GuiMain.h"
 #include "app/Headless.h"
 
+#include <cstdio>
+#include <new>
+
 int main(int argc, char** argv)
 {
-    if (IsHeadlessInvocation(argc, argv))
-        return RunHeadless(argc, argv);
+    if (IsHeadlessInvocation(argc, argv)) {
+        // A script learns of a failed allocation from a message and the status, not from an abort.
+        try {
+            return RunHeadless(argc, argv);
+        } catch (const std::bad_alloc&) {
+            std::fputs("There is not enough memory for this.\n", stderr);
+            return 1;
+        }
+    }
     return RunGui(argc, argv);
 }

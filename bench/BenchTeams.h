@@ -23,7 +23,7 @@ inline void FillBenchTeam(CCycloraDoc& doc, std::int64_t members)
             b->m_nMenstrualCycle = 28;
             b->m_nPeriodLength = 5;
         }
-        doc.m_memberList.AddTail(b);
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(b));
     }
 }
 
@@ -58,7 +58,7 @@ struct CBenchChart {
                 member->m_nPeriodLength = 5;
                 member->m_nCycleStartYear = 1999;
             }
-            doc.m_memberList.AddTail(member);
+            doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
         }
         doc.SetGraphSettings(1, 1, 1, 1, 1, 1);
         if (absolute)

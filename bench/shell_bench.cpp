@@ -18,7 +18,7 @@ bool WriteFourMemberTeam(const QString& path)
         being->m_strName = QString::fromLatin1(name);
         being->m_nBirthYear = year;
         year += 9;
-        doc.m_memberList.AddTail(being);
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(being));
     }
     return static_cast<bool>(doc.OnSaveDocument(path));
 }

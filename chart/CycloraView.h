@@ -74,20 +74,20 @@ public:
     void OnHelpHints();
 
     // State, in declaration order. Fields marked unset are written before they are read.
-    CSize m_sizePage;                 // unset; cx 610, cy 370 single or 185 x shown members stacked
+    CSize m_sizePage; // unset; cx 610, cy 370 single or 185 x shown members stacked
     BOOL m_bInitialized = 0;
-    BOOL m_bPrintSwitched = 0;        // unset in the design; 0 here so a stray OnEndPrinting is harmless
+    BOOL m_bPrintSwitched = 0; // unset in the design; 0 here so a stray OnEndPrinting is harmless
     BOOL m_bStretchComposite = 1;
     int m_nPenWidth = 5;
     BOOL m_bCompare = 0;
-    CBeing* m_pCurMember = nullptr;   // member being drawn; not owned
+    CBeing* m_pCurMember = nullptr; // member being drawn; not owned
     int m_nOriginY = 0;
-    int m_nStartWeekday = 1;          // 1 Sunday .. 7 Saturday
+    int m_nStartWeekday = 1; // 1 Sunday .. 7 Saturday
     int m_nShownMembers = 0;
     int m_nStartMonth = 1;
     int m_nStartDay = 1;
     int m_nStartYear = 2000;
-    int m_nUnitY = 10;                // sign: > 0 size-to-fit, < 0 absolute; magnitude 10 single, 5 stacked
+    int m_nUnitY = 10; // sign: > 0 size-to-fit, < 0 absolute; magnitude 10 single, 5 stacked
     BOOL m_bShowPhysical = 1;
     BOOL m_bShowIntellectual = 1;
     BOOL m_bShowIntuitive = 1;

@@ -109,22 +109,18 @@ bool CTeamMembersDlg::OnNotify(UINT code, int id, NMHDR* pNMHDR, LRESULT* pResul
 
 CTeamMembersDlg::CTeamMembersDlg(QWidget* pParent) : CDialog(g_tmplTeamMembers, pParent) {}
 
-CTeamMembersDlg::~CTeamMembersDlg()
-{
-    delete m_pNewMember;
-}
+CTeamMembersDlg::~CTeamMembersDlg() = default;
 
 bool CTeamMembersDlg::DestroyWindow()
 {
-    // The record behind the blank entry never joined the team, so it is the dialog's to delete.
-    delete m_pNewMember;
-    m_pNewMember = nullptr;
+    // The record behind the blank entry never joined the team, so it goes with the window.
+    m_pNewMember.reset();
     return CDialog::DestroyWindow();
 }
 
-CBeing* CTeamMembersDlg::CreateNewMember()
+std::unique_ptr<CBeing> CTeamMembersDlg::CreateNewMember()
 {
-    return new (std::nothrow) CBeing;
+    return std::unique_ptr<CBeing>(new (std::nothrow) CBeing);
 }
 
 void CTeamMembersDlg::ReportNoMemory()
@@ -139,7 +135,7 @@ CBeing* CTeamMembersDlg::NewMember()
         if (!m_pNewMember)
             ReportNoMemory();
     }
-    return m_pNewMember;
+    return m_pNewMember.get();
 }
 
 void CTeamMembersDlg::RecordToDialog(const CBeing* record)
@@ -268,7 +264,7 @@ bool CTeamMembersDlg::OnInitDialog()
     }
     FillNameList();
     SelectBlankEntry();
-    RecordToDialog(m_pNewMember);
+    RecordToDialog(m_pNewMember.get());
     UpdateData(FALSE);
     ClearNameAndDate();
     return TRUE;
@@ -421,7 +417,7 @@ void CTeamMembersDlg::OnAddMember()
     if (!record)
         return;
     DialogToRecord(record);
-    m_pDoc->m_memberList.AddTail(record);
+    m_pDoc->m_memberList.AddTail(std::move(m_pNewMember));
     m_pDoc->SetModifiedFlag(TRUE);
     Enable(IDC_ADD_MEMBER, false);
     m_pMember = record;
@@ -450,7 +446,6 @@ void CTeamMembersDlg::OnDeleteMember()
         return;
     m_pDoc->m_memberList.Remove(m_pMember);
     m_pDoc->SetModifiedFlag(TRUE);
-    delete m_pMember;
     m_pMember = nullptr;
 
     FillNameList();

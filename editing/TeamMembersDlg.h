@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class CBeing;
 class CCycloraDoc;
@@ -23,9 +24,9 @@ public:
         MODE_EDITED = 2,   // m_pMember's, with changes not stored yet
     };
 
-    CCycloraDoc* m_pDoc = nullptr;  // set by the caller before the dialog runs
-    CBeing* m_pNewMember = nullptr; // owned: the record behind the blank entry, not yet in the team
-    CBeing* m_pMember = nullptr;    // the team member shown in the Selected and Edited modes
+    CCycloraDoc* m_pDoc = nullptr;        // set by the caller before the dialog runs
+    std::unique_ptr<CBeing> m_pNewMember; // the record behind the blank entry, not yet in the team
+    CBeing* m_pMember = nullptr;          // the team member shown in the Selected and Edited modes
     int m_nMode = MODE_BLANK;
     int m_bFemale = 0; // what the "female gender" check box exchanges
 
@@ -69,7 +70,7 @@ protected:
     bool OnNotify(UINT code, int id, NMHDR* pNMHDR, LRESULT* pResult) override;
 
     // A new record with every default; null when there is no memory for one.
-    virtual CBeing* CreateNewMember();
+    virtual std::unique_ptr<CBeing> CreateNewMember();
 
     void OnSetfocusCycleEdit(UINT nID);
     void OnResetCycles();

@@ -250,7 +250,7 @@ const CRuntimeClass* CArchive::ReadClass()
     throw CArchiveException(CArchiveException::badIndex);
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* requested)
+std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* requested)
 {
     const CRuntimeClass* cls = ReadClass();
     if (requested && !cls->IsDerivedFrom(requested))
@@ -260,5 +260,5 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
         throw CArchiveException(CArchiveException::badClass);
     ++m_nMapCount;
     object->Serialize(*this);
-    return object.release();
+    return object;
 }

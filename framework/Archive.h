@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,12 @@ public:
     // Creates the object named by the class record or reference that comes next and lets it read itself.
     // A null entry, a reference to an earlier object, or a class that is unknown, has another schema or is
     // not derived from requested fails; an object that fails while reading is deleted again.
-    CObject* ReadObject(const CRuntimeClass* requested);
+    std::unique_ptr<CObject> ReadObject(const CRuntimeClass* requested);
+    // The same, as the class asked for.
+    template <class T> std::unique_ptr<T> ReadObject(const CRuntimeClass* requested)
+    {
+        return std::unique_ptr<T>(static_cast<T*>(ReadObject(requested).release()));
+    }
 
 private:
     template <class T> CArchive& Put(T value)

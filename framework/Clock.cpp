@@ -11,7 +11,7 @@ CLocalDate FromQDate(const QDate& d)
     // Qt counts Monday 1 .. Sunday 7; the chart counts Sunday 0 .. Saturday 6.
     return {d.year(), d.month(), d.day(), d.dayOfWeek() % 7};
 }
-}  // namespace
+} // namespace
 
 CLocalDate AfxGetToday()
 {

@@ -5,9 +5,9 @@
 
 struct CLocalDate {
     int year = 0;
-    int month = 0;    // 1..12
-    int day = 0;      // 1..31
-    int weekday = 0;  // 0 Sunday .. 6 Saturday
+    int month = 0;   // 1..12
+    int day = 0;     // 1..31
+    int weekday = 0; // 0 Sunday .. 6 Saturday
     bool operator==(const CLocalDate&) const = default;
 };
 

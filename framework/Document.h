@@ -18,7 +18,7 @@ public:
     virtual void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
 
     const QString& GetPathName() const { return m_strPathName; }
-    void SetPathName(const QString& path);  // also sets the title to the file's name
+    void SetPathName(const QString& path); // also sets the title to the file's name
     const QString& GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& title) { m_strTitle = title; }
 

@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <new>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -28,10 +31,19 @@ CFileResult OpenFailure(const QString& path)
     return CFileResult::Failure(QStringLiteral("Failed to open document."));
 }
 
+CFileResult TooLarge(const QString& path)
+{
+    return CFileResult::Failure(QStringLiteral("%1 is larger than a team file can be (%2 MB).")
+                                    .arg(QDir::toNativeSeparators(path))
+                                    .arg(kMaxReadBytes >> 20));
+}
+
 CFileResult CreateFailure(const QString& path)
 {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return CFileResult::Failure(WithPath("The folder %1 does not exist.", folder.absoluteFilePath()));
     if (folder.isDir() && (!folder.isWritable() || (info.exists() && !info.isWritable())))
         return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
     return CFileResult::Failure(QStringLiteral("Invalid filename."));
@@ -68,11 +80,42 @@ void SyncFolder(const QString& path)
 CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (QFileInfo(path).isDir())
         return OpenFailure(path);
-    bytes = file.readAll();
+#ifdef Q_OS_UNIX
+    // Opened without waiting, so that a FIFO cannot hold the program up; only a regular file has an end.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return OpenFailure(path);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return CFileResult::Failure(WithPath("%1 is not a regular file.", path));
+    }
+    if (status.st_size > kMaxReadBytes) {
+        ::close(fd);
+        return TooLarge(path);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return OpenFailure(path);
+    }
+#else
+    if (!file.open(QIODevice::ReadOnly))
+        return OpenFailure(path);
+#endif
+    try {
+        bytes = file.readAll();
+    } catch (const std::bad_alloc&) {
+        return CFileResult::Failure(WithPath("There is not enough memory to open %1.", path));
+    }
     if (file.error() != QFileDevice::NoError)
         return CFileResult::Failure(QStringLiteral("Failed to open document."));
+    // A file that grew while it was read.
+    if (bytes.size() > kMaxReadBytes) {
+        bytes.clear();
+        return TooLarge(path);
+    }
     return CFileResult::Success();
 }
 

@@ -14,12 +14,18 @@ struct CFileResult {
     static CFileResult Failure(QString text) { return {false, std::move(text)}; }
 };
 
+// The largest file AfxReadFile reads: 256 MB, which holds more than two million members of a team file or a
+// few hundred thousand in JSON.
+inline constexpr qint64 kMaxReadBytes = qint64(256) << 20;
+
 // Reads the whole file into bytes. Fails with "%1 was not found.", "Access to %1 was denied." or
-// "Failed to open document.".
+// "Failed to open document."; and, without waiting or reading, for anything but a regular file ("%1 is not a
+// regular file.": a FIFO, a device such as /dev/zero) and a file larger than kMaxReadBytes; and when the
+// memory for its bytes cannot be had.
 CFileResult AfxReadFile(const QString& path, QByteArray& bytes);
 
 // Replaces path by bytes without ever leaving a half-written file: the bytes go to a temporary file in the
 // same folder, which is synced and then renamed over path. On failure path is untouched, the temporary is
-// gone, and the result says "Access to %1 was denied.", "Invalid filename." (cannot be created) or
-// "Failed to save document." (writing failed).
+// gone, and the result says "Access to %1 was denied.", "The folder %1 does not exist.", "Invalid filename."
+// (cannot be created otherwise) or "Failed to save document." (writing failed).
 CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes);

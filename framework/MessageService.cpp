@@ -24,13 +24,22 @@ public:
 CStderrMessageService g_stderrService;
 CMessageService* g_service = &g_stderrService;
 
-}  // namespace
+} // namespace
 
-CMessageService& AfxMessageService() { return *g_service; }
+CMessageService& AfxMessageService()
+{
+    return *g_service;
+}
 
-void AfxSetMessageService(CMessageService* service) { g_service = service ? service : &g_stderrService; }
+void AfxSetMessageService(CMessageService* service)
+{
+    g_service = service ? service : &g_stderrService;
+}
 
-bool AfxIsMessageServiceInstalled() { return g_service != &g_stderrService; }
+bool AfxIsMessageServiceInstalled()
+{
+    return g_service != &g_stderrService;
+}
 
 const QString& AfxGetAppName()
 {
@@ -38,4 +47,7 @@ const QString& AfxGetAppName()
     return name;
 }
 
-int AfxMessageBox(const QString& text, UINT type) { return AfxMessageService().MessageBox(text, AfxGetAppName(), type); }
+int AfxMessageBox(const QString& text, UINT type)
+{
+    return AfxMessageService().MessageBox(text, AfxGetAppName(), type);
+}

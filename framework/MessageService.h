@@ -11,7 +11,7 @@ enum : UINT {
     MB_OKCANCEL = 0x1,
     MB_YESNOCANCEL = 0x3,
     MB_YESNO = 0x4,
-    MB_ICONSTOP = 0x10,  // also MB_ICONHAND / MB_ICONERROR
+    MB_ICONSTOP = 0x10, // also MB_ICONHAND / MB_ICONERROR
     MB_ICONQUESTION = 0x20,
     MB_ICONEXCLAMATION = 0x30,
     MB_ICONINFORMATION = 0x40,
@@ -45,4 +45,7 @@ inline int AfxMessageBox(const QString& text, const QString& caption, UINT type)
 {
     return AfxMessageService().MessageBox(text, caption, type);
 }
-inline void MessageBeep(UINT type) { AfxMessageService().MessageBeep(type); }
+inline void MessageBeep(UINT type)
+{
+    AfxMessageService().MessageBeep(type);
+}

@@ -1,51 +1,82 @@
-// CTypedPtrList: an ordered list of owning raw pointers, as the document keeps its members.
+// CTypedPtrList: an ordered list that owns its objects, as the document keeps its members.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <iterator>
+#include <memory>
 
-// The owner deletes what it removes; the list itself never deletes.
-template <class T>
-class CTypedPtrList {
+// Objects go in and come out as std::unique_ptr; walking the list and looking at its objects gives plain
+// pointers, which stay valid while the object is listed.
+template <class T> class CTypedPtrList {
+    using Store = std::deque<std::unique_ptr<T>>;
+
 public:
-    using iterator = typename std::deque<T*>::iterator;
-    using const_iterator = typename std::deque<T*>::const_iterator;
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = T* const*;
+        using reference = T*;
 
-    void AddTail(T* p) { m_items.push_back(p); }
+        const_iterator() = default;
+        explicit const_iterator(typename Store::const_iterator it) : m_it(it) {}
+        T* operator*() const { return m_it->get(); }
+        const_iterator& operator++()
+        {
+            ++m_it;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_it;
+            return before;
+        }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        typename Store::const_iterator m_it;
+    };
+    using iterator = const_iterator;
+
+    void AddTail(std::unique_ptr<T> p) { m_items.push_back(std::move(p)); }
     bool IsEmpty() const { return m_items.empty(); }
     std::ptrdiff_t GetCount() const { return static_cast<std::ptrdiff_t>(m_items.size()); }
-    T* GetHead() const { return m_items.front(); }
-    T* GetTail() const { return m_items.back(); }
-    T* GetAt(std::ptrdiff_t i) const { return m_items[static_cast<std::size_t>(i)]; }
-    T* RemoveHead()
+    T* GetHead() const { return m_items.front().get(); }
+    T* GetTail() const { return m_items.back().get(); }
+    T* GetAt(std::ptrdiff_t i) const { return m_items[static_cast<std::size_t>(i)].get(); }
+    std::unique_ptr<T> RemoveHead()
     {
-        T* p = m_items.front();
+        std::unique_ptr<T> p = std::move(m_items.front());
         m_items.pop_front();
         return p;
     }
-    T* RemoveTail()
+    std::unique_ptr<T> RemoveTail()
     {
-        T* p = m_items.back();
+        std::unique_ptr<T> p = std::move(m_items.back());
         m_items.pop_back();
         return p;
     }
-    // Removes the first occurrence of p, keeping the order of the others; false when p is not listed.
-    bool Remove(T* p)
+    // Takes the first occurrence of p out of the list, keeping the order of the others; empty when p is not
+    // listed.
+    std::unique_ptr<T> Remove(const T* p)
     {
-        auto it = std::find(m_items.begin(), m_items.end(), p);
+        auto it = std::find_if(m_items.begin(), m_items.end(), [p](const auto& item) { return item.get() == p; });
         if (it == m_items.end())
-            return false;
+            return nullptr;
+        std::unique_ptr<T> removed = std::move(*it);
         m_items.erase(it);
-        return true;
+        return removed;
     }
+    // Deletes every object.
     void RemoveAll() { m_items.clear(); }
 
-    iterator begin() { return m_items.begin(); }
-    iterator end() { return m_items.end(); }
-    const_iterator begin() const { return m_items.begin(); }
-    const_iterator end() const { return m_items.end(); }
+    const_iterator begin() const { return const_iterator(m_items.cbegin()); }
+    const_iterator end() const { return const_iterator(m_items.cend()); }
 
 private:
-    std::deque<T*> m_items;
+    Store m_items;
 };

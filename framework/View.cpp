@@ -20,9 +20,15 @@ void CView::SetDocument(CDocument* doc)
         m_pDocument->AddView(this);
 }
 
-void CView::OnInitialUpdate() { Invalidate(true); }
+void CView::OnInitialUpdate()
+{
+    Invalidate(true);
+}
 
-bool CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+bool CView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
+}
 
 void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 

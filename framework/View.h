@@ -14,10 +14,10 @@ enum : int { MM_TEXT = 1, MM_LOENGLISH = 4 };
 
 // What a print job or preview tells the view, and what the view may set for it.
 struct CPrintInfo {
-    bool m_bPreview = false;  // print preview rather than a print job
-    bool m_bDirect = false;   // printing without a print dialog (the /p command line)
+    bool m_bPreview = false; // print preview rather than a print job
+    bool m_bDirect = false;  // printing without a print dialog (the /p command line)
     int m_nNumPreviewPages = 0;
-    CRect m_rectDraw;  // printable area in logical units, set by the printing code
+    CRect m_rectDraw; // printable area in logical units, set by the printing code
 };
 
 // The widget side of a view: what the view asks of whoever shows it.
@@ -43,7 +43,7 @@ public:
     ~CView() override;
 
     CDocument* GetDocument() const { return m_pDocument; }
-    void SetDocument(CDocument* doc);  // attaches the view to doc (and detaches it from the previous one)
+    void SetDocument(CDocument* doc); // attaches the view to doc (and detaches it from the previous one)
 
     void SetHost(IViewHost* host) { m_pHost = host; }
     IViewHost* GetHost() const { return m_pHost; }
@@ -89,6 +89,6 @@ public:
 
 protected:
     bool m_bScaleToFit = false;
-    int m_nMapMode = 0;  // 0 until the first SetScrollSizes or SetScaleToFitSize
+    int m_nMapMode = 0; // 0 until the first SetScrollSizes or SetScaleToFitSize
     CSize m_totalLog;
 };

@@ -134,7 +134,7 @@ inline void FillOpenTeam(CCycloraDoc& doc)
     auto* member = new CBeing;
     member->m_strName = QStringLiteral("Kept");
     member->m_nBirthYear = 1970;
-    doc.m_memberList.AddTail(member);
+    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
     doc.m_bShowPhysical = 0;
     doc.m_bShowComposite = 1;
 }

@@ -12,10 +12,14 @@ CBeing::CBeing() = default;
 
 namespace {
 
-// A team file may carry a plain password; the record keeps only its hash from the moment it is read.
+// A team file may carry a plain password; the record keeps only its hash from the moment it is read. A value
+// that claims to be a hash and is not one has been damaged, and so has the file.
 void HashPlainPassword(QString& password)
 {
-    if (password.isEmpty() || IsPasswordHash(password))
+    const PasswordForm form = PasswordFormOf(password);
+    if (form == PasswordForm::Damaged)
+        throw CArchiveException(CArchiveException::generic);
+    if (form != PasswordForm::Plain)
         return;
     QString hash = HashPassword(password);
     WipeString(password);

@@ -8,32 +8,32 @@
 #include <cstdint>
 
 class CBeing : public CObject {
-    DECLARE_SERIAL(CBeing)  // "CBeing", schema 2
+    DECLARE_SERIAL(CBeing) // "CBeing", schema 2
 
 public:
-    CBeing();  // every field takes its default
+    CBeing(); // every field takes its default
     ~CBeing() override = default;
     void Serialize(CArchive& ar) override;
 
     // Fields in declaration order. The cycles are not kept in one order (see the periods).
-    QString m_strName;                      // shown in the Team members list and on the chart
+    QString m_strName; // shown in the Team members list and on the chart
     std::int32_t m_nBirthYear = 1900;
     std::int32_t m_nBirthDay = 1;
     std::int32_t m_nBirthMonth = 1;
-    std::int32_t m_nPhysicalPhase = 0;      // phase corrections, in days
+    std::int32_t m_nPhysicalPhase = 0; // phase corrections, in days
     std::int32_t m_nEmotionalPhase = 0;
     std::int32_t m_nIntuitivePhase = 0;
     std::int32_t m_nIntellectualPhase = 0;
-    std::int32_t m_nPhysicalPeriod = 23;    // cycle lengths, in days
+    std::int32_t m_nPhysicalPeriod = 23; // cycle lengths, in days
     std::int32_t m_nEmotionalPeriod = 28;
     std::int32_t m_nIntuitivePeriod = 38;
-    std::int32_t m_nMenstrualCycle = 0;     // 0: no female cycle
+    std::int32_t m_nMenstrualCycle = 0; // 0: no female cycle
     std::int32_t m_nIntellectualPeriod = 33;
-    std::int32_t m_nCycleStartYear = 1;     // below 5: never set
+    std::int32_t m_nCycleStartYear = 1; // below 5: never set
     std::int32_t m_nCycleStartDay = 1;
     std::int32_t m_nCycleStartMonth = 1;
     std::int32_t m_nPeriodLength = 0;
-    QString m_strPassword;                  // empty, or the salted hash's text form; never the password
+    QString m_strPassword; // empty, or the salted hash's text form; never the password
     BOOL m_bDisplayFemale = 1;
     BOOL m_bDisplay = 1;
     std::int32_t m_nOvulationDay = 14;

@@ -7,12 +7,18 @@
 namespace Calendar {
 
 // Every year divisible by 4 is a leap year, century years included (1900 and 2100 too).
-constexpr bool IsLeapYear(int year) { return year % 4 == 0; }
+constexpr bool IsLeapYear(int year)
+{
+    return year % 4 == 0;
+}
 
 // Lengths of a common year, by month 1..12 (index 0 unused).
 constexpr std::array<int, 13> kMonthLength = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-constexpr int MonthLength(int month) { return kMonthLength[month]; }
+constexpr int MonthLength(int month)
+{
+    return kMonthLength[month];
+}
 // The length with February's leap day.
 constexpr int MonthLengthInYear(int month, int year)
 {
@@ -21,8 +27,8 @@ constexpr int MonthLengthInYear(int month, int year)
 
 inline QString MonthName(int month)
 {
-    static const std::array<const char*, 13> names = {"",     "January", "February",  "March",   "April",
-                                                      "May",  "June",    "July",      "August",  "September",
+    static const std::array<const char*, 13> names = {"",        "January",  "February", "March",  "April",
+                                                      "May",     "June",     "July",     "August", "September",
                                                       "October", "November", "December"};
     return QString::fromLatin1(names[month]);
 }
@@ -34,4 +40,4 @@ inline QString WeekdayName(int weekday)
     return QString::fromLatin1(names[weekday]);
 }
 
-}  // namespace Calendar
+} // namespace Calendar

@@ -45,8 +45,7 @@ void CCycloraDoc::SetGraphSettings(BOOL physical, BOOL intellectual, BOOL intuit
 
 void CCycloraDoc::DeleteContents()
 {
-    while (!m_memberList.IsEmpty())
-        delete m_memberList.RemoveHead();
+    m_memberList.RemoveAll();
 }
 
 bool CCycloraDoc::OnNewDocument()
@@ -72,5 +71,5 @@ void CCycloraDoc::Serialize(CArchive& ar)
     if (count * kSmallestMemberBytes > quint64(ar.BytesLeft()))
         throw CArchiveException(CArchiveException::endOfFile);
     for (DWORD i = 0; i < count; ++i)
-        m_memberList.AddTail(static_cast<CBeing*>(ar.ReadObject(RUNTIME_CLASS(CBeing))));
+        m_memberList.AddTail(ar.ReadObject<CBeing>(RUNTIME_CLASS(CBeing)));
 }

@@ -28,7 +28,7 @@ public:
     // (RouteDocumentCommand), so that this layer stays free of widgets.
     void OnSettingTeamMembers();
 
-    CMemberList m_memberList;  // owned; display and file order
+    CMemberList m_memberList; // owned; display and file order
     BOOL m_bShowPhysical = 1;
     BOOL m_bShowIntellectual = 1;
     BOOL m_bShowIntuitive = 1;

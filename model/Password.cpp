@@ -3,6 +3,7 @@
 #include "model/Password.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <mutex>
 #include <sodium.h>
 
@@ -33,11 +34,40 @@ void Wipe(QByteArray& bytes)
         sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
+// The text form libsodium writes: version 19, the three costs in decimal, then salt and hash in unpadded base64.
+const QRegularExpression& HashPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\$argon2id\\$v=19\\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,3})\\$[A-Za-z0-9+/"
+                       "]{11,64}\\$[A-Za-z0-9+/]{6,64}\\z"));
+    return pattern;
+}
+
+bool CostWithinBounds(const QRegularExpressionMatch& match)
+{
+    const unsigned long long memory = match.captured(1).toULongLong();
+    const unsigned long long passes = match.captured(2).toULongLong();
+    const unsigned long long lanes = match.captured(3).toULongLong();
+    return memory * 1024 >= crypto_pwhash_MEMLIMIT_MIN && memory <= kMaxCheckedMemoryKiB &&
+           passes >= crypto_pwhash_OPSLIMIT_MIN && passes <= kMaxCheckedPasses && lanes == 1;
+}
+
 } // namespace
+
+PasswordForm PasswordFormOf(const QString& value)
+{
+    if (value.isEmpty())
+        return PasswordForm::None;
+    if (!value.startsWith(kHashPrefix))
+        return PasswordForm::Plain;
+    if (value.size() >= qsizetype(crypto_pwhash_STRBYTES) || !HashPattern().match(value).hasMatch())
+        return PasswordForm::Damaged;
+    return PasswordForm::Hash;
+}
 
 bool IsPasswordHash(const QString& value)
 {
-    return value.startsWith(kHashPrefix);
+    return PasswordFormOf(value) == PasswordForm::Hash;
 }
 
 QString HashPassword(const QString& typed)
@@ -58,11 +88,9 @@ bool VerifyPassword(const QString& typed, const QString& stored)
 {
     if (stored.isEmpty())
         return typed.isEmpty();
-    if (!IsPasswordHash(stored) || !SodiumReady())
+    if (!IsPasswordHash(stored) || !CostWithinBounds(HashPattern().match(stored)) || !SodiumReady())
         return false;
     const QByteArray hash = stored.toLatin1();
-    if (hash.size() >= qsizetype(crypto_pwhash_STRBYTES))
-        return false;
     QByteArray plain = typed.toUtf8();
     const int result =
         crypto_pwhash_str_verify(hash.constData(), plain.constData(), static_cast<unsigned long long>(plain.size()));

@@ -117,7 +117,7 @@ public:
         for (std::size_t i = 0; i < kSettingKeys.size(); ++i)
             doc.*kSettingKeys[i].field = settings[i];
         for (auto& member : members)
-            doc.m_memberList.AddTail(member.release());
+            doc.m_memberList.AddTail(std::move(member));
         return true;
     }
 
@@ -213,7 +213,10 @@ private:
     {
         if (!ReadString(value, at, out))
             return false;
-        if (out.isEmpty() || IsPasswordHash(out))
+        const PasswordForm form = PasswordFormOf(out);
+        if (form == PasswordForm::Damaged)
+            return Fail(QStringLiteral("%1: not a whole password hash").arg(at));
+        if (form != PasswordForm::Plain)
             return true;
         QString hash = HashPassword(out);
         WipeString(out);

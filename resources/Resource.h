@@ -5,7 +5,7 @@
 
 // Resources
 constexpr UINT IDR_MAINFRAME = 128;  // menu, accelerators, icon, toolbar and document string
-constexpr UINT IDR_CYCLORTYPE = 129;  // the team file's icon
+constexpr UINT IDR_CYCLORTYPE = 129; // the team file's icon
 constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDD_PASSWORD = 137;
 constexpr UINT IDD_TEAM_MEMBERS = 138;
@@ -14,8 +14,8 @@ constexpr UINT IDD_DISPLAY_MEMBERS = 140;
 constexpr UINT IDD_HINTS = 141;
 
 // Standard dialog buttons
-constexpr UINT IDC_OK = 1;      // IDOK as a control id
-constexpr UINT IDC_CANCEL = 2;  // IDCANCEL as a control id
+constexpr UINT IDC_OK = 1;     // IDOK as a control id
+constexpr UINT IDC_CANCEL = 2; // IDCANCEL as a control id
 
 // Team members dialog
 constexpr UINT IDC_MEMBER_NAME = 1001;

@@ -9,7 +9,7 @@ CYCLORA_PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xdotool x11-utils imagemagick
   python3
   # the Debian package and the checks of what it installs

@@ -4,7 +4,6 @@
 #include "framework/MessageService.h"
 #include "framework/widgets/ControlWidgets.h"
 
-#include <algorithm>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <qdrawutil.h>

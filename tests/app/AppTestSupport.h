@@ -82,7 +82,7 @@ inline bool WriteTeam(const QString& path, const QStringList& names)
     for (const QString& name : names) {
         auto* being = new CBeing;
         being->m_strName = name;
-        doc.m_memberList.AddTail(being);
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(being));
     }
     return static_cast<bool>(doc.OnSaveDocument(path));
 }

@@ -142,15 +142,17 @@ TEST_P(ConvertFailure, ReportsOnStandardErrorAndLeavesOutAlone)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertFailure,
     testing::Values(
-        Failure{"DamagedTeamFile", "bad.zyk", QByteArray(30, '\1'), "existing.zyk", "Unexpected file format."},
-        Failure{"DamagedTeamFileToNewJson", "bad.zyk", QByteArray(30, '\1'), "new.json", "Unexpected file format."},
+        Failure{"DamagedTeamFile", "bad.zyk", QByteArray(30, '\1'), "existing.zyk",
+                "%1/bad.zyk: Unexpected file format."},
+        Failure{"DamagedTeamFileToNewJson", "bad.zyk", QByteArray(30, '\1'), "new.json",
+                "%1/bad.zyk: Unexpected file format."},
         Failure{"MissingInput", "missing.zyk", QByteArray(), "existing.zyk", "%1/missing.zyk was not found."},
         Failure{"BadJson", "bad.json", R"({"members": [{"nmae": "x"}]})", "existing.zyk",
                 "%1/bad.json: members[0].nmae: unknown key"},
         Failure{"InputOfAnotherKind", "team.txt", "x", "existing.zyk", "%1/team.txt: IN must be a .zyk or .json file"},
         Failure{"OutputOfAnotherKind", "team.json", "{}", "team.txt",
                 "%1/team.txt: OUT must be a .zyk or .json file, or - for standard output"},
-        Failure{"OutputFolderMissing", "team.json", "{}", "no/team.zyk", "Invalid filename."}),
+        Failure{"OutputFolderMissing", "team.json", "{}", "no/team.zyk", "The folder %1/no does not exist."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -62,7 +62,7 @@ protected:
             member->m_nBirthYear = name.endsWith('!') ? 2010 : 1970;
             member->m_nBirthMonth = 7;
             member->m_nBirthDay = 4;
-            doc.m_memberList.AddTail(member);
+            doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
         }
         doc.SetGraphSettings(1, 1, 1, 1, 1, 1);
         EXPECT_TRUE(doc.OnSaveDocument(Path(file)));

@@ -36,25 +36,22 @@ void TestCommandLine::parse_data()
     QTest::addColumn<bool>("embedded");
     QTest::addColumn<bool>("automated");
     const QStringList none{"", "", ""};
+    // clang-format off
     QTest::newRow("empty") << QStringList{} << C::FileNew << "" << none << false << false;
     QTest::newRow("file") << QStringList{"team.zyk"} << C::FileOpen << "team.zyk" << none << false << false;
-    QTest::newRow("absolute path is no option")
-        << QStringList{"/home/ann/team.zyk"} << C::FileOpen << "/home/ann/team.zyk" << none << false << false;
+    QTest::newRow("absolute path is no option") << QStringList{"/home/ann/team.zyk"} << C::FileOpen << "/home/ann/team.zyk" << none << false << false;
     QTest::newRow("print") << QStringList{"/p", "team.zyk"} << C::FilePrint << "team.zyk" << none << false << false;
-    QTest::newRow("print with dash") << QStringList{"-p", "team.zyk"} << C::FilePrint << "team.zyk" << none << false
-                                     << false;
-    QTest::newRow("upper-case P is ignored")
-        << QStringList{"/P", "team.zyk"} << C::FileOpen << "team.zyk" << none << false << false;
-    QTest::newRow("print to") << QStringList{"/pt", "team.zyk", "Office", "drv", "lp0"} << C::FilePrintTo << "team.zyk"
-                              << QStringList{"Office", "drv", "lp0"} << false << false;
+    QTest::newRow("print with dash") << QStringList{"-p", "team.zyk"} << C::FilePrint << "team.zyk" << none << false << false;
+    QTest::newRow("upper-case P is ignored") << QStringList{"/P", "team.zyk"} << C::FileOpen << "team.zyk" << none << false << false;
+    QTest::newRow("print to") << QStringList{"/pt", "team.zyk", "Office", "drv", "lp0"} << C::FilePrintTo << "team.zyk" << QStringList{"Office", "drv", "lp0"} << false << false;
     QTest::newRow("dde") << QStringList{"/dde"} << C::FileDDE << "" << none << false << false;
     QTest::newRow("upper-case DDE is ignored") << QStringList{"/DDE"} << C::FileNew << "" << none << false << false;
     QTest::newRow("unregister") << QStringList{"/unregister"} << C::AppUnregister << "" << none << false << false;
     QTest::newRow("unregserver") << QStringList{"-UNREGSERVER"} << C::AppUnregister << "" << none << false << false;
     QTest::newRow("embedding") << QStringList{"/embedding"} << C::FileNew << "" << none << true << false;
-    QTest::newRow("automation") << QStringList{"-Automation", "t.zyk"} << C::FileOpen << "t.zyk" << none << false
-                                << true;
+    QTest::newRow("automation") << QStringList{"-Automation", "t.zyk"} << C::FileOpen << "t.zyk" << none << false << true;
     QTest::newRow("unknown option") << QStringList{"-x", "t.zyk"} << C::FileOpen << "t.zyk" << none << false << false;
+    // clang-format on
 }
 
 void TestCommandLine::parse()
@@ -187,8 +184,10 @@ void TestCommandLine::unregisterRemovesRegistrationAndSettings_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("message");
+    // clang-format off
     QTest::newRow("unregister") << QStringList{"/Unregister"} << true;
     QTest::newRow("embedded: silent") << QStringList{"/Unregserver", "/Embedding"} << false;
+    // clang-format on
 }
 
 void TestCommandLine::unregisterRemovesRegistrationAndSettings()

@@ -46,7 +46,7 @@ private:
     {
         auto* being = new CBeing;
         being->m_strName = name;
-        m_app->Doc().m_memberList.AddTail(being);
+        m_app->Doc().m_memberList.AddTail(std::unique_ptr<CBeing>(being));
         m_app->Doc().SetModifiedFlag(true);
     }
 
@@ -60,10 +60,12 @@ void TestDocumentCommands::newAsksToSaveAModifiedTeam_data()
     QTest::addColumn<bool>("nameChosen");
     QTest::addColumn<bool>("fileWritten");
     QTest::addColumn<int>("membersAfter");
+    // clang-format off
     QTest::newRow("yes saves, then starts anew") << int(IDYES) << true << true << 0;
     QTest::newRow("yes, Save As cancelled: nothing happens") << int(IDYES) << false << false << 1;
     QTest::newRow("no discards") << int(IDNO) << true << false << 0;
     QTest::newRow("cancel keeps the team") << int(IDCANCEL) << true << false << 1;
+    // clang-format on
 }
 
 void TestDocumentCommands::newAsksToSaveAModifiedTeam()
@@ -125,8 +127,10 @@ void TestDocumentCommands::openDamagedFile_data()
     file.remove();
     QByteArray schema3 = good;
     schema3[28] = 3; // the class record's schema, after the settings, the count and the new-class tag
+    // clang-format off
     QTest::newRow("unknown schema") << schema3;
     QTest::newRow("ends early") << good.left(good.size() - 7);
+    // clang-format on
 }
 
 // The team read so far is dropped, the window shows a new untitled team, and the view is laid out for it.
@@ -187,22 +191,16 @@ void TestDocumentCommands::saveAsProposesACleanName_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("untitled") << "Untitled"
-                              << "Untitled.zyk";
-    QTest::newRow("blank") << "My team"
-                           << "My.zyk";
-    QTest::newRow("hash") << "a#b"
-                          << "a.zyk";
-    QTest::newRow("percent") << "50%off"
-                             << "50.zyk";
-    QTest::newRow("semicolon") << "x;y"
-                               << "x.zyk";
-    QTest::newRow("slash") << "up/down"
-                           << "up.zyk";
-    QTest::newRow("backslash") << "back\\slash"
-                               << "back.zyk";
-    QTest::newRow("first of several") << "one two#three"
-                                      << "one.zyk";
+    // clang-format off
+    QTest::newRow("untitled") << "Untitled" << "Untitled.zyk";
+    QTest::newRow("blank") << "My team" << "My.zyk";
+    QTest::newRow("hash") << "a#b" << "a.zyk";
+    QTest::newRow("percent") << "50%off" << "50.zyk";
+    QTest::newRow("semicolon") << "x;y" << "x.zyk";
+    QTest::newRow("slash") << "up/down" << "up.zyk";
+    QTest::newRow("backslash") << "back\\slash" << "back.zyk";
+    QTest::newRow("first of several") << "one two#three" << "one.zyk";
+    // clang-format on
 }
 
 void TestDocumentCommands::saveAsProposesACleanName()

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray ReadFile(const QString& path)
@@ -67,6 +69,7 @@ private slots:
     void failedSaveKeepsTheOldFileAndTheOpenTeam();
     void damagedFileOpenedOverAChangedTeam_data();
     void damagedFileOpenedOverAChangedTeam();
+    void fifoOpenedOverAChangedTeam();
 
 private:
     // Opens a saved team of two in its own folder and adds a third member, unsaved.
@@ -79,7 +82,7 @@ private:
             return {};
         auto* added = new CBeing;
         added->m_strName = QStringLiteral("Unsaved");
-        m_app->Doc().m_memberList.AddTail(added);
+        m_app->Doc().m_memberList.AddTail(std::unique_ptr<CBeing>(added));
         m_app->Doc().SetModifiedFlag(true);
         return path;
     }
@@ -91,8 +94,10 @@ void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam_data()
 {
     QTest::addColumn<bool>("fullDisk"); // else the folder is read-only
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("full disk") << true << QStringLiteral("Failed to save document.");
     QTest::newRow("read-only folder") << false << QStringLiteral("Access to %1 was denied.");
+    // clang-format on
 }
 
 void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam()
@@ -108,7 +113,7 @@ void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam()
         std::unique_ptr<ReadOnlyFolder> locked;
         if (fullDisk) {
             for (int i = 0; i < 40; ++i)
-                m_app->Doc().m_memberList.AddTail(new CBeing);
+                m_app->Doc().m_memberList.AddTail(std::make_unique<CBeing>());
             full = std::make_unique<FileSizeLimit>(before.size() + 100);
         } else {
             locked = std::make_unique<ReadOnlyFolder>(QFileInfo(path).absolutePath());
@@ -141,8 +146,10 @@ void TestFileFaults::damagedFileOpenedOverAChangedTeam_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("savedNames");
+    // clang-format off
     QTest::newRow("changes saved") << int(IDYES) << QStringList{"Ann", "Bob", "Unsaved"};
     QTest::newRow("changes dropped") << int(IDNO) << QStringList{"Ann", "Bob"};
+    // clang-format on
 }
 
 // The question comes first and is honoured; then the damaged file is reported, and of it nothing stays: not
@@ -171,6 +178,25 @@ void TestFileFaults::damagedFileOpenedOverAChangedTeam()
     CCycloraDoc saved;
     QVERIFY(saved.OnOpenDocument(path));
     QCOMPARE(Names(saved), savedNames);
+}
+
+// A FIFO has no end to wait for: it is refused at once, and the changed team stays open and changed.
+void TestFileFaults::fifoOpenedOverAChangedTeam()
+{
+    const QString path = OpenChangedTeam();
+    QVERIFY(!path.isEmpty());
+    m_chosenName = m_folders->File(QStringLiteral("fifo.zyk"));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_chosenName).constData(), 0600), 0);
+    m_boxes->answers.push_back(IDNO);
+
+    m_app->Frame().OnCommand(ID_FILE_OPEN);
+
+    QCOMPARE(m_boxes->boxes.size(), size_t(2));
+    QCOMPARE(m_boxes->boxes[1].text, QStringLiteral("%1 is not a regular file.").arg(m_chosenName));
+    QCOMPARE(m_boxes->boxes[1].icon(), UINT(MB_ICONEXCLAMATION));
+    QCOMPARE(Names(m_app->Doc()), (QStringList{"Ann", "Bob", "Unsaved"}));
+    QVERIFY(m_app->Doc().IsModified());
+    QCOMPARE(m_app->Doc().GetPathName(), path);
 }
 
 QTEST_MAIN(TestFileFaults)

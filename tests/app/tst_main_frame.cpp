@@ -66,35 +66,12 @@ void TestMainFrame::menusHoldTheItemsInOrder_data()
 {
     QTest::addColumn<QString>("popup");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("File") << "&File"
-                          << QStringList{"&New\tCtrl+N",
-                                         "&Open...\tCtrl+O",
-                                         "&Save\tCtrl+S",
-                                         "Save &As...",
-                                         "-",
-                                         "&Print...\tCtrl+P",
-                                         "Print Pre&view",
-                                         "P&rint Setup...",
-                                         "-",
-                                         "Recent File",
-                                         "-",
-                                         "E&xit"};
-    QTest::newRow("View") << "&View"
-                          << QStringList{"&Toolbar\tCntr+T",
-                                         "&Status Bar",
-                                         "Compare &Graphs\tCntr+C",
-                                         "-",
-                                         "&Physical",
-                                         "&Intellectual",
-                                         "&Emotional",
-                                         "I&ntuitive",
-                                         "&Composite",
-                                         "&Female"};
-    QTest::newRow("Setting") << "Setting"
-                             << QStringList{
-                                    "&Team Members\tCtr+T", "&Display Members\tCntr+D", "-",
-                                    "&Normal View\tCntr+N", "Pen &Width\tCntr+W",       "&Stretch Composite\tCntr+S"};
+    // clang-format off
+    QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
+    QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female"};
+    QTest::newRow("Setting") << "Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
     QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
+    // clang-format on
 }
 
 void TestMainFrame::menusHoldTheItemsInOrder()
@@ -188,6 +165,7 @@ void TestMainFrame::statusBarShowsPrompts_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("New") << int(ID_FILE_NEW) << "Create a new document";
     QTest::newRow("Exit") << int(ID_APP_EXIT) << "Quit the application; prompts to save documents";
     QTest::newRow("Intellectual") << int(ID_VIEW_INTELLECTUAL) << "Display Itellectual graph";
@@ -196,6 +174,7 @@ void TestMainFrame::statusBarShowsPrompts_data()
     QTest::newRow("Recent File") << int(ID_FILE_MRU_FILE1) << "Open this document";
     QTest::newRow("Hints") << int(ID_HELP_HINTS) << "";
     QTest::newRow("About") << int(ID_APP_ABOUT) << "";
+    // clang-format on
 }
 
 // The prompt reaches the message pane the way a hovered menu item or button sends it, and "Ready" comes
@@ -309,10 +288,12 @@ void TestMainFrame::everyMenuItemReachesAHandler()
 void TestMainFrame::dialogCommandsReachTheirTargets_data()
 {
     QTest::addColumn<int>("command");
+    // clang-format off
     QTest::newRow("Team Members, the document's") << int(ID_SETTING_TEAM_MEMBERS);
     QTest::newRow("Display Members, the view's") << int(ID_DISPLAY_MEMBERS);
     QTest::newRow("Hints, the view's") << int(ID_HELP_HINTS);
     QTest::newRow("About, the application's") << int(ID_APP_ABOUT);
+    // clang-format on
 }
 
 void TestMainFrame::dialogCommandsReachTheirTargets()

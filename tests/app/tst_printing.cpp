@@ -35,10 +35,12 @@ void TestPrinting::printSwitchesToAbsoluteAndBack_data()
 {
     QTest::addColumn<bool>("startAbsolute");
     QTest::addColumn<bool>("accept");
+    // clang-format off
     QTest::newRow("size-to-fit, printed") << false << true;
     QTest::newRow("size-to-fit, cancelled") << false << false;
     QTest::newRow("absolute, printed") << true << true;
     QTest::newRow("absolute, cancelled") << true << false;
+    // clang-format on
 }
 
 void TestPrinting::printSwitchesToAbsoluteAndBack()

@@ -103,16 +103,13 @@ void TestRecentFiles::abbreviation_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("short enough") << "/home/ann/team.zyk"
-                                  << "/home/ann/team.zyk";
-    QTest::newRow("exactly 30") << "/home/ann/teams/family/abc.zyk"
-                                << "/home/ann/teams/family/abc.zyk";
-    QTest::newRow("folders left out from the front") << "/home/ann/documents/teams/family.zyk"
-                                                     << "/.../teams/family.zyk";
-    QTest::newRow("only the name fits") << "/home/ann/a-very-long-team-file-name.zyk"
-                                        << "a-very-long-team-file-name.zyk";
-    QTest::newRow("name longer than the limit") << "/x/an-even-longer-team-file-name-here.zyk"
-                                                << "an-even-longer-team-file-name-here.zyk";
+    // clang-format off
+    QTest::newRow("short enough") << "/home/ann/team.zyk" << "/home/ann/team.zyk";
+    QTest::newRow("exactly 30") << "/home/ann/teams/family/abc.zyk" << "/home/ann/teams/family/abc.zyk";
+    QTest::newRow("folders left out from the front") << "/home/ann/documents/teams/family.zyk" << "/.../teams/family.zyk";
+    QTest::newRow("only the name fits") << "/home/ann/a-very-long-team-file-name.zyk" << "a-very-long-team-file-name.zyk";
+    QTest::newRow("name longer than the limit") << "/x/an-even-longer-team-file-name-here.zyk" << "an-even-longer-team-file-name-here.zyk";
+    // clang-format on
 }
 
 void TestRecentFiles::abbreviation()

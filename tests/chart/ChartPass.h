@@ -29,7 +29,7 @@ public:
         member->m_nBirthMonth = month;
         member->m_nBirthDay = day;
         member->m_nBirthYear = year;
-        m_doc.m_memberList.AddTail(member);
+        m_doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
         return member;
     }
 

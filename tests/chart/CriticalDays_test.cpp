@@ -234,7 +234,7 @@ TEST(ShownMembers, KeepsListOrderAndLeavesHiddenMembersOut)
     for (int display : {1, 0, 1}) {
         auto* member = new CBeing;
         member->m_bDisplay = display;
-        doc.m_memberList.AddTail(member);
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
     }
     const std::vector<const CBeing*> shown = ShownMembers(doc);
     ASSERT_EQ(shown.size(), 2u);

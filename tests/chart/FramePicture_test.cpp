@@ -17,7 +17,10 @@ struct PictureCase {
     CQtMapping mapping;
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PictureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FramePictureTest : public testing::TestWithParam<PictureCase> {};
 
@@ -65,9 +68,8 @@ TEST_P(FramePictureTest, AxisAndReferenceLineLandOnTheirPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FramePictureTest,
-                         testing::Values(PictureCase{"ScaleToFit", 10,
-                                                     CQtMapping::ScaleToFit({610, 370}, {1220, 740})},
+                         testing::Values(PictureCase{"ScaleToFit", 10, CQtMapping::ScaleToFit({610, 370}, {1220, 740})},
                                          PictureCase{"Absolute200Dpi", -10, CQtMapping::LoEnglish(200, 200)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

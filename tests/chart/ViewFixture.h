@@ -36,7 +36,7 @@ inline void AddMembers(CCycloraDoc& doc, int shown, int hidden = 0)
         auto* member = new CBeing;
         member->m_strName = QStringLiteral("Member %1").arg(i + 1);
         member->m_bDisplay = i < shown ? 1 : 0;
-        doc.m_memberList.AddTail(member);
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
     }
 }
 

@@ -29,7 +29,7 @@ void FillTeam(CCycloraDoc& doc, const std::vector<MemberRow>& members)
         auto* member = new CBeing;
         member->m_strName = QString::fromUtf8(row.name);
         member->m_bDisplay = row.display;
-        doc.m_memberList.AddTail(member);
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
     }
 }
 
@@ -93,9 +93,11 @@ void DisplayMembersDlgTest::listsNamesAlphabetically_data()
 {
     QTest::addColumn<QStringList>("team");
     QTest::addColumn<QStringList>("listed");
+    // clang-format off
     QTest::newRow("reverse order") << QStringList{"Zoe", "Mike", "Anna"} << QStringList{"Anna", "Mike", "Zoe"};
     QTest::newRow("letter case ignored") << QStringList{"bob", "Carl", "alice"} << QStringList{"alice", "bob", "Carl"};
     QTest::newRow("equal names twice") << QStringList{"Tom", "Ann", "Tom"} << QStringList{"Ann", "Tom", "Tom"};
+    // clang-format on
 }
 
 void DisplayMembersDlgTest::listsNamesAlphabetically()
@@ -106,7 +108,7 @@ void DisplayMembersDlgTest::listsNamesAlphabetically()
     for (const QString& name : team) {
         auto* member = new CBeing;
         member->m_strName = name;
-        doc.m_memberList.AddTail(member);
+        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
     }
     CDisplayMembersDlg dlg;
     dlg.m_pDoc = &doc;
@@ -154,8 +156,10 @@ void DisplayMembersDlgTest::checkBoxWaitsForAChoice()
 void DisplayMembersDlgTest::equalNamesAddressTheFirstMember_data()
 {
     QTest::addColumn<int>("row");
+    // clang-format off
     QTest::newRow("first entry") << 1;
     QTest::newRow("second entry") << 2;
+    // clang-format on
 }
 
 void DisplayMembersDlgTest::equalNamesAddressTheFirstMember()
@@ -183,11 +187,15 @@ void DisplayMembersDlgTest::clickStoresTheFlagAtOnce_data()
     QTest::addColumn<int>("display");
     QTest::addColumn<bool>("shownChecked");
     QTest::addColumn<int>("afterClick");
+    // clang-format off
     QTest::newRow("shown") << 1 << true << 0;
     QTest::newRow("hidden") << 0 << false << 1;
+    // clang-format on
     // Values other than 0 and 1 can come from a file; the chart counts them as shown.
+    // clang-format off
     QTest::newRow("two") << 2 << false << 1;
     QTest::newRow("minus one") << -1 << false << 1;
+    // clang-format on
 }
 
 void DisplayMembersDlgTest::clickStoresTheFlagAtOnce()
@@ -232,11 +240,15 @@ void DisplayMembersDlgTest::closingRelaysTheChart_data()
 {
     QTest::addColumn<bool>("withEscape");
     QTest::addColumn<bool>("absolute");
+    // clang-format off
     QTest::newRow("Esc, size to fit") << true << false;
     QTest::newRow("OK, size to fit") << false << false;
+    // clang-format on
     // In the absolute mode a new layout in the same mapping repaints nothing by itself.
+    // clang-format off
     QTest::newRow("Esc, absolute") << true << true;
     QTest::newRow("OK, absolute") << false << true;
+    // clang-format on
 }
 
 // Hiding both shown members of a stacked chart leaves a single page with nobody counted as shown.

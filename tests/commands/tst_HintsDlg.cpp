@@ -150,12 +150,16 @@ void HintsDlgTest::choosingATabShowsItsText_data()
 {
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("Features") << QList<int>{1} << kFeatures;
     QTest::newRow("Specific Commands") << QList<int>{2} << kSpecificCommands;
     QTest::newRow("About Biorhythm") << QList<int>{3} << kAboutBiorhythm;
+    // clang-format on
     // Back on the first tab the text has the other wording: "menu items".
+    // clang-format off
     QTest::newRow("Features, then Getting Started") << QList<int>{1, 0} << kGettingStarted;
     QTest::newRow("every tab, back to the third") << QList<int>{3, 2, 1, 0, 2} << kSpecificCommands;
+    // clang-format on
 }
 
 void HintsDlgTest::choosingATabShowsItsText()

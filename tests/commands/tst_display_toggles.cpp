@@ -23,7 +23,7 @@ struct CTeamView {
     explicit CTeamView(int members)
     {
         for (int i = 0; i < members; ++i)
-            doc.m_memberList.AddTail(new CBeing);
+            doc.m_memberList.AddTail(std::make_unique<CBeing>());
         view.SetHost(&host);
         view.SetDocument(&doc);
         view.OnInitialUpdate();
@@ -142,8 +142,10 @@ void TestDisplayToggles::penWidthSwapsWithinTheLayout_data()
     QTest::addColumn<int>("members");
     QTest::addColumn<int>("wide");
     QTest::addColumn<int>("thin");
+    // clang-format off
     QTest::newRow("single") << 1 << 5 << 2;
     QTest::newRow("stacked") << 3 << 2 << 1;
+    // clang-format on
 }
 
 void TestDisplayToggles::penWidthSwapsWithinTheLayout()

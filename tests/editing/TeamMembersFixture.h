@@ -31,7 +31,7 @@ inline CBeing* AddMember(CCycloraDoc& doc, const MemberRow& row)
     member->m_nBirthMonth = row.month;
     member->m_nBirthYear = row.year;
     member->m_nMenstrualCycle = row.menstrualCycle;
-    doc.m_memberList.AddTail(member);
+    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
     return member;
 }
 

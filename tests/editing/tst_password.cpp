@@ -33,31 +33,20 @@ private slots:
 
         const QStringList none;
         const QStringList reentry{"Please re-entry password or select 'Cancel'"};
-        QTest::newRow("a first password") << false << false << "new:abc;verify:abc;ok"
-                                          << "abc" << false << none << true;
-        QTest::newRow("no first password") << false << false << "ok"
-                                           << "" << false << none << true;
-        QTest::newRow("changed") << false << true << "entry:Secret1;newpw;new:New2;verify:New2;ok"
-                                 << "New2" << false << none << true;
-        QTest::newRow("removed") << false << true << "entry:Secret1;newpw;ok"
-                                 << "" << false << none << true;
-        QTest::newRow("OK without New Password") << false << true << "entry:whatever;ok"
-                                                 << "Secret1" << false << none << false;
-        QTest::newRow("Cancel") << false << true << "entry:Secret1;newpw;new:x;verify:x;cancel"
-                                << "Secret1" << false << none << false;
-        QTest::newRow("Cancel before a first password") << false << false << "new:abc;verify:abc;cancel"
-                                                        << "" << false << none << false;
-        QTest::newRow("Setup / Edit, the right password") << true << true << "entry:Secret1;ok"
-                                                          << "Secret1" << true << none << false;
-        QTest::newRow("Setup / Edit, a new password on the way")
-            << true << true << "entry:Secret1;newpw;new:New2;verify:New2;ok"
-            << "New2" << true << none << true;
-        QTest::newRow("Setup / Edit, a wrong password") << true << true << "entry:Secret2;ok;cancel"
-                                                        << "Secret1" << false << reentry << false;
-        QTest::newRow("Setup / Edit, another letter case") << true << true << "entry:secret1;ok;cancel"
-                                                           << "Secret1" << false << reentry << false;
-        QTest::newRow("Setup / Edit, Cancel") << true << true << "entry:Secret1;cancel"
-                                              << "Secret1" << false << none << false;
+        // clang-format off
+        QTest::newRow("a first password") << false << false << "new:abc;verify:abc;ok" << "abc" << false << none << true;
+        QTest::newRow("no first password") << false << false << "ok" << "" << false << none << true;
+        QTest::newRow("changed") << false << true << "entry:Secret1;newpw;new:New2;verify:New2;ok" << "New2" << false << none << true;
+        QTest::newRow("removed") << false << true << "entry:Secret1;newpw;ok" << "" << false << none << true;
+        QTest::newRow("OK without New Password") << false << true << "entry:whatever;ok" << "Secret1" << false << none << false;
+        QTest::newRow("Cancel") << false << true << "entry:Secret1;newpw;new:x;verify:x;cancel" << "Secret1" << false << none << false;
+        QTest::newRow("Cancel before a first password") << false << false << "new:abc;verify:abc;cancel" << "" << false << none << false;
+        QTest::newRow("Setup / Edit, the right password") << true << true << "entry:Secret1;ok" << "Secret1" << true << none << false;
+        QTest::newRow("Setup / Edit, a new password on the way") << true << true << "entry:Secret1;newpw;new:New2;verify:New2;ok" << "New2" << true << none << true;
+        QTest::newRow("Setup / Edit, a wrong password") << true << true << "entry:Secret2;ok;cancel" << "Secret1" << false << reentry << false;
+        QTest::newRow("Setup / Edit, another letter case") << true << true << "entry:secret1;ok;cancel" << "Secret1" << false << reentry << false;
+        QTest::newRow("Setup / Edit, Cancel") << true << true << "entry:Secret1;cancel" << "Secret1" << false << none << false;
+        // clang-format on
     }
     void whatTheUserSees()
     {
@@ -118,23 +107,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
 
-        QTest::newRow("New Password after a wrong current one")
-            << true << false << "entry:nope;newpw" << true << " Please enter correct Password"
-            << int(IDC_PASSWORD_ENTRY);
-        QTest::newRow("New Password after the current one in another case")
-            << true << false << "entry:SECRET1;newpw" << true << " Please enter correct Password"
-            << int(IDC_PASSWORD_ENTRY);
-        QTest::newRow("OK in check mode with a wrong password")
-            << true << true << "entry:nope;ok" << false << "Please re-entry password or select 'Cancel'"
-            << int(IDC_PASSWORD_ENTRY);
-        QTest::newRow("OK with differing new texts") << false << false << "new:abc;verify:abd;ok" << true
-                                                     << " Please re-type  Password" << int(IDC_PASSWORD_NEW);
-        QTest::newRow("OK with new texts differing in case")
-            << true << false << "entry:Secret1;newpw;new:abc;verify:ABC;ok" << true << " Please re-type  Password"
-            << int(IDC_PASSWORD_NEW);
-        QTest::newRow("check mode, the right password, then differing new texts")
-            << true << true << "entry:Secret1;newpw;new:abc;verify:xyz;ok" << true << " Please re-type  Password"
-            << int(IDC_PASSWORD_NEW);
+        // clang-format off
+        QTest::newRow("New Password after a wrong current one") << true << false << "entry:nope;newpw" << true << " Please enter correct Password" << int(IDC_PASSWORD_ENTRY);
+        QTest::newRow("New Password after the current one in another case") << true << false << "entry:SECRET1;newpw" << true << " Please enter correct Password" << int(IDC_PASSWORD_ENTRY);
+        QTest::newRow("OK in check mode with a wrong password") << true << true << "entry:nope;ok" << false << "Please re-entry password or select 'Cancel'" << int(IDC_PASSWORD_ENTRY);
+        QTest::newRow("OK with differing new texts") << false << false << "new:abc;verify:abd;ok" << true << " Please re-type  Password" << int(IDC_PASSWORD_NEW);
+        QTest::newRow("OK with new texts differing in case") << true << false << "entry:Secret1;newpw;new:abc;verify:ABC;ok" << true << " Please re-type  Password" << int(IDC_PASSWORD_NEW);
+        QTest::newRow("check mode, the right password, then differing new texts") << true << true << "entry:Secret1;newpw;new:abc;verify:xyz;ok" << true << " Please re-type  Password" << int(IDC_PASSWORD_NEW);
+        // clang-format on
     }
     void refusals()
     {

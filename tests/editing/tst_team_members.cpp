@@ -92,61 +92,36 @@ private slots:
         QTest::addColumn<QString>("state");
 
         const QString add = "type:name:Zed;type:day:1;type:month:2;type:year:1990;click:add";
-        QTest::newRow("opening") << ""
-                                 << "Blank";
-        QTest::newRow("a member picked") << "pick:Anna"
-                                         << "Selected";
-        QTest::newRow("another member picked") << "pick:Anna;pick:Beth"
-                                               << "Selected";
-        QTest::newRow("the blank entry picked") << "pick:Anna;pick:"
-                                                << "Blank";
-        QTest::newRow("a new name typed") << "type:name:Zed"
-                                          << "Blank";
+        // clang-format off
+        QTest::newRow("opening") << "" << "Blank";
+        QTest::newRow("a member picked") << "pick:Anna" << "Selected";
+        QTest::newRow("another member picked") << "pick:Anna;pick:Beth" << "Selected";
+        QTest::newRow("the blank entry picked") << "pick:Anna;pick:" << "Blank";
+        QTest::newRow("a new name typed") << "type:name:Zed" << "Blank";
         QTest::newRow("a member added") << add << "Selected";
-        QTest::newRow("renamed") << "pick:Anna;type:name:Anne"
-                                 << "Edited";
-        QTest::newRow("day changed") << "pick:Anna;type:day:4"
-                                     << "Edited";
-        QTest::newRow("month changed") << "pick:Anna;type:month:4"
-                                       << "Edited";
-        QTest::newRow("year changed") << "pick:Anna;type:year:1981"
-                                      << "Edited";
-        QTest::newRow("spin moved") << "pick:Anna;focus:physical;spin:+"
-                                    << "Edited";
-        QTest::newRow("cycles reset") << "pick:Anna;click:reset"
-                                      << "Edited";
-        QTest::newRow("female checked") << "pick:Anna;click:female"
-                                        << "Selected";
-        QTest::newRow("female unchecked") << "pick:Beth;click:female"
-                                          << "Edited";
-        QTest::newRow("deleted") << "pick:Anna;click:delete"
-                                 << "Blank";
-        QTest::newRow("edited, another picked, commit passes") << "pick:Anna;type:day:4;pick:Beth"
-                                                               << "Blank";
-        QTest::newRow("edited, another picked, commit fails") << "pick:Anna;type:day:40;pick:Beth"
-                                                              << "Edited";
-        QTest::newRow("edited, OK") << "pick:Anna;type:day:4;click:ok"
-                                    << "closed OK";
-        QTest::newRow("edited, OK, commit fails") << "pick:Anna;type:day:0;click:ok"
-                                                  << "Edited";
-        QTest::newRow("selected, OK") << "pick:Anna;click:ok"
-                                      << "closed OK";
-        QTest::newRow("selected, Enter") << "pick:Anna;key:enter"
-                                         << "closed OK";
-        QTest::newRow("new entry abandoned by Cancel") << "type:name:Zed;click:cancel"
-                                                       << "Blank";
-        QTest::newRow("new entry abandoned by Esc") << "type:name:Zed;key:esc"
-                                                    << "Blank";
-        QTest::newRow("Cancel") << "click:cancel"
-                                << "closed Cancel";
-        QTest::newRow("Cancel after an abandoned entry") << "type:name:Zed;click:cancel;click:cancel"
-                                                         << "closed Cancel";
-        QTest::newRow("OK on the blank entry acts as Cancel") << "click:ok"
-                                                              << "closed Cancel";
-        QTest::newRow("Enter on the blank entry") << "key:enter"
-                                                  << "closed Cancel";
-        QTest::newRow("Cancel on a selected member") << "pick:Anna;type:day:4;click:cancel"
-                                                     << "closed Cancel";
+        QTest::newRow("renamed") << "pick:Anna;type:name:Anne" << "Edited";
+        QTest::newRow("day changed") << "pick:Anna;type:day:4" << "Edited";
+        QTest::newRow("month changed") << "pick:Anna;type:month:4" << "Edited";
+        QTest::newRow("year changed") << "pick:Anna;type:year:1981" << "Edited";
+        QTest::newRow("spin moved") << "pick:Anna;focus:physical;spin:+" << "Edited";
+        QTest::newRow("cycles reset") << "pick:Anna;click:reset" << "Edited";
+        QTest::newRow("female checked") << "pick:Anna;click:female" << "Selected";
+        QTest::newRow("female unchecked") << "pick:Beth;click:female" << "Edited";
+        QTest::newRow("deleted") << "pick:Anna;click:delete" << "Blank";
+        QTest::newRow("edited, another picked, commit passes") << "pick:Anna;type:day:4;pick:Beth" << "Blank";
+        QTest::newRow("edited, another picked, commit fails") << "pick:Anna;type:day:40;pick:Beth" << "Edited";
+        QTest::newRow("edited, OK") << "pick:Anna;type:day:4;click:ok" << "closed OK";
+        QTest::newRow("edited, OK, commit fails") << "pick:Anna;type:day:0;click:ok" << "Edited";
+        QTest::newRow("selected, OK") << "pick:Anna;click:ok" << "closed OK";
+        QTest::newRow("selected, Enter") << "pick:Anna;key:enter" << "closed OK";
+        QTest::newRow("new entry abandoned by Cancel") << "type:name:Zed;click:cancel" << "Blank";
+        QTest::newRow("new entry abandoned by Esc") << "type:name:Zed;key:esc" << "Blank";
+        QTest::newRow("Cancel") << "click:cancel" << "closed Cancel";
+        QTest::newRow("Cancel after an abandoned entry") << "type:name:Zed;click:cancel;click:cancel" << "closed Cancel";
+        QTest::newRow("OK on the blank entry acts as Cancel") << "click:ok" << "closed Cancel";
+        QTest::newRow("Enter on the blank entry") << "key:enter" << "closed Cancel";
+        QTest::newRow("Cancel on a selected member") << "pick:Anna;type:day:4;click:cancel" << "closed Cancel";
+        // clang-format on
     }
     void modeFollowsTheUsersSteps()
     {
@@ -164,32 +139,21 @@ private slots:
         QTest::addColumn<bool>("femaleChecked");
 
         const QString add = "type:name:Zed;type:day:1;type:month:2;type:year:1990;click:add";
-        QTest::newRow("opening") << ""
-                                 << "ok" << false;
-        QTest::newRow("a member picked") << "pick:Anna"
-                                         << "delete ok female spin reset" << false;
-        QTest::newRow("a female member picked") << "pick:Beth"
-                                                << "delete ok female setup password spin reset" << true;
-        QTest::newRow("the blank entry picked") << "pick:Beth;pick:"
-                                                << "ok" << false;
-        QTest::newRow("first change of a new name") << "type:name:Z"
-                                                    << "add female spin reset" << false;
+        // clang-format off
+        QTest::newRow("opening") << "" << "ok" << false;
+        QTest::newRow("a member picked") << "pick:Anna" << "delete ok female spin reset" << false;
+        QTest::newRow("a female member picked") << "pick:Beth" << "delete ok female setup password spin reset" << true;
+        QTest::newRow("the blank entry picked") << "pick:Beth;pick:" << "ok" << false;
+        QTest::newRow("first change of a new name") << "type:name:Z" << "add female spin reset" << false;
         QTest::newRow("a member added") << add << "delete ok female spin reset" << false;
-        QTest::newRow("a female member added")
-            << "type:name:Zed;click:female;type:day:1;type:month:2;type:year:1990;click:add"
-            << "delete ok female setup spin reset" << true;
-        QTest::newRow("a member deleted") << "pick:Beth;click:delete"
-                                          << "ok female setup password spin reset" << false;
-        QTest::newRow("a new entry abandoned") << "type:name:Zed;click:female;click:cancel"
-                                               << "ok setup" << true;
-        QTest::newRow("female checked") << "pick:Anna;click:female"
-                                        << "delete ok female setup spin reset" << true;
-        QTest::newRow("female unchecked") << "pick:Beth;click:female"
-                                          << "delete ok female spin reset" << false;
-        QTest::newRow("a rename changes none") << "pick:Beth;type:name:X"
-                                               << "delete ok female setup password spin reset" << true;
-        QTest::newRow("a failed add changes none") << "type:name:Zed;click:add"
-                                                   << "add female spin reset" << false;
+        QTest::newRow("a female member added") << "type:name:Zed;click:female;type:day:1;type:month:2;type:year:1990;click:add" << "delete ok female setup spin reset" << true;
+        QTest::newRow("a member deleted") << "pick:Beth;click:delete" << "ok female setup password spin reset" << false;
+        QTest::newRow("a new entry abandoned") << "type:name:Zed;click:female;click:cancel" << "ok setup" << true;
+        QTest::newRow("female checked") << "pick:Anna;click:female" << "delete ok female setup spin reset" << true;
+        QTest::newRow("female unchecked") << "pick:Beth;click:female" << "delete ok female spin reset" << false;
+        QTest::newRow("a rename changes none") << "pick:Beth;type:name:X" << "delete ok female setup password spin reset" << true;
+        QTest::newRow("a failed add changes none") << "type:name:Zed;click:add" << "add female spin reset" << false;
+        // clang-format on
     }
     void enabledControlsFollowTheUsersSteps()
     {
@@ -239,27 +203,15 @@ private slots:
         QTest::addColumn<QString>("message"); // empty: added
         QTest::addColumn<QString>("stored");
 
-        QTest::newRow("plain") << "Zed"
-                               << ""
-                               << "Zed";
-        QTest::newRow("leading blanks trimmed") << "   Zed"
-                                                << ""
-                                                << "Zed";
-        QTest::newRow("trailing blank kept") << "Anna "
-                                             << ""
-                                             << "Anna ";
-        QTest::newRow("another letter case is another name") << "anna"
-                                                             << ""
-                                                             << "anna";
-        QTest::newRow("duplicate") << "Anna"
-                                   << "The Name you  enter already exist!"
-                                   << "";
-        QTest::newRow("duplicate after trimming") << "  Carl"
-                                                  << "The Name you  enter already exist!"
-                                                  << "";
-        QTest::newRow("blanks only") << "   "
-                                     << "Please enter Name or press Cancel"
-                                     << "";
+        // clang-format off
+        QTest::newRow("plain") << "Zed" << "" << "Zed";
+        QTest::newRow("leading blanks trimmed") << "   Zed" << "" << "Zed";
+        QTest::newRow("trailing blank kept") << "Anna " << "" << "Anna ";
+        QTest::newRow("another letter case is another name") << "anna" << "" << "anna";
+        QTest::newRow("duplicate") << "Anna" << "The Name you  enter already exist!" << "";
+        QTest::newRow("duplicate after trimming") << "  Carl" << "The Name you  enter already exist!" << "";
+        QTest::newRow("blanks only") << "   " << "Please enter Name or press Cancel" << "";
+        // clang-format on
     }
     void addingMembers()
     {
@@ -290,7 +242,7 @@ private slots:
         QCOMPARE(ui.Text(IDC_MEMBER_NAME), stored);
         QCOMPARE(ui.Combo()->CurrentIndex(), -1);
         QCOMPARE(m_dlg->m_pMember, added);
-        QVERIFY(m_dlg->m_pNewMember && m_dlg->m_pNewMember != added);
+        QVERIFY(m_dlg->m_pNewMember && m_dlg->m_pNewMember.get() != added);
         QVERIFY(m_doc->IsModified());
         QCOMPARE(State(), QString("Selected"));
     }
@@ -299,14 +251,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("kept") << "Anna"
-                              << "";
-        QTest::newRow("to a free name") << "Anne"
-                                        << "";
-        QTest::newRow("to another member's name") << "Beth"
-                                                  << "The Name you  enter already exist!";
-        QTest::newRow("emptied") << ""
-                                 << "Please enter Name or press Cancel";
+        // clang-format off
+        QTest::newRow("kept") << "Anna" << "";
+        QTest::newRow("to a free name") << "Anne" << "";
+        QTest::newRow("to another member's name") << "Beth" << "The Name you  enter already exist!";
+        QTest::newRow("emptied") << "" << "Please enter Name or press Cancel";
+        // clang-format on
     }
     void renamingChecksTheNewName()
     {
@@ -338,43 +288,17 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
 
-        QTest::newRow("all empty") << ""
-                                   << ""
-                                   << ""
-                                   << "Please enter an integer." << int(IDC_BIRTH_DAY);
-        QTest::newRow("day 0") << "0"
-                               << "1"
-                               << "1990"
-                               << "Please enter an integer between 1 and 31." << int(IDC_BIRTH_DAY);
-        QTest::newRow("day 32") << "32"
-                                << "1"
-                                << "1990"
-                                << "Please enter an integer between 1 and 31." << int(IDC_BIRTH_DAY);
-        QTest::newRow("month empty") << "5"
-                                     << ""
-                                     << "1990"
-                                     << "Please enter an integer." << int(IDC_BIRTH_MONTH);
-        QTest::newRow("month 13") << "5"
-                                  << "13"
-                                  << "1990"
-                                  << "Please enter an integer between 1 and 12." << int(IDC_BIRTH_MONTH);
-        QTest::newRow("year 999") << "5"
-                                  << "1"
-                                  << "999"
-                                  << "Please enter an integer between 1000 and 10000." << int(IDC_BIRTH_YEAR);
-        QTest::newRow("year 10001") << "5"
-                                    << "1"
-                                    << "10001"
-                                    << "Please enter an integer between 1000 and 10000." << int(IDC_BIRTH_YEAR);
-        QTest::newRow("year 10000 passes") << "5"
-                                           << "1"
-                                           << "10000"
-                                           << "" << 0;
-        QTest::newRow("impossible date") << "31"
-                                         << "4"
-                                         << "1950"
-                                         << "The number of days in April \n should not exceed  30"
-                                         << int(IDC_BIRTH_DAY);
+        // clang-format off
+        QTest::newRow("all empty") << "" << "" << "" << "Please enter an integer." << int(IDC_BIRTH_DAY);
+        QTest::newRow("day 0") << "0" << "1" << "1990" << "Please enter an integer between 1 and 31." << int(IDC_BIRTH_DAY);
+        QTest::newRow("day 32") << "32" << "1" << "1990" << "Please enter an integer between 1 and 31." << int(IDC_BIRTH_DAY);
+        QTest::newRow("month empty") << "5" << "" << "1990" << "Please enter an integer." << int(IDC_BIRTH_MONTH);
+        QTest::newRow("month 13") << "5" << "13" << "1990" << "Please enter an integer between 1 and 12." << int(IDC_BIRTH_MONTH);
+        QTest::newRow("year 999") << "5" << "1" << "999" << "Please enter an integer between 1000 and 10000." << int(IDC_BIRTH_YEAR);
+        QTest::newRow("year 10001") << "5" << "1" << "10001" << "Please enter an integer between 1000 and 10000." << int(IDC_BIRTH_YEAR);
+        QTest::newRow("year 10000 passes") << "5" << "1" << "10000" << "" << 0;
+        QTest::newRow("impossible date") << "31" << "4" << "1950" << "The number of days in April \n should not exceed  30" << int(IDC_BIRTH_DAY);
+        // clang-format on
     }
     void readingRefusesBadNumbers()
     {
@@ -407,6 +331,7 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const QString nonLeap = "In non Leap year the number of days \n     in February is less then 29";
+        // clang-format off
         QTest::newRow("29 Feb 1900, a leap year here") << 29 << 2 << 1900 << "";
         QTest::newRow("29 Feb 2000") << 29 << 2 << 2000 << "";
         QTest::newRow("28 Feb 1901") << 28 << 2 << 1901 << "";
@@ -421,6 +346,7 @@ private slots:
         QTest::newRow("31 Dec") << 31 << 12 << 1950 << "";
         QTest::newRow("31 Jan") << 31 << 1 << 1950 << "";
         QTest::newRow("31 Mar, any year") << 31 << 3 << 1001 << "";
+        // clang-format on
     }
     void birthDateCheck()
     {
@@ -543,10 +469,11 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("left");
+        // clang-format off
         QTest::newRow("selected") << "pick:Beth;click:delete" << QStringList{"Anna", "Carl"};
-        QTest::newRow("edited removes nothing")
-            << "pick:Beth;type:day:7;click:delete" << QStringList{"Anna", "Beth", "Carl"};
+        QTest::newRow("edited removes nothing") << "pick:Beth;type:day:7;click:delete" << QStringList{"Anna", "Beth", "Carl"};
         QTest::newRow("blank removes nothing") << "click:delete" << QStringList{"Anna", "Beth", "Carl"};
+        // clang-format on
     }
     void deleting()
     {
@@ -659,7 +586,10 @@ private slots:
             int m_nLeft = 1;
 
         protected:
-            CBeing* CreateNewMember() override { return m_nLeft-- > 0 ? new CBeing : nullptr; }
+            std::unique_ptr<CBeing> CreateNewMember() override
+            {
+                return m_nLeft-- > 0 ? std::make_unique<CBeing>() : nullptr;
+            }
         };
         CCycloraDoc doc;
         CStarvedDlg dlg;

@@ -27,12 +27,13 @@ private slots:
         QTest::addColumn<bool>("refreshed");
         QTest::addColumn<int>("shownMembers");
 
+        // clang-format off
         QTest::newRow("nothing changed") << false << "pick:Anna;click:cancel" << false << 1;
         QTest::newRow("closed with OK, nothing changed") << false << "pick:Anna;click:ok" << false << 1;
-        QTest::newRow("a member added, then Cancel")
-            << false << "type:name:Zed;type:day:1;type:month:1;type:year:2000;click:add;click:cancel" << true << 2;
+        QTest::newRow("a member added, then Cancel") << false << "type:name:Zed;type:day:1;type:month:1;type:year:2000;click:add;click:cancel" << true << 2;
         QTest::newRow("a member deleted, then Cancel") << false << "pick:Anna;click:delete;click:cancel" << true << 0;
         QTest::newRow("modified before, nothing changed") << true << "click:cancel" << true << 1;
+        // clang-format on
     }
     void refreshesTheChartWhenTheTeamIsModified()
     {

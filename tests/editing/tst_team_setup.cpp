@@ -45,33 +45,19 @@ private slots:
         const QString between = "Please enter an integer between 0 and 40.";
         const QString integer = "Please enter an integer.";
         const QStringList untouched{QString(), QString(), QString()};
-        QTest::newRow("a new female member as she comes")
-            << QList<int>{0, 0, 14} << untouched << QStringList{check} << false << QList<int>{0, 0, 14};
-        QTest::newRow("a cycle but no period") << QList<int>{0, 0, 14} << QStringList{"28", QString(), QString()}
-                                               << QStringList{check} << false << QList<int>{28, 0, 14};
-        QTest::newRow("a cycle and a period") << QList<int>{0, 0, 14} << QStringList{"28", "5", QString()}
-                                              << QStringList{} << true << QList<int>{28, 5, 14};
-        QTest::newRow("ovulation on the last day of the cycle")
-            << QList<int>{28, 5, 14} << QStringList{"14", QString(), QString()} << QStringList{check} << false
-            << QList<int>{14, 5, 14};
-        QTest::newRow("ovulation one day before") << QList<int>{28, 5, 14} << QStringList{"15", QString(), QString()}
-                                                  << QStringList{} << true << QList<int>{15, 5, 14};
-        QTest::newRow("ovulation day 0") << QList<int>{28, 5, 14} << QStringList{QString(), QString(), "0"}
-                                         << QStringList{check} << false << QList<int>{28, 5, 0};
-        QTest::newRow("a cycle of 45") << QList<int>{28, 5, 14} << QStringList{"45", QString(), QString()}
-                                       << QStringList{between, between} << false << QList<int>{45, 5, 14};
-        QTest::newRow("a period of 16") << QList<int>{28, 5, 14} << QStringList{QString(), "16", QString()}
-                                        << QStringList{"Please enter an integer between 0 and 15.",
-                                                       "Please enter an integer between 0 and 15."}
-                                        << false << QList<int>{28, 16, 14};
-        QTest::newRow("letters in the cycle") << QList<int>{28, 5, 14} << QStringList{"2x", QString(), QString()}
-                                              << QStringList{integer, integer} << false << QList<int>{28, 5, 14};
-        QTest::newRow("an empty cycle switches the data off")
-            << QList<int>{28, 5, 14} << QStringList{"", QString(), QString()} << QStringList{integer} << true
-            << QList<int>{0, 5, 14};
-        QTest::newRow("an empty cycle, earlier values failing the check")
-            << QList<int>{0, 5, 14} << QStringList{"", QString(), QString()} << QStringList{integer, check} << false
-            << QList<int>{0, 5, 14};
+        // clang-format off
+        QTest::newRow("a new female member as she comes") << QList<int>{0, 0, 14} << untouched << QStringList{check} << false << QList<int>{0, 0, 14};
+        QTest::newRow("a cycle but no period") << QList<int>{0, 0, 14} << QStringList{"28", QString(), QString()} << QStringList{check} << false << QList<int>{28, 0, 14};
+        QTest::newRow("a cycle and a period") << QList<int>{0, 0, 14} << QStringList{"28", "5", QString()} << QStringList{} << true << QList<int>{28, 5, 14};
+        QTest::newRow("ovulation on the last day of the cycle") << QList<int>{28, 5, 14} << QStringList{"14", QString(), QString()} << QStringList{check} << false << QList<int>{14, 5, 14};
+        QTest::newRow("ovulation one day before") << QList<int>{28, 5, 14} << QStringList{"15", QString(), QString()} << QStringList{} << true << QList<int>{15, 5, 14};
+        QTest::newRow("ovulation day 0") << QList<int>{28, 5, 14} << QStringList{QString(), QString(), "0"} << QStringList{check} << false << QList<int>{28, 5, 0};
+        QTest::newRow("a cycle of 45") << QList<int>{28, 5, 14} << QStringList{"45", QString(), QString()} << QStringList{between, between} << false << QList<int>{45, 5, 14};
+        QTest::newRow("a period of 16") << QList<int>{28, 5, 14} << QStringList{QString(), "16", QString()} << QStringList{"Please enter an integer between 0 and 15.", "Please enter an integer between 0 and 15."} << false << QList<int>{28, 16, 14};
+        QTest::newRow("letters in the cycle") << QList<int>{28, 5, 14} << QStringList{"2x", QString(), QString()} << QStringList{integer, integer} << false << QList<int>{28, 5, 14};
+        QTest::newRow("an empty cycle switches the data off") << QList<int>{28, 5, 14} << QStringList{"", QString(), QString()} << QStringList{integer} << true << QList<int>{0, 5, 14};
+        QTest::newRow("an empty cycle, earlier values failing the check") << QList<int>{0, 5, 14} << QStringList{"", QString(), QString()} << QStringList{integer, check} << false << QList<int>{0, 5, 14};
+        // clang-format on
     }
     void okReadsTwiceAndChecksTheCycle()
     {
@@ -115,10 +101,12 @@ private slots:
     {
         QTest::addColumn<int>("year");
         QTest::addColumn<QStringList>("shown"); // month, day, year
+        // clang-format off
         QTest::newRow("year 1, never set") << 1 << QStringList{"3", "15", "2024"};
         QTest::newRow("year 4") << 4 << QStringList{"3", "15", "2024"};
         QTest::newRow("year 5 is kept") << 5 << QStringList{"7", "9", "5"};
         QTest::newRow("year 1000 is kept") << 1000 << QStringList{"7", "9", "1000"};
+        // clang-format on
     }
     void aStartNeverSetOpensOnToday()
     {

@@ -290,7 +290,7 @@ TEST_P(ArchiveMalformedObject, FailsAndLeavesNoObjectBehind)
     const int liveBefore = CTestPoint::s_live;
     const auto cause = FailureOf(GetParam().bytes, [](CArchive& ar) {
         for (;;)
-            delete ar.ReadObject(RUNTIME_CLASS(CTestPoint));
+            ar.ReadObject(RUNTIME_CLASS(CTestPoint));
     });
     EXPECT_EQ(cause, GetParam().cause);
     EXPECT_EQ(CTestPoint::s_live, liveBefore);

@@ -227,41 +227,16 @@ private slots:
         QTest::addColumn<QString>("textAfter");
         QTest::addColumn<int>("rangedAfter");
 
-        QTest::newRow("all good") << "7"
-                                  << "abc"
-                                  << "42"
-                                  << "" << 0 << 7 << "abc" << 42;
-        QTest::newRow("blanks and sign") << " -7 "
-                                         << ""
-                                         << "+10"
-                                         << "" << 0 << -7 << "" << 10;
-        QTest::newRow("empty number") << ""
-                                      << "abc"
-                                      << "42"
-                                      << "Please enter an integer." << int(IDC_NUMBER) << 1 << "old" << 50;
-        QTest::newRow("trailing letters") << "12a"
-                                          << "abc"
-                                          << "42"
-                                          << "Please enter an integer." << int(IDC_NUMBER) << 1 << "old" << 50;
-        QTest::newRow("beyond 32 bits") << "2147483648"
-                                        << "abc"
-                                        << "42"
-                                        << "Please enter an integer." << int(IDC_NUMBER) << 1 << "old" << 50;
-        QTest::newRow("text too long, stored all the same")
-            << "7"
-            << "123456789"
-            << "42"
-            << "Please enter no more than 8 characters." << int(IDC_TEXT) << 7 << "123456789" << 50;
-        QTest::newRow("below the range, stored all the same")
-            << "7"
-            << "abc"
-            << "9"
-            << "Please enter an integer between 10 and 99." << int(IDC_RANGED) << 7 << "abc" << 9;
-        QTest::newRow("above the range") << "7"
-                                         << "abc"
-                                         << "100"
-                                         << "Please enter an integer between 10 and 99." << int(IDC_RANGED) << 7
-                                         << "abc" << 100;
+        // clang-format off
+        QTest::newRow("all good") << "7" << "abc" << "42" << "" << 0 << 7 << "abc" << 42;
+        QTest::newRow("blanks and sign") << " -7 " << "" << "+10" << "" << 0 << -7 << "" << 10;
+        QTest::newRow("empty number") << "" << "abc" << "42" << "Please enter an integer." << int(IDC_NUMBER) << 1 << "old" << 50;
+        QTest::newRow("trailing letters") << "12a" << "abc" << "42" << "Please enter an integer." << int(IDC_NUMBER) << 1 << "old" << 50;
+        QTest::newRow("beyond 32 bits") << "2147483648" << "abc" << "42" << "Please enter an integer." << int(IDC_NUMBER) << 1 << "old" << 50;
+        QTest::newRow("text too long, stored all the same") << "7" << "123456789" << "42" << "Please enter no more than 8 characters." << int(IDC_TEXT) << 7 << "123456789" << 50;
+        QTest::newRow("below the range, stored all the same") << "7" << "abc" << "9" << "Please enter an integer between 10 and 99." << int(IDC_RANGED) << 7 << "abc" << 9;
+        QTest::newRow("above the range") << "7" << "abc" << "100" << "Please enter an integer between 10 and 99." << int(IDC_RANGED) << 7 << "abc" << 100;
+        // clang-format on
     }
     void readingStopsAtTheFirstFailure()
     {
@@ -508,6 +483,7 @@ private slots:
         QTest::addColumn<int>("clicks"); // positive: right arrow, negative: left arrow
         QTest::addColumn<QString>("shown");
 
+        // clang-format off
         QTest::newRow("up by one") << 10 << 100 << "28" << 1 << "29";
         QTest::newRow("99 to 100") << 10 << 100 << "99" << 1 << "100";
         QTest::newRow("100 wraps to 10") << 10 << 100 << "99" << 2 << "10";
@@ -515,6 +491,7 @@ private slots:
         QTest::newRow("16 wraps to -16") << -16 << 16 << "16" << 1 << "-16";
         QTest::newRow("-16 wraps to 16") << -16 << 16 << "-16" << -1 << "16";
         QTest::newRow("text out of range: steps from the old position") << -16 << 16 << "40" << 1 << "1";
+        // clang-format on
     }
     void spinStepsWrapAndFeedTheBuddy()
     {

@@ -29,7 +29,7 @@ inline void LoadTeam(CCycloraDoc& doc, const QByteArray& bytes)
 inline void AddMembers(CCycloraDoc& doc, int count)
 {
     for (int i = 0; i < count; ++i)
-        doc.m_memberList.AddTail(new CBeing);
+        doc.m_memberList.AddTail(std::make_unique<CBeing>());
 }
 
 // The settings 1, 1, 1, 1, 0, 0 and a member count.

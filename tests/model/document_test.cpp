@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 std::vector<BOOL> Settings(const CCycloraDoc& doc)
@@ -124,7 +123,7 @@ TEST_F(DocumentFiles, SaveIntoAMissingFolderFailsAndKeepsTheModifiedFlag)
 {
     OpenTeamOfTwo();
     const CFileResult result = doc.OnSaveDocument(Path("no/such/folder/team.zyk"));
-    EXPECT_EQ(result.message, QStringLiteral("Invalid filename."));
+    EXPECT_EQ(result.message, QStringLiteral("The folder %1 does not exist.").arg(Path("no/such/folder")));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
     EXPECT_TRUE(Entries().isEmpty());

@@ -1,5 +1,5 @@
-// Faults that must lose nothing: files that claim far more than they hold, and saving where nothing can be
-// written, whoever runs the tests (root included).
+// Faults that must lose nothing: files that claim far more than they hold, inputs without an end, and saving
+// where nothing can be written, whoever runs the tests (root included).
 #include "tests/model/TeamFixtures.h"
 #include "tests/support/FileFaults.h"
 
@@ -8,10 +8,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -118,6 +123,122 @@ INSTANTIATE_TEST_SUITE_P(Counts, FileClaimingMoreThanItHolds,
                                                                                         "\xFF\xFF\xFF\x7F",
                                                                                         10))}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+struct EndlessInput {
+    const char* name;
+    // Makes the input in folder and returns its path.
+    QString (*make)(const QString& folder);
+    const char* message; // %1 the path
+    bool allocates;      // reading it is refused only because the memory cannot be had
+};
+void PrintTo(const EndlessInput& input, std::ostream* out)
+{
+    *out << input.name;
+}
+
+QString SparseFile(const QString& path, off_t size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::ftruncate(fd, size) != 0)
+        return {};
+    ::close(fd);
+    return path;
+}
+
+// Once the reader is waiting on the FIFO, a writer comes and goes, so that a reader that waits does not wait
+// for ever but reads an empty team, which the test then sees.
+class FifoWriter {
+public:
+    explicit FifoWriter(const QString& path) : m_thread([this, path] { Run(path); }) {}
+    ~FifoWriter()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void Run(const QString& path)
+    {
+        for (int i = 0; i < 100 && !m_stop; ++i) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+    }
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+class EndlessInputFile : public testing::TestWithParam<EndlessInput> {};
+
+[[noreturn]] void OpenEndlessInput(const QString& path, const QString& expected)
+{
+    if (!LimitAddressSpaceGrowth(64 << 20))
+        std::_Exit(10);
+    CCycloraDoc doc;
+    AddMembers(doc, 2);
+    doc.SetModifiedFlag(true);
+    CFileResult result;
+    {
+        const FifoWriter writer(path);
+        result = doc.OnOpenDocument(path);
+    }
+    if (result.message != expected) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(result.message));
+        std::_Exit(11);
+    }
+    if (doc.m_memberList.GetCount() != 2 || !doc.IsModified())
+        std::_Exit(12);
+    std::_Exit(0);
+}
+
+// Neither waits nor reads without end: a FIFO, a device, a file far larger than a team, and one within the
+// bound that the memory left cannot hold. Each is reported, and the open team stays.
+TEST_P(EndlessInputFile, IsRefusedAndKeepsTheOpenTeam)
+{
+    if (GetParam().allocates && kSanitized)
+        GTEST_SKIP() << "the sanitizer's allocator ends the process instead of failing the allocation";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    const QString path = GetParam().make(dir.path());
+    ASSERT_FALSE(path.isEmpty());
+    // 10: no limit could be set; 11: another message (printed); 12: the open team changed.
+    EXPECT_EXIT(OpenEndlessInput(path, QString::fromLatin1(GetParam().message).arg(path)), testing::ExitedWithCode(0),
+                "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, EndlessInputFile,
+    testing::Values(EndlessInput{"Fifo",
+                                 [](const QString& folder) {
+                                     const QString path = folder + QStringLiteral("/team.zyk");
+                                     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+                                 },
+                                 "%1 is not a regular file.", false},
+                    EndlessInput{"DevZero", [](const QString&) { return QStringLiteral("/dev/zero"); },
+                                 "%1 is not a regular file.", false},
+                    EndlessInput{"EightGigabytes",
+                                 [](const QString& folder) {
+                                     return SparseFile(folder + QStringLiteral("/team.zyk"), off_t(8) << 30);
+                                 },
+                                 "%1 is larger than a team file can be (256 MB).", false},
+                    EndlessInput{"LargestUnderAMemoryLimit",
+                                 [](const QString& folder) {
+                                     return SparseFile(folder + QStringLiteral("/team.zyk"), off_t(kMaxReadBytes));
+                                 },
+                                 "There is not enough memory to open %1.", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFault, ReadOnlyFolderKeepsTheOldFileAndTheOpenTeam)
 {

@@ -1,10 +1,29 @@
 // Member passwords: hashes with fresh salts, exact verification, and plain passwords from a file hashed on read.
 #include "model/Password.h"
+#include "model/TeamJson.h"
 #include "tests/model/TeamFixtures.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 namespace {
+
+// A real hash of text with the costs given, as another program could have written it.
+QString HashWithCost(const char* text, unsigned long long passes, std::size_t memoryBytes)
+{
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(sodium_init() >= 0, true);
+    EXPECT_EQ(crypto_pwhash_str(hash, text, std::strlen(text), passes, memoryBytes), 0);
+    return QString::fromLatin1(hash);
+}
+
+QString WithCost(QString hash, const char* costs)
+{
+    const qsizetype from = hash.indexOf(QStringLiteral("$m=")) + 1;
+    const qsizetype to = hash.indexOf(QLatin1Char('$'), from);
+    return hash.replace(from, to - from, QString::fromLatin1(costs));
+}
 
 TEST(Password, HashesWithAFreshSaltAndVerifiesOnlyTheExactText)
 {
@@ -26,6 +45,63 @@ TEST(Password, EmptyStoredValueMeansNoPasswordAndAPlainValueMatchesNothing)
     EXPECT_FALSE(VerifyPassword(QStringLiteral("demo"), QStringLiteral("demo")));
     EXPECT_FALSE(VerifyPassword(QStringLiteral("demo"), QStringLiteral("$argon2id$broken")));
     EXPECT_FALSE(IsPasswordHash(QStringLiteral("$ARGON2ID$v=19$m=65536,t=2,p=1$x$y")));
+}
+
+// The check obeys a stored hash's costs only within bounds; beyond them it answers at once that nothing
+// matches, however long the hash would take (t = 2^32 - 1 would never end).
+TEST(Password, HashWithACostBeyondTheBoundsMatchesNothing)
+{
+    constexpr std::size_t kMin = crypto_pwhash_MEMLIMIT_MIN;
+    struct Case {
+        const char* what;
+        QString stored;
+        bool matches;
+    };
+    const QString cheap = HashWithCost("demo", 1, kMin);
+    for (const Case& c : {
+             Case{"the cheapest", cheap, true},
+             Case{"the most passes", HashWithCost("demo", kMaxCheckedPasses, kMin), true},
+             Case{"the most memory", HashWithCost("demo", 1, kMaxCheckedMemoryKiB * 1024), true},
+             Case{"one pass too many", HashWithCost("demo", kMaxCheckedPasses + 1, kMin), false},
+             Case{"200 passes", WithCost(cheap, "m=8,t=200,p=1"), false},
+             Case{"endless passes", WithCost(cheap, "m=8,t=4294967295,p=1"), false},
+             Case{"1 GiB", WithCost(cheap, "m=1048576,t=1,p=1"), false},
+             Case{"two lanes", WithCost(cheap, "m=8,t=1,p=2"), false},
+             Case{"no passes", WithCost(cheap, "m=8,t=0,p=1"), false},
+         }) {
+        ASSERT_TRUE(IsPasswordHash(c.stored)) << c.what;
+        EXPECT_EQ(VerifyPassword(QStringLiteral("demo"), c.stored), c.matches) << c.what;
+    }
+}
+
+TEST(Password, ValueThatOnlyBeginsLikeAHashIsDamaged)
+{
+    const QString whole = HashPassword(QStringLiteral("demo"));
+    for (const QString& value :
+         {QStringLiteral("$argon2id$"), QStringLiteral("$argon2id$hello"),
+          QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$x$y"), whole.left(whole.lastIndexOf(QLatin1Char('$')) + 1),
+          whole + QLatin1Char('\n'), whole + QLatin1Char('$')}) {
+        EXPECT_EQ(PasswordFormOf(value), PasswordForm::Damaged) << value.toStdString();
+        EXPECT_FALSE(VerifyPassword(QStringLiteral("demo"), value));
+    }
+    EXPECT_EQ(PasswordFormOf(whole), PasswordForm::Hash);
+    EXPECT_EQ(PasswordFormOf(QStringLiteral("$argon2i")), PasswordForm::Plain);
+    EXPECT_EQ(PasswordFormOf(QString()), PasswordForm::None);
+}
+
+// A team file or JSON team that holds such a value is damaged as a whole, rather than keeping a password that
+// no text could ever match.
+TEST(Password, TeamWithADamagedHashIsRefused)
+{
+    ByteBuilder file = DefaultSettings(1);
+    file.newClass("CBeing", 2);
+    DefaultRecord(file, "Ann", "$argon2id$");
+    CCycloraDoc doc;
+    EXPECT_THROW(LoadTeam(doc, file), CArchiveException);
+
+    QString error;
+    EXPECT_FALSE(TeamFromJson(R"({"members": [{"password": "$argon2id$v=19$m=8"}]})", doc, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("members[0].password"))) << error.toStdString();
 }
 
 TEST(Password, PlainPasswordReadFromAFileIsHashedAndSavedAsTheHash)

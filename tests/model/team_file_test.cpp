@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 QByteArray Hex(const char* hex)
@@ -59,7 +58,7 @@ TEST(TeamFile, RecordWritesItsTwentyOneValuesInFileOrder)
     b->m_bDisplayFemale = 0;
     b->m_bDisplay = 2; // a flag the file brought with a value other than 0 or 1
     b->m_nOvulationDay = 17;
-    doc.m_memberList.AddTail(b);
+    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(b));
     doc.m_bShowPhysical = 0;
     doc.m_bShowComposite = 1;
 

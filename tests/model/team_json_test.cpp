@@ -28,14 +28,14 @@ CBeing* Distinct()
         *field = v++;
     b->m_nPhysicalPhase = std::numeric_limits<std::int32_t>::min();
     b->m_nOvulationDay = std::numeric_limits<std::int32_t>::max();
-    b->m_strPassword = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA");
+    b->m_strPassword = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaA");
     return b;
 }
 
 TEST(TeamJson, RoundTripKeepsEveryValueExactly)
 {
     CCycloraDoc doc;
-    doc.m_memberList.AddTail(Distinct());
+    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(Distinct()));
     AddMembers(doc, 1);
     doc.m_bShowPhysical = 0;
     doc.m_bShowFemale = 7;
@@ -49,7 +49,7 @@ TEST(TeamJson, RoundTripKeepsEveryValueExactly)
 TEST(TeamJson, WritesSettingsThenMembersWithKeysInFieldOrder)
 {
     CCycloraDoc doc;
-    doc.m_memberList.AddTail(Distinct());
+    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(Distinct()));
     const QByteArray json = TeamToJson(doc);
     ASSERT_FALSE(QJsonDocument::fromJson(json).isNull());
 
