@@ -45,7 +45,9 @@ int Fail(const QString& text, int status = 1)
 constexpr std::array<const char*, 6> kCurveNames = {"physical",  "intellectual", "intuitive",
                                                     "emotional", "female",       "composite"};
 
-std::optional<std::array<BOOL, 6>> ParseCurves(const QStringList& names)
+} // namespace
+
+std::optional<std::array<BOOL, 6>> ParseCurveList(const QStringList& names)
 {
     std::array<BOOL, 6> shown{};
     for (const QString& name : names) {
@@ -58,6 +60,8 @@ std::optional<std::array<BOOL, 6>> ParseCurves(const QStringList& names)
     }
     return shown;
 }
+
+namespace {
 
 // Fixes today's date for the export and gives the clock back afterwards.
 class CTodayOverride {
@@ -152,11 +156,9 @@ int RunExport(const ExportOptions& options)
         return Fail(QStringLiteral("%1: OUT must be a .png, .pdf or .svg file").arg(options.output));
     std::optional<std::array<BOOL, 6>> curves;
     if (options.curves) {
-        curves = ParseCurves(*options.curves);
+        curves = ParseCurveList(*options.curves);
         if (!curves)
-            return Fail(QStringLiteral("--curves takes any of physical,intellectual,emotional,intuitive,composite,"
-                                       "female, separated by commas"),
-                        2);
+            return Fail(QString::fromLatin1(kCurveListUsage), 2);
     }
 
     CCycloraDoc doc;

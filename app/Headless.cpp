@@ -1,4 +1,4 @@
-// Parsing of the headless command line and dispatch to the convert and export modes.
+// Parsing of the headless command line and dispatch to the convert, export, report, upcoming and calendar modes.
 #include "app/Headless.h"
 
 #include <QCommandLineParser>
@@ -26,8 +26,16 @@ constexpr HeadlessOption kHeadlessOptions[] = {
     {"convert", HeadlessOption::Mode,
      "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output).", "IN"},
     {"export", HeadlessOption::Mode, "Draw the chart of the team file into OUT (.png, .pdf, .svg).", "OUT"},
+    {"report", HeadlessOption::Mode,
+     "Write every shown member's values and critical days into OUT (.json, .csv, or - for JSON on standard "
+     "output).",
+     "OUT"},
+    {"upcoming", HeadlessOption::Mode, "List the shown members' critical days in the next N days.", "N"},
+    {"ics", HeadlessOption::Mode, "Write the shown members' critical days into an iCalendar file.", "OUT.ics"},
     {"dpi", HeadlessOption::Modifier, "PNG resolution (default 200).", "N", "200"},
     {"today", HeadlessOption::Modifier, "Start the window five days before this date.", "YYYY-MM-DD"},
+    {"from", HeadlessOption::Modifier, "First day of the report or calendar.", "YYYY-MM-DD"},
+    {"to", HeadlessOption::Modifier, "Last day of the report or calendar.", "YYYY-MM-DD"},
     {"compare", HeadlessOption::Modifier, "Compare mode."},
     {"thin-pen", HeadlessOption::Modifier, "Use the thin pen."},
     {"no-stretch", HeadlessOption::Modifier, "Draw the composite with the fixed factor."},
@@ -125,6 +133,41 @@ void AddHeadlessOptions(QCommandLineParser& parser)
     }
 }
 
+struct CDayReportMode {
+    const char* name;
+    const char* usage;
+    int (*run)(const DayReportOptions&);
+};
+
+constexpr CDayReportMode kDayReportModes[] = {
+    {"report", "usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]", RunReport},
+    {"upcoming", "usage: cyclora --upcoming N FILE.zyk [--today DATE]", RunUpcoming},
+    {"ics", "usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]", RunCalendar},
+};
+
+int RunDayReport(const QCommandLineParser& parser, const char* mode, const char* usage,
+                 int (*run)(const DayReportOptions&))
+{
+    const QStringList rest = parser.positionalArguments();
+    if (rest.size() != 1) {
+        Fail(QString::fromLatin1(usage));
+        return 2;
+    }
+    const auto optional = [&](const char* name) {
+        return parser.isSet(QLatin1String(name)) ? std::optional(parser.value(QLatin1String(name))) : std::nullopt;
+    };
+    DayReportOptions options;
+    options.output = parser.value(QLatin1String(mode));
+    options.days = options.output;
+    options.input = rest.front();
+    options.from = optional("from");
+    options.to = optional("to");
+    options.today = optional("today");
+    if (const auto curves = optional("curves"))
+        options.curves = curves->split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return run(options);
+}
+
 } // namespace
 
 QString ReadFailureText(const QString& path, const QString& message)
@@ -170,7 +213,7 @@ int RunHeadless(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AddHeadlessOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("OUT for --convert, the team file for --export."));
+                                 QStringLiteral("OUT for --convert, the team file for the other modes."));
     if (!parser.parse(app.arguments())) {
         Fail(parser.errorText() + QLatin1Char('\n') + parser.helpText());
         return 2;
@@ -216,6 +259,10 @@ int RunHeadless(int argc, char** argv)
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);
+    }
+    for (const auto& [mode, usage, run] : kDayReportModes) {
+        if (parser.isSet(QLatin1String(mode)))
+            return RunDayReport(parser, mode, usage, run);
     }
     // Only modifiers, without a mode to modify.
     Fail(parser.helpText());

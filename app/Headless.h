@@ -4,7 +4,10 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
+
+#include "framework/Types.h"
 
 // True when the arguments ask for one of the modes below; then no window is made.
 bool IsHeadlessInvocation(int argc, char** argv);
@@ -30,3 +33,25 @@ struct ExportOptions {
 };
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);
+
+// The --curves names in the document's order of its six settings (physical, intellectual, intuitive,
+// emotional, female, composite), or none when a name is unknown.
+std::optional<std::array<BOOL, 6>> ParseCurveList(const QStringList& names);
+inline constexpr const char* kCurveListUsage =
+    "--curves takes any of physical,intellectual,emotional,intuitive,composite,female, separated by commas";
+
+struct DayReportOptions {
+    QString output;              // --report: .json, .csv or -; --ics: .ics
+    QString input;               // the team file
+    std::optional<QString> from; // YYYY-MM-DD
+    std::optional<QString> to;
+    std::optional<QString> today;      // default the real date
+    std::optional<QStringList> curves; // --report: the cycles the composite averages
+    QString days;                      // --upcoming N
+};
+// cyclora --report OUT FILE.zyk: every shown member's values and critical days, day by day.
+int RunReport(const DayReportOptions& options);
+// cyclora --upcoming N FILE.zyk: the shown members' critical days in the next N days, one line each.
+int RunUpcoming(const DayReportOptions& options);
+// cyclora --ics OUT.ics FILE.zyk: the shown members' critical days as an iCalendar file.
+int RunCalendar(const DayReportOptions& options);

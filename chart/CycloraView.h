@@ -1,5 +1,5 @@
-// CCycloraView: the chart view's state, page layout, date window and drawing steps; its command handlers are
-// declared here and defined with the commands (commands/), the drawing steps in the chart files beside this one.
+// CCycloraView: the chart view's state, page layout, date window and drawing steps (defined in the chart files
+// beside this one). Its commands live with their target, CViewCommands, in commands/.
 #pragma once
 
 #include "framework/Types.h"
@@ -44,34 +44,6 @@ public:
     void DrawLegend(CDC* pDC);
     void DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y);
     void DrawNoMembersText(CDC* pDC);
-
-    // Commands (defined in commands/)
-    void OnMonthBack();
-    void OnMonthForward();
-    void OnYearBack();
-    void OnYearForward();
-    void OnToday();
-    void OnViewPhysical();
-    void OnViewIntellectual();
-    void OnViewEmotional();
-    void OnViewIntuitive();
-    void OnViewComposite();
-    void OnViewFemale();
-    void OnPenWidth();
-    void OnStretchComposite();
-    void OnCompareGraphs();
-    void OnUpdateNormalView(CCmdUI* pCmdUI);
-    void OnUpdateViewPhysical(CCmdUI* pCmdUI);
-    void OnUpdateViewIntellectual(CCmdUI* pCmdUI);
-    void OnUpdateViewEmotional(CCmdUI* pCmdUI);
-    void OnUpdateViewIntuitive(CCmdUI* pCmdUI);
-    void OnUpdateViewComposite(CCmdUI* pCmdUI);
-    void OnUpdateViewFemale(CCmdUI* pCmdUI);
-    void OnUpdatePenWidth(CCmdUI* pCmdUI);
-    void OnUpdateStretchComposite(CCmdUI* pCmdUI);
-    void OnUpdateCompareGraphs(CCmdUI* pCmdUI);
-    void OnDisplayMembers();
-    void OnHelpHints();
 
     // State, in declaration order. Fields marked unset are written before they are read.
     CSize m_sizePage; // unset; cx 610, cy 370 single or 185 x shown members stacked

@@ -2,6 +2,9 @@
 #include "editing/ColorStatic.h"
 
 #include <QColor>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -11,6 +14,29 @@ QColor ToQColor(COLORREF color)
 {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
+
+// Fills a label's background before it draws its text, and only while there is a text: a warning taken away
+// leaves nothing behind, not an empty coloured bar.
+class CTextBackground : public QObject {
+public:
+    CTextBackground(QLabel* label, const QColor& color) : QObject(label), m_color(color) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* label = static_cast<QLabel*>(watched);
+            if (!label->text().isEmpty()) {
+                QPainter painter(label);
+                painter.fillRect(label->rect(), m_color);
+            }
+        }
+        return false;
+    }
+
+private:
+    QColor m_color;
+};
 
 } // namespace
 
@@ -33,5 +59,7 @@ void CColorStatic::PreSubclassWindow()
                          m_brBack.IsCreated() ? ToQColor(m_brBack.GetColor()) : ToQColor(m_crBack));
     }
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->installEventFilter(
+            new CTextBackground(label, m_brBack.IsCreated() ? ToQColor(m_brBack.GetColor()) : ToQColor(m_crBack)));
 }

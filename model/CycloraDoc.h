@@ -23,11 +23,6 @@ public:
     void SetGraphSettings(BOOL physical, BOOL intellectual, BOOL intuitive, BOOL emotional, BOOL female,
                           BOOL composite);
 
-    // Setting > Team Members: runs the Team members dialog on this document, then refreshes the chart.
-    // Defined with the dialog in editing/, which also holds the document's message map
-    // (RouteDocumentCommand), so that this layer stays free of widgets.
-    void OnSettingTeamMembers();
-
     CMemberList m_memberList; // owned; display and file order
     BOOL m_bShowPhysical = 1;
     BOOL m_bShowIntellectual = 1;

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 
 class TeamMembersTest : public QObject {
@@ -245,6 +246,41 @@ private slots:
         QVERIFY(m_dlg->m_pNewMember && m_dlg->m_pNewMember.get() != added);
         QVERIFY(m_doc->IsModified());
         QCOMPARE(State(), QString("Selected"));
+        // The clicked button is disabled now; the focus goes back to the name box, so that the next Space
+        // goes into the name and does not tick "female gender".
+        QCOMPARE(QApplication::focusWidget(), ui.NameEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!ui.Widget<QCheckBox>(IDC_FEMALE)->isChecked());
+    }
+
+    // The list drops down in whole rows, one for each entry as far as the screen has room.
+    void nameListDropsDownWholeRows_data()
+    {
+        QTest::addColumn<int>("members");
+        QTest::newRow("three") << 3;
+        QTest::newRow("ten") << 10;
+        QTest::newRow("more than the screen holds") << 400;
+    }
+    void nameListDropsDownWholeRows()
+    {
+        QFETCH(int, members);
+        CCycloraDoc team;
+        for (int i = 0; i < members; ++i)
+            AddMember(team, {QString("Member %1").arg(i)});
+        TeamMembersDriver& ui = OpenOn(team);
+        ui.Combo()->ShowPopup();
+        QListWidget* list = ui.Combo()->List();
+        QWidget* popup = list->window();
+        const int row = list->sizeHintForRow(0);
+        QVERIFY(row > 0);
+        const int rows = list->viewport()->height() / row;
+        QCOMPARE(list->viewport()->height(), rows * row);
+        QVERIFY(popup->screen()->availableGeometry().contains(popup->geometry()));
+        if (members < 20)
+            QCOMPARE(rows, members + 1); // the blank entry and every member
+        else
+            QVERIFY(rows * row > popup->screen()->availableGeometry().height() / 3);
+        ui.Combo()->HidePopup();
     }
 
     void renamingChecksTheNewName_data()

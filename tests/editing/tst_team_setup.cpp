@@ -143,7 +143,14 @@ private slots:
         CTeamSetupDlg guarded;
         guarded.m_bPasswordSet = 1;
         guarded.Create();
-        QCOMPARE(DlgWidget<QLabel>(guarded, IDC_NO_PASSWORD)->text(), QString());
+        auto* hidden = DlgWidget<QLabel>(guarded, IDC_NO_PASSWORD);
+        QCOMPARE(hidden->text(), QString());
+        // Without its text the warning leaves no grey bar behind: the dialog shows through.
+        const QImage dialog = guarded.GetWidget()->grab().toImage();
+        const QRect area = hidden->geometry();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                QCOMPARE(dialog.pixelColor(x, y), guarded.GetWidget()->palette().color(QPalette::Window));
     }
 
     void setupOnASelectedMemberWritesAtOnce()
