@@ -10,6 +10,7 @@
 #include "commands/ViewCommands.h"
 #include "editing/TeamMembersCommand.h"
 #include "framework/MessageService.h"
+#include "framework/widgets/DesktopPalette.h"
 #include "framework/widgets/WidgetMessageService.h"
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
@@ -125,6 +126,7 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     QGuiApplication::setDesktopFileName(QStringLiteral(CYCLORA_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
     LoadStdProfileSettings();
+    ApplyDesktopPalette(*qApp);
 
     m_pDocument = std::make_unique<CCycloraDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(m_printing);

@@ -3,7 +3,9 @@
 
 #include "app/KeyIndicators.h"
 #include "app/ViewHost.h"
+#include "chart/ChartDescription.h"
 #include "chart/CycloraView.h"
+#include "framework/Clock.h"
 #include "resources/MenuTable.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
@@ -149,6 +151,7 @@ void CMainFrame::PreCreateWindow()
 bool CMainFrame::OnCreate()
 {
     m_pViewHost->SetView(m_pView.get());
+    m_pViewHost->SetDescription([view = m_pView.get()] { return DescribeChart(*view, AfxGetToday(), false); });
     setCentralWidget(m_pViewHost);
     BuildMenu();
     BuildAccelerators();
@@ -217,21 +220,27 @@ void CMainFrame::BuildMenu()
 
 void CMainFrame::BuildAccelerators()
 {
-    for (const CAccelDef& accel : MainAccelerators()) {
-        auto* action = new QAction(this);
-        action->setShortcut(QKeySequence(accel.keys));
-        action->setShortcutContext(Qt::WindowShortcut);
-        const UINT id = accel.id;
-        connect(action, &QAction::triggered, this, [this, id] {
-            // A key does what its command's menu item or button would do, and nothing when no one handles it.
-            CCmdUI probe(id);
-            probe.m_bQueryHandler = true;
-            if (RouteCommand(id, &probe))
-                OnCommand(id);
-        });
-        addAction(action);
-        m_accelerators.push_back(action);
-    }
+    for (const CAccelDef& accel : MainAccelerators())
+        m_accelerators.push_back(AddKey(accel));
+    for (const CAccelDef& accel : NavigationKeys())
+        m_navigationKeys.push_back(AddKey(accel));
+}
+
+QAction* CMainFrame::AddKey(const CAccelDef& accel)
+{
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(accel.keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const UINT id = accel.id;
+    connect(action, &QAction::triggered, this, [this, id] {
+        // A key does what its command's menu item or button would do, and nothing when no one handles it.
+        CCmdUI probe(id);
+        probe.m_bQueryHandler = true;
+        if (RouteCommand(id, &probe))
+            OnCommand(id);
+    });
+    addAction(action);
+    return action;
 }
 
 bool CMainFrame::BuildToolBar()
@@ -399,3 +408,4 @@ void CMainFrame::dropEvent(QDropEvent* event)
     }
     UpdateCommandUI();
 }
+#include "framework/Clock.h"

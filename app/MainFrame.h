@@ -14,6 +14,7 @@
 class CCycloraView;
 class CPrintManager;
 class CViewHost;
+struct CAccelDef;
 class QAction;
 class QLabel;
 class QMenu;
@@ -106,6 +107,7 @@ private:
     QAction* CommandAction(UINT id);
     void BuildMenu();
     void BuildAccelerators();
+    QAction* AddKey(const CAccelDef& accel);
     bool BuildToolBar();
     void BuildStatusBar();
 
@@ -115,6 +117,7 @@ private:
     CViewHost* m_pViewHost = nullptr;
     std::map<UINT, QAction*> m_actions;
     std::vector<QAction*> m_accelerators;
+    std::vector<QAction*> m_navigationKeys; // the date commands, which have no menu item
     std::vector<QAction*> m_recentFiles;
     QString m_strRecentFilePlaceholder;
     std::vector<CCmdTarget*> m_route{this};

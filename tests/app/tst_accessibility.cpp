@@ -1,11 +1,19 @@
 // What a screen reader finds: every control of every dialog has a name, read from the label a sighted user
 // reads it by.
+#include "app/ViewHost.h"
+#include "chart/CycloraView.h"
+#include "framework/Clock.h"
 #include "framework/widgets/Dialog.h"
+#include "model/Being.h"
 #include "resources/DialogTemplates.h"
+#include "resources/MenuTable.h"
 #include "resources/Resource.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <QAccessible>
+#include <QDate>
 #include <QLabel>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 
@@ -64,10 +72,80 @@ QString NameOf(QWidget* widget)
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject, private CAppTestSession {
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        EndSession();
+        AfxSetToday(std::nullopt);
+    }
+
+    // Menus, toolbar buttons and the chart itself all have names.
+    void everyMainWindowControlHasAName()
+    {
+        QVERIFY(StartSession());
+        QCOMPARE(UnnamedControls(&m_app->Frame()).join(u' '), QString());
+    }
+
+    // Every command of the toolbar is in a menu or on a key, and the date keys move the chart as their
+    // buttons do.
+    void keyboardReachesEveryCommand()
+    {
+        QSet<UINT> reachable;
+        for (const CPopupDef& popup : MainMenu())
+            for (const CMenuItemDef& item : popup.items)
+                reachable.insert(item.id);
+        for (auto table : {MainAccelerators(), NavigationKeys()})
+            for (const CAccelDef& accel : table)
+                reachable.insert(accel.id);
+        QStringList unreachable;
+        for (const CToolButtonDef& button : MainToolbar())
+            if (button.id != ID_SEPARATOR && !reachable.contains(button.id))
+                unreachable << QString::number(button.id);
+        QCOMPARE(unreachable.join(u' '), QString());
+
+        AfxSetToday(CLocalDate{2026, 12, 22});
+        QVERIFY(StartSession());
+        CMainFrame& frame = m_app->Frame();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        const auto start = [&] {
+            const CCycloraView* view = frame.GetActiveView();
+            return QDate(view->m_nStartYear, view->m_nStartMonth, view->m_nStartDay);
+        };
+        QTest::keyClick(&frame, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(start(), QDate(2026, 12, 17));
+        QTest::keyClick(&frame, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(start(), QDate(2027, 1, 17));
+        QTest::keyClick(&frame, Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(start(), QDate(2026, 1, 17));
+    }
+
+    // The chart tells who is on it, its dates and today's values, and tells anew when it moves.
+    void theChartDescribesWhatItShows()
+    {
+        AfxSetToday(CLocalDate{2026, 12, 22});
+        QVERIFY(StartSession());
+        auto anna = std::make_unique<CBeing>();
+        anna->m_strName = QStringLiteral("Anna");
+        anna->m_nBirthMonth = 7;
+        anna->m_nBirthDay = 4;
+        anna->m_nBirthYear = 1970;
+        m_app->Doc().m_memberList.AddTail(std::move(anna));
+        m_app->Frame().OnCommand(ID_TODAY);
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(m_app->Frame().GetViewHost());
+        QCOMPARE(chart->role(), QAccessible::Chart);
+        QCOMPARE(chart->text(QAccessible::Name), QString("Biorhythm chart"));
+        const QString before = chart->text(QAccessible::Description);
+        QVERIFY2(before.contains("17 Dec 2026 to 24 Jan 2027"), qPrintable(before));
+        QVERIFY2(before.contains("Anna: physical "), qPrintable(before));
+        QVERIFY2(before.contains("intuitive "), qPrintable(before));
+        m_app->Frame().OnCommand(ID_MONTH_FORWARD);
+        QVERIFY(chart->text(QAccessible::Description) != before);
+    }
+
     void everyDialogControlHasAName_data()
     {
         QTest::addColumn<const CDialogTemplate*>("dialogTemplate");

@@ -96,7 +96,7 @@ private slots:
             QVERIFY(!beth->m_strPassword.contains(password));
             QVERIFY(VerifyPassword(password, beth->m_strPassword));
         }
-        QCOMPARE(dlg.m_strPassword, beth->m_strPassword);
+        QCOMPARE(dlg.m_workingCopy.m_strPassword, beth->m_strPassword);
     }
 
     void refusals_data()

@@ -391,16 +391,16 @@ private slots:
         QFETCH(int, year);
         QFETCH(QString, message);
         CTeamMembersDlg dlg;
-        dlg.m_nBirthDay = day;
-        dlg.m_nBirthMonth = month;
-        dlg.m_nBirthYear = year;
+        dlg.m_workingCopy.m_nBirthDay = day;
+        dlg.m_workingCopy.m_nBirthMonth = month;
+        dlg.m_workingCopy.m_nBirthYear = year;
         QCOMPARE(dlg.CheckBirthDate(), message.isEmpty());
         QCOMPARE(m_boxes.Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(m_boxes.boxes[0].caption, QString("Birthday Setup"));
             QCOMPARE(m_boxes.boxes[0].type, UINT(MB_ICONSTOP));
         }
-        QCOMPARE(dlg.m_nBirthDay, day);
+        QCOMPARE(dlg.m_workingCopy.m_nBirthDay, day);
         m_boxes.Clear();
     }
 
@@ -600,11 +600,11 @@ private slots:
         beth->m_nOvulationDay = 13;
         beth->m_bDisplayFemale = 0;
         ui.Run("pick:Beth;click:female");
-        QCOMPARE(m_dlg->m_nMenstrualCycle, 0);
-        QCOMPARE(m_dlg->m_nCycleStartYear, 1000);
-        QCOMPARE(m_dlg->m_nPeriodLength, 0);
-        QCOMPARE(m_dlg->m_bDisplayFemale, 1);
-        QCOMPARE(m_dlg->m_nOvulationDay, 13);
+        QCOMPARE(m_dlg->m_workingCopy.m_nMenstrualCycle, 0);
+        QCOMPARE(m_dlg->m_workingCopy.m_nCycleStartYear, 1000);
+        QCOMPARE(m_dlg->m_workingCopy.m_nPeriodLength, 0);
+        QCOMPARE(m_dlg->m_workingCopy.m_bDisplayFemale, 1);
+        QCOMPARE(m_dlg->m_workingCopy.m_nOvulationDay, 13);
         QCOMPARE(beth->m_nMenstrualCycle, 28); // not yet: the reset waits for the commit
         ui.Run("click:ok");
         QCOMPARE(beth->m_nMenstrualCycle, 0);
