@@ -41,15 +41,15 @@ int Fail(const QString& text, int status = 1)
     return status;
 }
 
-// The names --curves takes, in the order the document keeps its six display settings.
-constexpr std::array<const char*, 6> kCurveNames = {"physical",  "intellectual", "intuitive",
-                                                    "emotional", "female",       "composite"};
+// The names --curves takes: the document's six display settings in their order, then the secondary cycles.
+constexpr std::array<const char*, 9> kCurveNames = {"physical",  "intellectual", "intuitive", "emotional", "female",
+                                                    "composite", "aesthetic",    "awareness", "spiritual"};
 
 } // namespace
 
-std::optional<std::array<BOOL, 6>> ParseCurveList(const QStringList& names)
+std::optional<std::array<BOOL, 9>> ParseCurveList(const QStringList& names)
 {
-    std::array<BOOL, 6> shown{};
+    std::array<BOOL, 9> shown{};
     for (const QString& name : names) {
         const auto it = std::find_if(kCurveNames.begin(), kCurveNames.end(), [&](const char* known) {
             return name.trimmed().compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
@@ -154,7 +154,7 @@ int RunExport(const ExportOptions& options)
     const PictureFormat format = FormatOf(options.output);
     if (format == PictureFormat::Unknown)
         return Fail(QStringLiteral("%1: OUT must be a .png, .pdf or .svg file").arg(options.output));
-    std::optional<std::array<BOOL, 6>> curves;
+    std::optional<std::array<BOOL, 9>> curves;
     if (options.curves) {
         curves = ParseCurveList(*options.curves);
         if (!curves)
@@ -177,6 +177,11 @@ int RunExport(const ExportOptions& options)
     view.OnInitialUpdate();
     if (options.thinPen)
         view.m_nPenWidth = view.m_nThinPen;
+    if (curves) {
+        view.m_bShowAesthetic = (*curves)[6];
+        view.m_bShowAwareness = (*curves)[7];
+        view.m_bShowSpiritual = (*curves)[8];
+    }
 
     // Written beside OUT and renamed over it only when complete, so a failure leaves nothing behind.
     QSaveFile file(options.output);

@@ -1,4 +1,5 @@
-// Parsing of the headless command line and dispatch to the convert, export, report, upcoming and calendar modes.
+// Parsing of the headless command line and dispatch to its modes: convert, export, report, upcoming, calendar,
+// compatibility and best days.
 #include "app/Headless.h"
 
 #include <QCommandLineParser>
@@ -32,15 +33,26 @@ constexpr HeadlessOption kHeadlessOptions[] = {
      "OUT"},
     {"upcoming", HeadlessOption::Mode, "List the shown members' critical days in the next N days.", "N"},
     {"ics", HeadlessOption::Mode, "Write the shown members' critical days into an iCalendar file.", "OUT.ics"},
+    {"compat", HeadlessOption::Mode,
+     "Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard "
+     "output).",
+     "OUT"},
+    {"best-days", HeadlessOption::Mode, "List the best days of the shown members of the team file."},
     {"dpi", HeadlessOption::Modifier, "PNG resolution (default 200).", "N", "200"},
-    {"today", HeadlessOption::Modifier, "Start the window five days before this date.", "YYYY-MM-DD"},
-    {"from", HeadlessOption::Modifier, "First day of the report or calendar.", "YYYY-MM-DD"},
-    {"to", HeadlessOption::Modifier, "Last day of the report or calendar.", "YYYY-MM-DD"},
+    {"today", HeadlessOption::Modifier, "Stand in for today's date; --export starts its window five days before it.",
+     "YYYY-MM-DD"},
+    {"from", HeadlessOption::Modifier, "First day of the report, calendar or best days.", "YYYY-MM-DD"},
+    {"to", HeadlessOption::Modifier, "Last day of the report, calendar or best days.", "YYYY-MM-DD"},
+    {"cycles", HeadlessOption::Modifier,
+     "Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive.", "LIST"},
+    {"count", HeadlessOption::Modifier, "How many days to list (--best-days, default 10).", "N", "10"},
     {"compare", HeadlessOption::Modifier, "Compare mode."},
     {"thin-pen", HeadlessOption::Modifier, "Use the thin pen."},
     {"no-stretch", HeadlessOption::Modifier, "Draw the composite with the fixed factor."},
     {"curves", HeadlessOption::Modifier,
-     "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female.", "LIST"},
+     "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,"
+     "spiritual.",
+     "LIST"},
 };
 
 // The parser's own help and version options, which are modes too.
@@ -117,6 +129,62 @@ bool AsksFor(int argc, char** argv, const char* mode)
             return true;
     }
     return false;
+}
+
+std::optional<QDate> ParseDate(const QCommandLineParser& parser, const char* option)
+{
+    const QDate date = QDate::fromString(parser.value(QString::fromLatin1(option)), Qt::ISODate);
+    if (!date.isValid()) {
+        Fail(QStringLiteral("--%1 takes a date as YYYY-MM-DD").arg(QLatin1String(option)));
+        return std::nullopt;
+    }
+    return date;
+}
+
+int RunCompatMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    if (rest.size() != 1) {
+        Fail(QStringLiteral("usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]"));
+        return 2;
+    }
+    CompatOptions options;
+    options.output = parser.value(QStringLiteral("compat"));
+    options.input = rest.front();
+    if (parser.isSet(QStringLiteral("today"))) {
+        options.today = ParseDate(parser, "today");
+        if (!options.today)
+            return 2;
+    }
+    return RunCompat(options);
+}
+
+int RunBestDaysMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    if (rest.size() != 1) {
+        Fail(QStringLiteral("usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] "
+                            "[--count N]"));
+        return 2;
+    }
+    BestDaysOptions options;
+    options.input = rest.front();
+    // Without --from the range starts today, which --today may fix.
+    for (const auto& [option, date] :
+         {std::pair{"today", &options.from}, std::pair{"from", &options.from}, std::pair{"to", &options.to}}) {
+        if (!parser.isSet(QString::fromLatin1(option)))
+            continue;
+        *date = ParseDate(parser, option);
+        if (!*date)
+            return 2;
+    }
+    if (parser.isSet(QStringLiteral("cycles")))
+        options.cycles = parser.value(QStringLiteral("cycles")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    bool ok = false;
+    options.count = parser.value(QStringLiteral("count")).toInt(&ok);
+    if (!ok) {
+        Fail(QStringLiteral("--count takes a whole number from 1 on"));
+        return 2;
+    }
+    return RunBestDays(options);
 }
 
 void AddHeadlessOptions(QCommandLineParser& parser)
@@ -231,6 +299,10 @@ int RunHeadless(int argc, char** argv)
         }
         return RunConvert(parser.value(QStringLiteral("convert")), rest.front());
     }
+    if (parser.isSet(QStringLiteral("compat")))
+        return RunCompatMode(parser, rest);
+    if (parser.isSet(QStringLiteral("best-days")))
+        return RunBestDaysMode(parser, rest);
     if (parser.isSet(QStringLiteral("export"))) {
         if (rest.size() != 1) {
             Fail(QStringLiteral("usage: cyclora --export OUT FILE.zyk"));

@@ -110,7 +110,7 @@ std::optional<CFailure> Report(const DayReportOptions& options)
     if (!json && suffix != QLatin1String("csv"))
         return CFailure{QStringLiteral("%1: OUT must be a .json or .csv file, or - for JSON on standard output")
                             .arg(options.output)};
-    std::optional<std::array<BOOL, 6>> curves;
+    std::optional<std::array<BOOL, 9>> curves;
     if (options.curves && !(curves = ParseCurveList(*options.curves)))
         return CFailure{QString::fromLatin1(kCurveListUsage)};
     CRange range;

@@ -37,11 +37,39 @@ constexpr int kCompositeScaledEnd = 580;
 
 } // namespace
 
+bool CCycloraView::ShowsCycle(int cycle) const
+{
+    switch (cycle) {
+    case Cycles::Emotional:
+        return m_bShowEmotional;
+    case Cycles::Intellectual:
+        return m_bShowIntellectual;
+    case Cycles::Physical:
+        return m_bShowPhysical;
+    case Cycles::Intuitive:
+        return m_bShowIntuitive;
+    case Cycles::Aesthetic:
+        return m_bShowAesthetic;
+    case Cycles::Awareness:
+        return m_bShowAwareness;
+    case Cycles::Spiritual:
+        return m_bShowSpiritual;
+    default:
+        return false;
+    }
+}
+
 bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
 {
+    // The secondary cycles are dashed, so that they never pass for one of the four, and stay out of the
+    // composite, which is the four's alone.
+    const bool secondary = Cycles::IsSecondary(cycle);
+    const COLORREF color = secondary ? SecondaryCycleColor(cycle) : CurveColor(CycleColorNumber(cycle));
     CPen pen;
-    if (!m_pCurMember || !pen.CreatePen(PS_SOLID, m_nPenWidth, CurveColor(CycleColorNumber(cycle))))
+    if (!m_pCurMember || !pen.CreatePen(secondary ? PS_DASH : PS_SOLID, m_nPenWidth, color))
         return false;
+    if (secondary)
+        composite = nullptr;
     const auto sampling = Cycles::Sample(*m_pCurMember, cycle, Cycles::CDate{m_nStartMonth, m_nStartDay, m_nStartYear});
     if (!sampling)
         return false;

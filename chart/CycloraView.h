@@ -34,6 +34,11 @@ public:
 
     // Drawing steps (drawing pass, frame and calendar, curves, band, texts)
     static COLORREF CurveColor(int colorNumber);
+    // The colour of a secondary cycle (Cycles::Aesthetic .. Cycles::Spiritual), black for any other.
+    static COLORREF SecondaryCycleColor(int cycle);
+    // Whether the pass draws the cycle: the six settings' copies for the four cycles, the fields below for
+    // the secondary ones.
+    bool ShowsCycle(int cycle) const;
     void DrawMarker(CDC* pDC, int left, int top, int colorNumber, int size);
     void DrawFrame(CDC* pDC);
     void DrawCalendar(CDC* pDC);
@@ -68,4 +73,8 @@ public:
     BOOL m_bShowComposite = 0;
     int m_nThinPen = 2;
     int m_nWidePen = 5;
+    // The secondary cycles: a choice of the user's, never in the team file.
+    BOOL m_bShowAesthetic = 0;
+    BOOL m_bShowAwareness = 0;
+    BOOL m_bShowSpiritual = 0;
 };

@@ -63,7 +63,12 @@ public:
     {
     }
 
-    bool LegendVisible() const { return !m_bActive || DownRangeVisible(-kSlack, 15 + kSlack); }
+    // The legend's second row, when it has entries, ends 14 units lower.
+    bool LegendVisible() const
+    {
+        const bool appended = m_view.m_bShowAesthetic || m_view.m_bShowAwareness || m_view.m_bShowSpiritual;
+        return !m_bActive || DownRangeVisible(-kSlack, (appended ? 29 : 15) + kSlack);
+    }
 
     bool TitlesVisible() const
     {
@@ -168,6 +173,10 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
         view.DrawCycle(pDC, Cycles::Physical, pass.composite);
     if (view.m_bShowIntuitive)
         view.DrawCycle(pDC, Cycles::Intuitive, pass.composite);
+    for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual}) {
+        if (view.ShowsCycle(cycle))
+            view.DrawCycle(pDC, cycle, nullptr);
+    }
     if (view.m_bShowComposite && pass.composite)
         view.DrawComposite(pDC, pass.composite, pass.colorNumber);
 
