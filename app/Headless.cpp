@@ -49,6 +49,7 @@ constexpr HeadlessOption kHeadlessOptions[] = {
     {"compare", HeadlessOption::Modifier, "Compare mode."},
     {"thin-pen", HeadlessOption::Modifier, "Use the thin pen."},
     {"no-stretch", HeadlessOption::Modifier, "Draw the composite with the fixed factor."},
+    {"critical", HeadlessOption::Modifier, "Mark the critical days."},
     {"curves", HeadlessOption::Modifier,
      "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,"
      "spiritual.",
@@ -328,6 +329,7 @@ int RunHeadless(int argc, char** argv)
         options.compare = parser.isSet(QStringLiteral("compare"));
         options.thinPen = parser.isSet(QStringLiteral("thin-pen"));
         options.noStretch = parser.isSet(QStringLiteral("no-stretch"));
+        options.critical = parser.isSet(QStringLiteral("critical"));
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);

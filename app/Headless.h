@@ -29,6 +29,7 @@ struct ExportOptions {
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
+    bool critical = false; // the critical-day marks
     std::optional<QStringList>
         curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };

@@ -49,6 +49,13 @@ public:
     void DrawLegend(CDC* pDC);
     void DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y);
     void DrawNoMembersText(CDC* pDC);
+    // Critical-day marks, drawn only while m_bShowCritical is set: rings where the member's shown cycles
+    // cross the axis, frames round the member's double or stronger days on a calendar row, discs on a
+    // compared composite, and the legend's entry for them.
+    void DrawCrossingMarks(CDC* pDC, int cycle);
+    void DrawCriticalDayFrames(CDC* pDC, const CBeing& member);
+    void DrawCompositeCriticalMarks(CDC* pDC, const double* composite, int colorNumber);
+    void DrawCriticalLegend(CDC* pDC);
 
     // State, in declaration order. Fields marked unset are written before they are read.
     CSize m_sizePage; // unset; cx 610, cy 370 single or 185 x shown members stacked
@@ -77,4 +84,6 @@ public:
     BOOL m_bShowAesthetic = 0;
     BOOL m_bShowAwareness = 0;
     BOOL m_bShowSpiritual = 0;
+    // The critical-day marks: a preference of the user, never of the team file; off until turned on.
+    BOOL m_bShowCritical = 0;
 };
