@@ -98,9 +98,8 @@ bool CViewHost::DoPreparePrinting(CPrintInfo*)
 
 void CViewHost::RunPrintJob(CView* view, bool preview)
 {
-    if (preview)
-        m_printing.PreviewView(*view, window());
-    else
+    // Print in the preview closes it and then prints as the Print command does, with its dialog.
+    if (!preview || m_printing.PreviewView(*view, window()))
         m_printing.PrintView(*view, window(), m_strDocumentTitle, false);
 }
 

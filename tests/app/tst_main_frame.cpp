@@ -7,12 +7,17 @@
 #include "resources/Resource.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -60,6 +65,7 @@ private slots:
     void everyMenuItemReachesAHandler();
     void dialogCommandsReachTheirTargets_data();
     void dialogCommandsReachTheirTargets();
+    void openDialogShowsItsColumnsWhole();
 };
 
 void TestMainFrame::menusHoldTheItemsInOrder_data()
@@ -308,6 +314,52 @@ void TestMainFrame::dialogCommandsReachTheirTargets()
     });
     m_app->Frame().OnCommand(UINT(command));
     QVERIFY(opened);
+}
+
+// Name, size, type and date of every entry are readable without widening a column by hand.
+void TestMainFrame::openDialogShowsItsColumnsWhole()
+{
+    const QString folder = m_folders->File(QStringLiteral("teams"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/A folder with a rather long name of its own")));
+    QVERIFY(WriteTeam(folder + QStringLiteral("/Family Schmidt-Oberhausen.zyk"), {"Ann", "Bob"}));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder);
+    QStringList cut;
+    bool checked = false;
+    const auto check = [&](QFileDialog* dialog, QTreeView* view) {
+        const QModelIndex root = view->rootIndex();
+        const QFontMetrics metrics = view->fontMetrics();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+            for (int column = 0; column < view->header()->count(); ++column) {
+                if (view->isColumnHidden(column))
+                    continue;
+                const QString text = view->model()->index(row, column, root).data().toString();
+                const int icon = column == 0 ? view->iconSize().width() + 4 : 0;
+                if (metrics.horizontalAdvance(text) + icon + 6 > view->header()->sectionSize(column))
+                    cut << text;
+            }
+        QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+        checked = true;
+        dialog->reject();
+    };
+    // Waits until the folder is read, then gives the columns a moment to follow.
+    std::function<void(int)> poll = [&](int attemptsLeft) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (view && view->model()->rowCount(view->rootIndex()) == 2)
+            QTimer::singleShot(100, [&, dialog, view] { check(dialog, view); });
+        else if (attemptsLeft > 0)
+            QTimer::singleShot(10, [&, attemptsLeft] { poll(attemptsLeft - 1); });
+        else if (dialog)
+            dialog->reject();
+    };
+    QTimer::singleShot(0, [&] { poll(300); });
+
+    m_app->Frame().OnCommand(ID_FILE_OPEN);
+    QDir::setCurrent(before);
+
+    QVERIFY(checked);
+    QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(", ")));
 }
 
 QTEST_MAIN(TestMainFrame)
