@@ -73,8 +73,8 @@ void TestMainFrame::menusHoldTheItemsInOrder_data()
     QTest::addColumn<QString>("popup");
     QTest::addColumn<QStringList>("entries");
     // clang-format off
-    QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
-    QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "Secondary C&ycles"};
+    QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export Calendar...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
+    QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "Secondary C&ycles", "-", "Critical &Days"};
     QTest::newRow("Setting") << "Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
     QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
     // clang-format on
@@ -159,9 +159,27 @@ void TestMainFrame::toolbarButtonsInOrder()
         QVERIFY2(!action->icon().isNull(), qPrintable(action->toolTip()));
         tips << action->toolTip();
     }
-    QCOMPARE(tips, (QStringList{"Open", "Save", "-", "Copy", "Print", "-", "Compare ", "Size-to-fit On//Off",
-                                "Pen Width", "Composite Graph Size-to-fit On//Of", "Display member On//Off", "-",
-                                "Year back", "Month back", "Today", "Month forward", "Year forward", "-", "About"}));
+    QCOMPARE(tips, (QStringList{"Open",
+                                "Save",
+                                "-",
+                                "Copy",
+                                "Print",
+                                "-",
+                                "Compare ",
+                                "Size-to-fit On//Off",
+                                "Pen Width",
+                                "Composite Graph Size-to-fit On//Of",
+                                "Display member On//Off",
+                                "-",
+                                "Year back",
+                                "Month back",
+                                "Today",
+                                "Month forward",
+                                "Year forward",
+                                "-",
+                                "About",
+                                "-",
+                                "Critical Days"}));
     QVERIFY(!frame.FindAction(ID_EDIT_COPY)->isEnabled());
     for (UINT id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT, ID_COMPARE_GRAPHS, ID_NORMAL_VIEW, ID_TODAY})
         QVERIFY(frame.FindAction(id)->isEnabled());
@@ -174,6 +192,8 @@ void TestMainFrame::statusBarShowsPrompts_data()
     // clang-format off
     QTest::newRow("New") << int(ID_FILE_NEW) << "Create a new document";
     QTest::newRow("Exit") << int(ID_APP_EXIT) << "Quit the application; prompts to save documents";
+    QTest::newRow("Critical Days") << int(ID_VIEW_CRITICAL_DAYS) << "Mark the critical days on the chart";
+    QTest::newRow("Export Calendar") << int(ID_FILE_EXPORT_CALENDAR) << "Write the shown members' critical days into a calendar file";
     QTest::newRow("Intellectual") << int(ID_VIEW_INTELLECTUAL) << "Display Itellectual graph";
     QTest::newRow("Normal View") << int(ID_NORMAL_VIEW) << "Toggle AutoStretch/Normal View ";
     QTest::newRow("Today") << int(ID_TODAY) << "Set  current date in view";
