@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class CCalendarExportCommand;
 class CCycloraDoc;
 class CDocument;
 class CDocumentCommands;
@@ -41,6 +42,7 @@ public:
 
     CCycloraDoc* GetDocument() const { return m_pDocument.get(); }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    CCalendarExportCommand* GetCalendarExport() const { return m_pCalendarExport.get(); }
     CRecentFileList& RecentFiles() { return m_recentFiles; }
     CPrintManager& Printing() { return m_printing; }
 
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<CViewCommands> m_pViewCommands;
     std::unique_ptr<CTeamMembersCommand> m_pTeamMembersCommand;
     std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
+    std::unique_ptr<CCalendarExportCommand> m_pCalendarExport;
     bool m_bSettingsRemoved = false;
     bool m_bRegistrationPending = false;
     // The settings as they were read, so that a run that changed nothing does not write them again.

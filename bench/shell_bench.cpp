@@ -2,6 +2,7 @@
 // chart it paints, on the offscreen platform. The goal is under 300 ms.
 #include "bench/PeakMemory.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -15,11 +16,8 @@ bool WriteFourMemberTeam(const QString& path)
     CCycloraDoc doc;
     int year = 1961;
     for (const char* name : {"Ann", "Bob", "Cy", "Di"}) {
-        auto* being = new CBeing;
-        being->m_strName = QString::fromLatin1(name);
-        being->m_nBirthYear = year;
+        MemberBuilder(QString::fromLatin1(name)).Born(1, 1, year).AddTo(doc);
         year += 9;
-        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(being));
     }
     return static_cast<bool>(doc.OnSaveDocument(path));
 }

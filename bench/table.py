@@ -31,6 +31,10 @@ FIGURES = [
      "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
     ("Peak memory of `--export` PDF of a {0}-member team", "chartdraw_bench", r"BM_ExportPeakMemory/(\d+)",
      "reference_bench", "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
+    ("Compatibility matrix, 1000 members, four cycles", "insight_bench", "BM_CompatibilityMatrix", "insight_bench",
+     "BM_CompatibilityByCosines", "one cosine per pair and cycle, straight from the definition"),
+    ("Best days of 1000 members (five birthday cohorts) over a year", "insight_bench", "BM_BestDaysOfAYear", "insight_bench",
+     "BM_SinesOfAYear", "one sine per member, cycle and day, summed"),
 ]
 # Figures measured in bytes, from the benchmark's counter of that name, instead of in seconds.
 MEMORY = "peak_bytes"
