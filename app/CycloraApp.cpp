@@ -357,8 +357,7 @@ bool CCycloraApp::DoFileSave()
 {
     const QString path = m_pDocument->GetPathName();
     // A file that may not be written is saved under a new name instead.
-    const QFileInfo info(path);
-    if (path.isEmpty() || (info.exists() && !info.isWritable()))
+    if (path.isEmpty() || !AfxMayReplace(path))
         return DoSave(QString());
     return DoSave(path);
 }

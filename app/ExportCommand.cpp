@@ -4,6 +4,7 @@
 #include "chart/CycloraView.h"
 #include "framework/Clock.h"
 #include "framework/QtDc.h"
+#include "framework/SafeFile.h"
 #include "framework/View.h"
 #include "model/CycloraDoc.h"
 
@@ -12,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <array>
@@ -92,7 +92,7 @@ void DrawPrintedPage(CCycloraView& view, QPainter& painter, double dpiX, double 
     view.OnEndPrinting(&dc, &info);
 }
 
-bool WritePng(CCycloraView& view, QSaveFile& file, int dpi)
+bool WritePng(CCycloraView& view, QIODevice& file, int dpi)
 {
     const QSize pixels = CQtMapping::LoEnglishPageSize(view.m_sizePage, dpi, dpi);
     QImage image(pixels, QImage::Format_RGB32);
@@ -109,7 +109,7 @@ bool WritePng(CCycloraView& view, QSaveFile& file, int dpi)
     return image.save(&file, "PNG");
 }
 
-bool WritePdf(CCycloraView& view, QSaveFile& file)
+bool WritePdf(CCycloraView& view, QIODevice& file)
 {
     const CSize page = view.m_sizePage;
     QPdfWriter writer(&file);
@@ -125,7 +125,7 @@ bool WritePdf(CCycloraView& view, QSaveFile& file)
     return painter.end();
 }
 
-bool WriteSvg(CCycloraView& view, QSaveFile& file)
+bool WriteSvg(CCycloraView& view, QIODevice& file)
 {
     // At 100 pixels per inch one logical unit is one SVG unit.
     constexpr int kDpi = 100;
@@ -176,10 +176,10 @@ int RunExport(const ExportOptions& options)
     if (options.thinPen)
         view.m_nPenWidth = view.m_nThinPen;
 
-    // Written beside OUT and renamed over it only when complete, so a failure leaves nothing behind.
-    QSaveFile file(options.output);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(QStringLiteral("%1: %2").arg(options.output, file.errorString()));
+    // Written beside OUT and renamed over it only when every byte is on the disk, so a failure leaves nothing.
+    CSafeFile file(options.output);
+    if (!file.Open())
+        return Fail(QStringLiteral("%1: %2").arg(options.output, file.ErrorText()));
     bool drawn = false;
     switch (format) {
     case PictureFormat::Png:
@@ -194,10 +194,9 @@ int RunExport(const ExportOptions& options)
     case PictureFormat::Unknown:
         break;
     }
-    if (!drawn || !file.commit()) {
-        file.cancelWriting();
-        return Fail(
-            QStringLiteral("%1: the picture could not be written (%2)").arg(options.output, file.errorString()));
-    }
+    if (!drawn)
+        file.Cancel();
+    if (!file.Commit())
+        return Fail(QStringLiteral("%1: the picture could not be written (%2)").arg(options.output, file.ErrorText()));
     return 0;
 }

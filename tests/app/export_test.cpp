@@ -2,6 +2,7 @@
 // failures that leave no picture behind.
 #include "app/Headless.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/GuiApp.h"
 
 #include <QCoreApplication>
@@ -384,6 +385,29 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailureCase{"missing file", QByteArray(), "chart.png"},
                     FailureCase{"damaged file", QByteArray("\x01\x00\x00\x00\x01", 5), "chart.pdf"},
                     FailureCase{"not a team file", QByteArray("hello, this is text"), "chart.svg"}));
+
+// However far the picture got, a disk that fills up fails the export with the system's reason, and leaves
+// neither a picture nor its temporary.
+TEST_F(Export, FullDiskFailsWithTheReasonAndLeavesNothing)
+{
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << QStringLiteral("Member %1").arg(i);
+    const QString team = Team(names);
+    for (const char* name : {"chart.svg", "chart.pdf", "chart.png"}) {
+        const FullDisk disk(Path(QStringLiteral("disk-") + QLatin1String(name)), 16 * 1024);
+        ExportOptions options;
+        options.input = team;
+        options.output = disk.Folder() + QLatin1Char('/') + QLatin1String(name);
+        int status = 0;
+
+        const QByteArray message = StandardError([&] { status = Run(options); });
+
+        EXPECT_EQ(status, 1) << name;
+        EXPECT_TRUE(message.contains(disk.Reason().toUtf8())) << name << ": " << message.toStdString();
+        EXPECT_EQ(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << name;
+    }
+}
 
 TEST_F(Export, KeepsAnExistingPictureWhenTheTeamCannotBeRead)
 {

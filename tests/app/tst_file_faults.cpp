@@ -70,6 +70,7 @@ private slots:
     void damagedFileOpenedOverAChangedTeam_data();
     void damagedFileOpenedOverAChangedTeam();
     void fifoOpenedOverAChangedTeam();
+    void saveOverAReadOnlyFileAsksForANewName();
 
 private:
     // Opens a saved team of two in its own folder and adds a third member, unsaved.
@@ -197,6 +198,27 @@ void TestFileFaults::fifoOpenedOverAChangedTeam()
     QCOMPARE(Names(m_app->Doc()), (QStringList{"Ann", "Bob", "Unsaved"}));
     QVERIFY(m_app->Doc().IsModified());
     QCOMPARE(m_app->Doc().GetPathName(), path);
+}
+
+// A file without write bits is not written, by root neither: File > Save asks for another name instead.
+void TestFileFaults::saveOverAReadOnlyFileAsksForANewName()
+{
+    const QString path = OpenChangedTeam();
+    QVERIFY(!path.isEmpty());
+    const QByteArray before = ReadFile(path);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QStringList proposed;
+    m_app->app->m_promptFileName = [&](bool open, const QString& name) {
+        proposed << (open ? QStringLiteral("open") : name);
+        return QString();
+    };
+
+    m_app->Frame().OnCommand(ID_FILE_SAVE);
+
+    QCOMPARE(proposed, QStringList{path});
+    QVERIFY(m_boxes->boxes.empty());
+    QCOMPARE(ReadFile(path), before);
+    QVERIFY(m_app->Doc().IsModified());
 }
 
 QTEST_MAIN(TestFileFaults)
