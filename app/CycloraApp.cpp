@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QSettings>
 #include <array>
 
@@ -370,6 +371,8 @@ bool CCycloraApp::DoSave(const QString& path)
         if (newName.isEmpty())
             return false;
     }
+    if (!HashPlainPasswords())
+        return false;
     // The save replaces the file only once the new one is complete, so a failure leaves any earlier file of
     // that name as it was; there is nothing to clean up.
     const CFileResult result = m_pDocument->OnSaveDocument(newName);
@@ -380,6 +383,25 @@ bool CCycloraApp::DoSave(const QString& path)
     m_recentFiles.Add(m_pDocument->GetPathName());
     m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
     return true;
+}
+
+bool CCycloraApp::HashPlainPasswords()
+{
+    const qsizetype count = m_pDocument->CountPlainPasswords();
+    if (count == 0)
+        return true;
+    QProgressDialog progress(LoadString(IDS_HASHING_PASSWORDS).arg(m_pDocument->GetTitle()), LoadString(IDS_CANCEL), 0,
+                             int(count), m_pMainFrame.get());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    const bool hashed = m_pDocument->HashPlainPasswords([&progress](qsizetype done, qsizetype) {
+        progress.setValue(int(done));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    if (!hashed && !progress.wasCanceled())
+        ShowError(QStringLiteral("Failed to save document."));
+    return hashed;
 }
 
 QString CCycloraApp::ProposedSaveName() const

@@ -69,6 +69,9 @@ public:
     // Saves to path, or with an empty path asks for a name first; false when cancelled or failed.
     bool DoSave(const QString& path);
     bool DoFileSave();
+    // Hashes the passwords an old file held in plain on all cores, with a progress dialog that can be
+    // cancelled; false when cancelled (then nothing is saved) or memory ran out (the user is told).
+    bool HashPlainPasswords();
     // The name Save As proposes for the document.
     QString ProposedSaveName() const;
 

@@ -89,12 +89,14 @@ private:
     FontEntry& EntryFor(const LOGFONT& log) const;
     QPointF Map(CPoint p) const;
     void TextOutScaled(QPointF topLeft, const QString& text);
+    bool KeepDotPhase(QPointF& from, QPointF to) const;
     void UseTextPen();
     void UseLinePen();
     void MapPoints(const CPoint* points, int count);
 
     QPainter& m_painter;
     CQtMapping m_mapping;
+    std::optional<QRect> m_devicePaintRect;
     std::optional<CRect> m_logicalPaintRect;
     QPen m_pen;
     bool m_bThinPen = true;            // one device pixel: drawn on pixel centres so that it stays crisp

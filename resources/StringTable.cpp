@@ -31,6 +31,8 @@ constexpr std::array kStrings{
     CStringEntry{IDP_UNREG_FAILURE, "Not all of the system registry entries (or INI file) were removed."},
     CStringEntry{IDP_NO_PRINTER, "No printer is installed."},
     CStringEntry{IDP_FAILED_TO_PRINT, "Failed to print %1."},
+    CStringEntry{IDS_HASHING_PASSWORDS, "Protecting the passwords of %1..."},
+    CStringEntry{IDS_CANCEL, "Cancel"},
 };
 
 const CStringEntry* FindString(UINT id)
