@@ -5,5 +5,6 @@
 
 class CAboutDlg : public CDialog {
 public:
-    CAboutDlg();
+    // The box opens centred over pParent, also when that window does not have the focus.
+    explicit CAboutDlg(QWidget* pParent);
 };

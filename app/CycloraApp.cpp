@@ -3,10 +3,14 @@
 
 #include "app/AboutDlg.h"
 #include "app/DesktopIntegration.h"
+#include "app/DocumentCommands.h"
 #include "app/MainFrame.h"
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
+#include "commands/ViewCommands.h"
+#include "editing/TeamMembersCommand.h"
 #include "framework/MessageService.h"
+#include "framework/widgets/DesktopPalette.h"
 #include "framework/widgets/WidgetMessageService.h"
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
@@ -36,11 +40,6 @@ const std::array kAppMap{
     AppEntry{ID_FILE_OPEN, &CCycloraApp::OnFileOpen, nullptr},
     AppEntry{ID_FILE_PRINT_SETUP, &CCycloraApp::OnFilePrintSetup, nullptr},
     AppEntry{ID_APP_EXIT, &CCycloraApp::OnAppExit, nullptr},
-};
-
-const std::array kDocumentMap{
-    AppEntry{ID_FILE_SAVE, &CCycloraApp::OnFileSave, nullptr},
-    AppEntry{ID_FILE_SAVE_AS, &CCycloraApp::OnFileSaveAs, nullptr},
 };
 
 bool IsRecentFileCommand(UINT id)
@@ -102,7 +101,10 @@ CCycloraApp::CCycloraApp(int& argc, char** argv)
 
 CCycloraApp::~CCycloraApp()
 {
-    // The window goes before the document it shows.
+    // The targets go before what they work on, the window before the document it shows.
+    m_pDocumentCommands.reset();
+    m_pTeamMembersCommand.reset();
+    m_pViewCommands.reset();
     m_pMainFrame.reset();
     m_pDocument.reset();
     if (m_pMessageService)
@@ -123,10 +125,12 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
     LoadStdProfileSettings();
+    ApplyDesktopPalette(*qApp);
 
     m_pDocument = std::make_unique<CCycloraDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(m_printing);
     m_pMainFrame->GetActiveView()->SetDocument(m_pDocument.get());
+    BuildRoute();
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
     if (info.m_nShellCommand != CCommandLineInfo::AppUnregister)
@@ -151,6 +155,30 @@ int CCycloraApp::ExitInstance()
     if (!m_bSettingsRemoved)
         SaveStdProfileSettings();
     return m_nExitCode;
+}
+
+void CCycloraApp::BuildRoute()
+{
+    m_pViewCommands = std::make_unique<CViewCommands>(*m_pMainFrame->GetActiveView());
+    m_pTeamMembersCommand = std::make_unique<CTeamMembersCommand>(*m_pDocument);
+    m_pDocumentCommands = std::make_unique<CDocumentCommands>(
+        *m_pDocument, [this](const QString& proposed) { return DoPromptFileName(false, proposed); },
+        [this] {
+            m_recentFiles.Add(m_pDocument->GetPathName());
+            m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
+        });
+    m_pDocumentCommands->m_beforeSave = [this] { return HashPlainPasswords(); };
+    // The view's commands first, then the document's (its own, then the framework's Save and Save As), the
+    // frame's and the application's.
+    m_pMainFrame->SetRoute(
+        {m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(), m_pMainFrame.get(), this});
+    CFrameCallbacks callbacks;
+    callbacks.canClose = [this] { return SaveModified(); };
+    callbacks.openFile = [this](const QString& path) { OpenDocumentFile(path); };
+    callbacks.recentFileName = [this](int index, const QString& currentDir) {
+        return m_recentFiles.GetDisplayName(index, currentDir);
+    };
+    m_pMainFrame->SetCallbacks(std::move(callbacks));
 }
 
 bool CCycloraApp::ProcessShellCommand(const CCommandLineInfo& info)
@@ -240,14 +268,9 @@ bool CCycloraApp::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
     return DispatchCommand<CCycloraApp>(this, kAppMap, id, pCmdUI);
 }
 
-bool CCycloraApp::OnDocumentCmdMsg(UINT id, CCmdUI* pCmdUI)
-{
-    return DispatchCommand<CCycloraApp>(this, kDocumentMap, id, pCmdUI);
-}
-
 void CCycloraApp::OnAppAbout()
 {
-    CAboutDlg aboutDlg;
+    CAboutDlg aboutDlg(m_pMainFrame.get());
     aboutDlg.DoModal();
 }
 
@@ -287,16 +310,6 @@ void CCycloraApp::OnOpenRecentFile(UINT id)
 void CCycloraApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!m_recentFiles[static_cast<int>(pCmdUI->m_nID - ID_FILE_MRU_FILE1)].isEmpty());
-}
-
-void CCycloraApp::OnFileSave()
-{
-    DoFileSave();
-}
-
-void CCycloraApp::OnFileSaveAs()
-{
-    DoSave(QString());
 }
 
 bool CCycloraApp::NewDocument()
@@ -340,49 +353,7 @@ CDocument* CCycloraApp::OpenDocumentFile(const QString& path)
 
 bool CCycloraApp::SaveModified()
 {
-    if (!m_pDocument || !m_pDocument->IsModified())
-        return true;
-    const QString name = m_pDocument->GetPathName().isEmpty() ? m_pDocument->GetTitle()
-                                                              : QFileInfo(m_pDocument->GetPathName()).fileName();
-    switch (AfxMessageBox(LoadString(IDP_ASK_TO_SAVE).arg(name), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-    case IDCANCEL:
-        return false;
-    case IDYES:
-        return DoFileSave();
-    default:
-        return true;
-    }
-}
-
-bool CCycloraApp::DoFileSave()
-{
-    const QString path = m_pDocument->GetPathName();
-    // A file that may not be written is saved under a new name instead.
-    if (path.isEmpty() || !AfxMayReplace(path))
-        return DoSave(QString());
-    return DoSave(path);
-}
-
-bool CCycloraApp::DoSave(const QString& path)
-{
-    QString newName = path;
-    if (newName.isEmpty()) {
-        newName = DoPromptFileName(false, ProposedSaveName());
-        if (newName.isEmpty())
-            return false;
-    }
-    if (!HashPlainPasswords())
-        return false;
-    // The save replaces the file only once the new one is complete, so a failure leaves any earlier file of
-    // that name as it was; there is nothing to clean up.
-    const CFileResult result = m_pDocument->OnSaveDocument(newName);
-    if (!result) {
-        ShowError(result.message);
-        return false;
-    }
-    m_recentFiles.Add(m_pDocument->GetPathName());
-    m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
-    return true;
+    return !m_pDocumentCommands || m_pDocumentCommands->SaveModified();
 }
 
 bool CCycloraApp::HashPlainPasswords()
@@ -390,8 +361,8 @@ bool CCycloraApp::HashPlainPasswords()
     const qsizetype count = m_pDocument->CountPlainPasswords();
     if (count == 0)
         return true;
-    QProgressDialog progress(LoadString(IDS_HASHING_PASSWORDS).arg(m_pDocument->GetTitle()), LoadString(IDS_CANCEL), 0,
-                             int(count), m_pMainFrame.get());
+    QProgressDialog progress(LoadString(IDS_HASHING_PASSWORDS).arg(m_pDocument->GetTitle()), LoadString(IDS_CANCEL),
+                             0, int(count), m_pMainFrame.get());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     const bool hashed = m_pDocument->HashPlainPasswords([&progress](qsizetype done, qsizetype) {
@@ -402,17 +373,6 @@ bool CCycloraApp::HashPlainPasswords()
     if (!hashed && !progress.wasCanceled())
         ShowError(QStringLiteral("Failed to save document."));
     return hashed;
-}
-
-QString CCycloraApp::ProposedSaveName() const
-{
-    if (!m_pDocument->GetPathName().isEmpty())
-        return m_pDocument->GetPathName();
-    QString name = m_pDocument->GetTitle();
-    static const QString bad = QStringLiteral(" #%;/\\");
-    const auto cut = std::find_if(name.begin(), name.end(), [](QChar c) { return bad.contains(c); });
-    name.truncate(static_cast<qsizetype>(cut - name.begin()));
-    return name + GetDocString(DocStringIndex::filterExt);
 }
 
 QString CCycloraApp::DoPromptFileName(bool open, const QString& proposed)

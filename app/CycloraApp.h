@@ -1,6 +1,6 @@
-// CCycloraApp: the application object. It owns the Qt application, the one team document, the main window
-// and the printer, keeps the settings, carries out the command line, and handles the application's commands
-// and the framework's document commands (New, Open, Save, Save As, the recent files).
+// CCycloraApp: the application object. It owns the Qt application, the one team document, the main window,
+// the command targets of the route and the printer, keeps the settings, carries out the command line, and
+// handles the application's commands (New, Open, the recent files, Print Setup, About, Exit).
 #pragma once
 
 #include "app/CommandLine.h"
@@ -14,8 +14,11 @@
 
 class CCycloraDoc;
 class CDocument;
+class CDocumentCommands;
 class CMainFrame;
 class CMessageService;
+class CTeamMembersCommand;
+class CViewCommands;
 class QApplication;
 
 class CCycloraApp : public CCmdTarget {
@@ -42,8 +45,6 @@ public:
 
     // The application's message map.
     bool OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;
-    // The framework's part of the document's message map: Save and Save As.
-    bool OnDocumentCmdMsg(UINT id, CCmdUI* pCmdUI);
 
     // Application commands
     void OnAppAbout();
@@ -54,26 +55,17 @@ public:
     void OnOpenRecentFile(UINT id);
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
-    // Document commands
-    void OnFileSave();
-    void OnFileSaveAs();
-
     // Opens path into the document; nullptr when it failed (the user has been told why). The file that is
     // open already is not read again: the window only comes to the front.
     CDocument* OpenDocumentFile(const QString& path);
     // Starts a new untitled team after asking to save a modified one; false when cancelled or failed.
     bool NewDocument();
     // Asks "Save changes to ...?" for a modified team and saves on Yes; false when the user cancels or the
-    // save fails.
+    // save fails (see CDocumentCommands).
     bool SaveModified();
-    // Saves to path, or with an empty path asks for a name first; false when cancelled or failed.
-    bool DoSave(const QString& path);
-    bool DoFileSave();
     // Hashes the passwords an old file held in plain on all cores, with a progress dialog that can be
     // cancelled; false when cancelled (then nothing is saved) or memory ran out (the user is told).
     bool HashPlainPasswords();
-    // The name Save As proposes for the document.
-    QString ProposedSaveName() const;
 
     // Asks for a file name: to open (open true) or to save under (proposing proposed); empty when cancelled.
     // Tests replace it, as they cannot answer the file dialogs.
@@ -86,6 +78,7 @@ private:
     void LoadStdProfileSettings();
     void SaveStdProfileSettings();
     void InitialUpdate();
+    void BuildRoute();
     QString DoPromptFileName(bool open, const QString& proposed);
 
     std::unique_ptr<QApplication> m_pQtApp;
@@ -94,6 +87,9 @@ private:
     CPrintManager m_printing;
     std::unique_ptr<CCycloraDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<CViewCommands> m_pViewCommands;
+    std::unique_ptr<CTeamMembersCommand> m_pTeamMembersCommand;
+    std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
     bool m_bSettingsRemoved = false;
     int m_nExitCode = 0;
 };

@@ -45,13 +45,15 @@ int Fail(const QString& text, int status = 1)
     return status;
 }
 
-// The names --curves takes, in the order the document keeps its six display settings.
-constexpr std::array<const char*, 6> kCurveNames = {"physical",  "intellectual", "intuitive",
-                                                    "emotional", "female",       "composite"};
+// The names --curves takes: the document's six display settings in their order, then the secondary cycles.
+constexpr std::array<const char*, 9> kCurveNames = {"physical",  "intellectual", "intuitive", "emotional", "female",
+                                                    "composite", "aesthetic",    "awareness", "spiritual"};
 
-std::optional<std::array<BOOL, 6>> ParseCurves(const QStringList& names)
+} // namespace
+
+std::optional<std::array<BOOL, 9>> ParseCurveList(const QStringList& names)
 {
-    std::array<BOOL, 6> shown{};
+    std::array<BOOL, 9> shown{};
     for (const QString& name : names) {
         const auto it = std::find_if(kCurveNames.begin(), kCurveNames.end(), [&](const char* known) {
             return name.trimmed().compare(QLatin1String(known), Qt::CaseInsensitive) == 0;
@@ -62,6 +64,8 @@ std::optional<std::array<BOOL, 6>> ParseCurves(const QStringList& names)
     }
     return shown;
 }
+
+namespace {
 
 // Fixes today's date for the export and gives the clock back afterwards.
 class CTodayOverride {
@@ -227,13 +231,11 @@ int RunExport(const ExportOptions& options)
     const PictureFormat format = FormatOf(options.output);
     if (format == PictureFormat::Unknown)
         return Fail(QStringLiteral("%1: OUT must be a .png, .pdf or .svg file").arg(options.output));
-    std::optional<std::array<BOOL, 6>> curves;
+    std::optional<std::array<BOOL, 9>> curves;
     if (options.curves) {
-        curves = ParseCurves(*options.curves);
+        curves = ParseCurveList(*options.curves);
         if (!curves)
-            return Fail(QStringLiteral("--curves takes any of physical,intellectual,emotional,intuitive,composite,"
-                                       "female, separated by commas"),
-                        2);
+            return Fail(QString::fromLatin1(kCurveListUsage), 2);
     }
 
     CCycloraDoc doc;
@@ -249,9 +251,15 @@ int RunExport(const ExportOptions& options)
     view.SetDocument(&doc);
     view.m_bCompare = options.compare;
     view.m_bStretchComposite = !options.noStretch;
+    view.m_bShowCritical = options.critical;
     view.OnInitialUpdate();
     if (options.thinPen)
         view.m_nPenWidth = view.m_nThinPen;
+    if (curves) {
+        view.m_bShowAesthetic = (*curves)[6];
+        view.m_bShowAwareness = (*curves)[7];
+        view.m_bShowSpiritual = (*curves)[8];
+    }
 
     if (const QString reason = TooLargeFor(format, view, options.dpi); !reason.isEmpty())
         return Fail(QStringLiteral("%1: %2").arg(options.output, reason));

@@ -1,4 +1,5 @@
-// Parsing of the headless command line and dispatch to the convert and export modes.
+// Parsing of the headless command line and dispatch to its modes: convert, export, report, upcoming, calendar,
+// compatibility and best days.
 #include "app/Headless.h"
 
 #include <QCommandLineParser>
@@ -26,13 +27,33 @@ constexpr HeadlessOption kHeadlessOptions[] = {
     {"convert", HeadlessOption::Mode,
      "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output).", "IN"},
     {"export", HeadlessOption::Mode, "Draw the chart of the team file into OUT (.png, .pdf, .svg).", "OUT"},
+    {"report", HeadlessOption::Mode,
+     "Write every shown member's values and critical days into OUT (.json, .csv, or - for JSON on standard "
+     "output).",
+     "OUT"},
+    {"upcoming", HeadlessOption::Mode, "List the shown members' critical days in the next N days.", "N"},
+    {"ics", HeadlessOption::Mode, "Write the shown members' critical days into an iCalendar file.", "OUT.ics"},
+    {"compat", HeadlessOption::Mode,
+     "Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard "
+     "output).",
+     "OUT"},
+    {"best-days", HeadlessOption::Mode, "List the best days of the shown members of the team file."},
     {"dpi", HeadlessOption::Modifier, "PNG resolution (default 200).", "N", "200"},
-    {"today", HeadlessOption::Modifier, "Start the window five days before this date.", "YYYY-MM-DD"},
+    {"today", HeadlessOption::Modifier, "Stand in for today's date; --export starts its window five days before it.",
+     "YYYY-MM-DD"},
+    {"from", HeadlessOption::Modifier, "First day of the report, calendar or best days.", "YYYY-MM-DD"},
+    {"to", HeadlessOption::Modifier, "Last day of the report, calendar or best days.", "YYYY-MM-DD"},
+    {"cycles", HeadlessOption::Modifier,
+     "Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive.", "LIST"},
+    {"count", HeadlessOption::Modifier, "How many days to list (--best-days, default 10).", "N", "10"},
     {"compare", HeadlessOption::Modifier, "Compare mode."},
     {"thin-pen", HeadlessOption::Modifier, "Use the thin pen."},
     {"no-stretch", HeadlessOption::Modifier, "Draw the composite with the fixed factor."},
+    {"critical", HeadlessOption::Modifier, "Mark the critical days."},
     {"curves", HeadlessOption::Modifier,
-     "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female.", "LIST"},
+     "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,"
+     "spiritual.",
+     "LIST"},
 };
 
 // The parser's own help and version options, which are modes too.
@@ -111,6 +132,62 @@ bool AsksFor(int argc, char** argv, const char* mode)
     return false;
 }
 
+std::optional<QDate> ParseDate(const QCommandLineParser& parser, const char* option)
+{
+    const QDate date = QDate::fromString(parser.value(QString::fromLatin1(option)), Qt::ISODate);
+    if (!date.isValid()) {
+        Fail(QStringLiteral("--%1 takes a date as YYYY-MM-DD").arg(QLatin1String(option)));
+        return std::nullopt;
+    }
+    return date;
+}
+
+int RunCompatMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    if (rest.size() != 1) {
+        Fail(QStringLiteral("usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]"));
+        return 2;
+    }
+    CompatOptions options;
+    options.output = parser.value(QStringLiteral("compat"));
+    options.input = rest.front();
+    if (parser.isSet(QStringLiteral("today"))) {
+        options.today = ParseDate(parser, "today");
+        if (!options.today)
+            return 2;
+    }
+    return RunCompat(options);
+}
+
+int RunBestDaysMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    if (rest.size() != 1) {
+        Fail(QStringLiteral("usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] "
+                            "[--count N]"));
+        return 2;
+    }
+    BestDaysOptions options;
+    options.input = rest.front();
+    // Without --from the range starts today, which --today may fix.
+    for (const auto& [option, date] :
+         {std::pair{"today", &options.from}, std::pair{"from", &options.from}, std::pair{"to", &options.to}}) {
+        if (!parser.isSet(QString::fromLatin1(option)))
+            continue;
+        *date = ParseDate(parser, option);
+        if (!*date)
+            return 2;
+    }
+    if (parser.isSet(QStringLiteral("cycles")))
+        options.cycles = parser.value(QStringLiteral("cycles")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    bool ok = false;
+    options.count = parser.value(QStringLiteral("count")).toInt(&ok);
+    if (!ok) {
+        Fail(QStringLiteral("--count takes a whole number from 1 on"));
+        return 2;
+    }
+    return RunBestDays(options);
+}
+
 void AddHeadlessOptions(QCommandLineParser& parser)
 {
     parser.addHelpOption();
@@ -123,6 +200,41 @@ void AddHeadlessOptions(QCommandLineParser& parser)
             option.setDefaultValue(QString::fromLatin1(o.defaultValue));
         parser.addOption(option);
     }
+}
+
+struct CDayReportMode {
+    const char* name;
+    const char* usage;
+    int (*run)(const DayReportOptions&);
+};
+
+constexpr CDayReportMode kDayReportModes[] = {
+    {"report", "usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]", RunReport},
+    {"upcoming", "usage: cyclora --upcoming N FILE.zyk [--today DATE]", RunUpcoming},
+    {"ics", "usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]", RunCalendar},
+};
+
+int RunDayReport(const QCommandLineParser& parser, const char* mode, const char* usage,
+                 int (*run)(const DayReportOptions&))
+{
+    const QStringList rest = parser.positionalArguments();
+    if (rest.size() != 1) {
+        Fail(QString::fromLatin1(usage));
+        return 2;
+    }
+    const auto optional = [&](const char* name) {
+        return parser.isSet(QLatin1String(name)) ? std::optional(parser.value(QLatin1String(name))) : std::nullopt;
+    };
+    DayReportOptions options;
+    options.output = parser.value(QLatin1String(mode));
+    options.days = options.output;
+    options.input = rest.front();
+    options.from = optional("from");
+    options.to = optional("to");
+    options.today = optional("today");
+    if (const auto curves = optional("curves"))
+        options.curves = curves->split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return run(options);
 }
 
 } // namespace
@@ -170,7 +282,7 @@ int RunHeadless(int argc, char** argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AddHeadlessOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("OUT for --convert, the team file for --export."));
+                                 QStringLiteral("OUT for --convert, the team file for the other modes."));
     if (!parser.parse(app.arguments())) {
         Fail(parser.errorText() + QLatin1Char('\n') + parser.helpText());
         return 2;
@@ -188,6 +300,10 @@ int RunHeadless(int argc, char** argv)
         }
         return RunConvert(parser.value(QStringLiteral("convert")), rest.front());
     }
+    if (parser.isSet(QStringLiteral("compat")))
+        return RunCompatMode(parser, rest);
+    if (parser.isSet(QStringLiteral("best-days")))
+        return RunBestDaysMode(parser, rest);
     if (parser.isSet(QStringLiteral("export"))) {
         if (rest.size() != 1) {
             Fail(QStringLiteral("usage: cyclora --export OUT FILE.zyk"));
@@ -213,9 +329,14 @@ int RunHeadless(int argc, char** argv)
         options.compare = parser.isSet(QStringLiteral("compare"));
         options.thinPen = parser.isSet(QStringLiteral("thin-pen"));
         options.noStretch = parser.isSet(QStringLiteral("no-stretch"));
+        options.critical = parser.isSet(QStringLiteral("critical"));
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);
+    }
+    for (const auto& [mode, usage, run] : kDayReportModes) {
+        if (parser.isSet(QLatin1String(mode)))
+            return RunDayReport(parser, mode, usage, run);
     }
     // Only modifiers, without a mode to modify.
     Fail(parser.helpText());

@@ -1,10 +1,13 @@
-// The command-line modes that need no window: --convert, --export, --help and --version.
+// The command-line modes that need no window: --convert, --export, --compat, --best-days, --help and --version.
 #pragma once
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
+
+#include "framework/Types.h"
 
 // True when the arguments ask for one of the modes below; then no window is made.
 bool IsHeadlessInvocation(int argc, char** argv);
@@ -26,7 +29,9 @@ struct ExportOptions {
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
-    std::optional<QStringList> curves; // physical,intellectual,emotional,intuitive,composite,female
+    bool critical = false; // the critical-day marks
+    std::optional<QStringList>
+        curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };
 // Bounds of what --export writes: a PDF page and an SVG at most 200 inches high (14 400 points, where PDF
 // viewers stop; a longer chart's PDF takes as many pages as it needs), a PNG at most a million rows (where
@@ -43,3 +48,44 @@ bool WriteChartPng(CCycloraView& view, QIODevice& file, int dpi, int bandRows);
 
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);
+
+// The --curves names in the document's order of its six settings (physical, intellectual, intuitive,
+// emotional, female, composite), then the secondary cycles (aesthetic, awareness, spiritual), or none when a
+// name is unknown.
+std::optional<std::array<BOOL, 9>> ParseCurveList(const QStringList& names);
+inline constexpr const char* kCurveListUsage = "--curves takes any of physical,intellectual,emotional,intuitive,"
+                                               "composite,female,aesthetic,awareness,spiritual, separated by commas";
+
+struct DayReportOptions {
+    QString output;              // --report: .json, .csv or -; --ics: .ics
+    QString input;               // the team file
+    std::optional<QString> from; // YYYY-MM-DD
+    std::optional<QString> to;
+    std::optional<QString> today;      // default the real date
+    std::optional<QStringList> curves; // --report: the cycles the composite averages
+    QString days;                      // --upcoming N
+};
+// cyclora --report OUT FILE.zyk: every shown member's values and critical days, day by day.
+int RunReport(const DayReportOptions& options);
+// cyclora --upcoming N FILE.zyk: the shown members' critical days in the next N days, one line each.
+int RunUpcoming(const DayReportOptions& options);
+// cyclora --ics OUT.ics FILE.zyk: the shown members' critical days as an iCalendar file.
+int RunCalendar(const DayReportOptions& options);
+
+struct CompatOptions {
+    QString output;             // .json or .csv by its ending, or - for JSON on standard output
+    QString input;              // the team file
+    std::optional<QDate> today; // the date the scores are taken at; default the real date
+};
+// cyclora --compat OUT FILE.zyk: the compatibility of every pair of shown members in each cycle and overall.
+int RunCompat(const CompatOptions& options);
+
+struct BestDaysOptions {
+    QString input;                     // the team file
+    std::optional<QDate> from;         // default today
+    std::optional<QDate> to;           // default the 89 days after from
+    std::optional<QStringList> cycles; // physical,emotional,intellectual,intuitive; default physical,emotional
+    int count = 10;
+};
+// cyclora --best-days FILE.zyk: the best days of the range, best first, "YYYY-MM-DD<TAB>score" each.
+int RunBestDays(const BestDaysOptions& options);

@@ -1,13 +1,11 @@
 // The main window: bars and menus from the resource tables, update-UI, command routing, drops and closing.
 #include "app/MainFrame.h"
 
-#include "app/CycloraApp.h"
 #include "app/KeyIndicators.h"
 #include "app/ViewHost.h"
+#include "chart/ChartDescription.h"
 #include "chart/CycloraView.h"
-#include "commands/ViewMessageMap.h"
-#include "editing/TeamMembersCommand.h"
-#include "model/CycloraDoc.h"
+#include "framework/Clock.h"
 #include "resources/MenuTable.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
@@ -25,6 +23,7 @@
 #include <QMimeData>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -152,6 +151,7 @@ void CMainFrame::PreCreateWindow()
 bool CMainFrame::OnCreate()
 {
     m_pViewHost->SetView(m_pView.get());
+    m_pViewHost->SetDescription([view = m_pView.get()] { return DescribeChart(*view, AfxGetToday(), false); });
     setCentralWidget(m_pViewHost);
     BuildMenu();
     BuildAccelerators();
@@ -220,21 +220,27 @@ void CMainFrame::BuildMenu()
 
 void CMainFrame::BuildAccelerators()
 {
-    for (const CAccelDef& accel : MainAccelerators()) {
-        auto* action = new QAction(this);
-        action->setShortcut(QKeySequence(accel.keys));
-        action->setShortcutContext(Qt::WindowShortcut);
-        const UINT id = accel.id;
-        connect(action, &QAction::triggered, this, [this, id] {
-            // A key does what its command's menu item or button would do, and nothing when no one handles it.
-            CCmdUI probe(id);
-            probe.m_bQueryHandler = true;
-            if (RouteCommand(id, &probe))
-                OnCommand(id);
-        });
-        addAction(action);
-        m_accelerators.push_back(action);
-    }
+    for (const CAccelDef& accel : MainAccelerators())
+        m_accelerators.push_back(AddKey(accel));
+    for (const CAccelDef& accel : NavigationKeys())
+        m_navigationKeys.push_back(AddKey(accel));
+}
+
+QAction* CMainFrame::AddKey(const CAccelDef& accel)
+{
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(accel.keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const UINT id = accel.id;
+    connect(action, &QAction::triggered, this, [this, id] {
+        // A key does what its command's menu item or button would do, and nothing when no one handles it.
+        CCmdUI probe(id);
+        probe.m_bQueryHandler = true;
+        if (RouteCommand(id, &probe))
+            OnCommand(id);
+    });
+    addAction(action);
+    return action;
 }
 
 bool CMainFrame::BuildToolBar()
@@ -279,17 +285,8 @@ void CMainFrame::OnCommand(UINT id)
 
 bool CMainFrame::RouteCommand(UINT id, CCmdUI* pCmdUI)
 {
-    CCycloraApp* app = AfxGetApp();
-    CCycloraDoc* doc = app ? app->GetDocument() : nullptr;
-    if (RouteViewCommand(m_pView.get(), id, pCmdUI))
-        return true;
-    if (doc && RouteDocumentCommand(doc, id, pCmdUI))
-        return true;
-    if (app && app->OnDocumentCmdMsg(id, pCmdUI))
-        return true;
-    if (OnCmdMsg(id, pCmdUI))
-        return true;
-    return app && app->OnCmdMsg(id, pCmdUI);
+    return std::any_of(m_route.begin(), m_route.end(),
+                       [id, pCmdUI](CCmdTarget* target) { return target->OnCmdMsg(id, pCmdUI); });
 }
 
 bool CMainFrame::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
@@ -312,14 +309,10 @@ void CMainFrame::UpdateCommandUI()
 
 void CMainFrame::UpdateRecentFileMenu()
 {
-    CCycloraApp* app = AfxGetApp();
-    if (!app)
-        return;
-    const CRecentFileList& list = app->RecentFiles();
     const QString currentDir = QDir::currentPath();
     for (int i = 0; i < static_cast<int>(m_recentFiles.size()); ++i) {
         QAction* entry = m_recentFiles[static_cast<size_t>(i)];
-        const QString name = list.GetDisplayName(i, currentDir);
+        const QString name = m_callbacks.recentFileName ? m_callbacks.recentFileName(i, currentDir) : QString();
         if (name.isEmpty()) {
             // An empty list shows the menu's own greyed entry in place of the files.
             entry->setVisible(i == 0);
@@ -331,6 +324,12 @@ void CMainFrame::UpdateRecentFileMenu()
         entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(escaped));
         entry->setVisible(true);
     }
+}
+
+void CMainFrame::SetCallbacks(CFrameCallbacks callbacks)
+{
+    m_callbacks = std::move(callbacks);
+    UpdateRecentFileMenu();
 }
 
 void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle)
@@ -383,8 +382,7 @@ bool CMainFrame::event(QEvent* event)
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    CCycloraApp* app = AfxGetApp();
-    if (app && !app->SaveModified()) {
+    if (m_callbacks.canClose && !m_callbacks.canClose()) {
         event->ignore();
         return;
     }
@@ -400,14 +398,14 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
-    CCycloraApp* app = AfxGetApp();
-    if (!app)
+    if (!m_callbacks.openFile)
         return;
     event->acceptProposedAction();
     ActivateFrame();
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile())
-            app->OpenDocumentFile(url.toLocalFile());
+            m_callbacks.openFile(url.toLocalFile());
     }
     UpdateCommandUI();
 }
+#include "framework/Clock.h"

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QStatusBar>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 class CCycloraView;
 class CPrintManager;
 class CViewHost;
+struct CAccelDef;
 class QAction;
 class QLabel;
 class QMenu;
@@ -39,6 +41,16 @@ private:
     std::vector<QLabel*> m_indicators;
 };
 
+// What the window asks of whoever runs it.
+struct CFrameCallbacks {
+    // May the window close now? (A modified team asks to be saved first.) Unset: always.
+    std::function<bool()> canClose;
+    // Opens a file dropped on the window.
+    std::function<void(const QString& path)> openFile;
+    // The File menu's text for recent file index, shortened against currentDir; empty past the list's end.
+    std::function<QString(int index, const QString& currentDir)> recentFileName;
+};
+
 class CMainFrame : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 public:
@@ -57,7 +69,12 @@ public:
     // The File menu's entries standing for the recent-file list, in order.
     const std::vector<QAction*>& GetRecentFileActions() const { return m_recentFiles; }
 
-    // Sends command id along the route: view, document, frame, application.
+    // The targets a command is offered to, in order (view, document, frame, application); the first that
+    // handles it ends the route. Until it is set the frame offers commands only to itself.
+    void SetRoute(std::vector<CCmdTarget*> route) { m_route = std::move(route); }
+    void SetCallbacks(CFrameCallbacks callbacks);
+
+    // Sends command id along the route.
     void OnCommand(UINT id);
     // Asks every command's update handler for its check mark, and disables commands nobody handles.
     void UpdateCommandUI();
@@ -90,6 +107,7 @@ private:
     QAction* CommandAction(UINT id);
     void BuildMenu();
     void BuildAccelerators();
+    QAction* AddKey(const CAccelDef& accel);
     bool BuildToolBar();
     void BuildStatusBar();
 
@@ -99,6 +117,9 @@ private:
     CViewHost* m_pViewHost = nullptr;
     std::map<UINT, QAction*> m_actions;
     std::vector<QAction*> m_accelerators;
+    std::vector<QAction*> m_navigationKeys; // the date commands, which have no menu item
     std::vector<QAction*> m_recentFiles;
     QString m_strRecentFilePlaceholder;
+    std::vector<CCmdTarget*> m_route{this};
+    CFrameCallbacks m_callbacks;
 };

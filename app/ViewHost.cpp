@@ -4,12 +4,43 @@
 #include "app/Printing.h"
 #include "framework/QtDc.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
+namespace {
+
+// The chart as a screen reader sees it: a chart with a name and a description of what it shows.
+class CViewHostAccessible : public QAccessibleWidget {
+public:
+    explicit CViewHostAccessible(CViewHost* host) : QAccessibleWidget(host, QAccessible::Chart) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto* host = static_cast<CViewHost*>(widget());
+        if (t == QAccessible::Name && host->accessibleName().isEmpty())
+            return QCoreApplication::translate("CViewHost", "Biorhythm chart");
+        if (t == QAccessible::Description)
+            return host->Description();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ViewHostAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CViewHost") && object && object->isWidgetType())
+        return new CViewHostAccessible(static_cast<CViewHost*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 CViewHost::CViewHost(CPrintManager& printing, QWidget* parent) : QAbstractScrollArea(parent), m_printing(printing)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(ViewHostAccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     viewport()->setAutoFillBackground(false);
@@ -47,6 +78,11 @@ QPoint CViewHost::ScrollPosition() const
 void CViewHost::InvalidateView(bool)
 {
     viewport()->update();
+    // The chart changed, so its description may have; only a running reader needs telling.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CViewHost::MappingChanged()

@@ -5,6 +5,7 @@
 #include "framework/View.h"
 
 #include <QAbstractScrollArea>
+#include <functional>
 
 class CPrintManager;
 
@@ -19,6 +20,9 @@ public:
     CScrollView* GetView() const { return m_pView; }
     // Whoever runs print jobs needs the document's title for the printer and the PDF file name.
     void SetDocumentTitle(const QString& title) { m_strDocumentTitle = title; }
+    // What a screen reader hears as the view's description, asked for only when a reader wants it.
+    void SetDescription(std::function<QString()> describe) { m_describe = std::move(describe); }
+    QString Description() const { return m_describe ? m_describe() : QString(); }
 
     // The page in device pixels in the absolute mode, at the screen's resolution.
     QSize AbsolutePageSize() const;
@@ -45,4 +49,5 @@ private:
     CPrintManager& m_printing;
     CScrollView* m_pView = nullptr;
     QString m_strDocumentTitle;
+    std::function<QString()> m_describe;
 };

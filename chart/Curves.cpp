@@ -6,42 +6,46 @@
 #include "framework/Dc.h"
 #include "model/Being.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
 using ChartDrawing::CSelection;
+using ChartDrawing::CycleColorNumber;
 using ChartDrawing::Trunc;
 
-namespace {
-
-// The colour number each cycle is drawn in.
-int CycleColorNumber(int cycle)
+bool CCycloraView::ShowsCycle(int cycle) const
 {
     switch (cycle) {
     case Cycles::Emotional:
-        return 4;
+        return m_bShowEmotional;
     case Cycles::Intellectual:
-        return 2;
+        return m_bShowIntellectual;
     case Cycles::Physical:
-        return 5;
+        return m_bShowPhysical;
     case Cycles::Intuitive:
-        return 3;
+        return m_bShowIntuitive;
+    case Cycles::Aesthetic:
+        return m_bShowAesthetic;
+    case Cycles::Awareness:
+        return m_bShowAwareness;
+    case Cycles::Spiritual:
+        return m_bShowSpiritual;
     default:
-        return 0;
+        return false;
     }
 }
 
-// The composite is drawn up to x = 580 and scaled from the entries before it.
-constexpr int kCompositeScaledEnd = 580;
-
-} // namespace
-
 bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
 {
+    // The secondary cycles are dashed, so that they never pass for one of the four, and stay out of the
+    // composite, which is the four's alone.
+    const bool secondary = Cycles::IsSecondary(cycle);
+    const COLORREF color = secondary ? SecondaryCycleColor(cycle) : CurveColor(CycleColorNumber(cycle));
     CPen pen;
-    if (!m_pCurMember || !pen.CreatePen(PS_SOLID, m_nPenWidth, CurveColor(CycleColorNumber(cycle))))
+    if (!m_pCurMember || !pen.CreatePen(secondary ? PS_DASH : PS_SOLID, m_nPenWidth, color))
         return false;
+    if (secondary)
+        composite = nullptr;
     const auto sampling = Cycles::Sample(*m_pCurMember, cycle, Cycles::CDate{m_nStartMonth, m_nStartDay, m_nStartYear});
     if (!sampling)
         return false;
@@ -69,26 +73,15 @@ void CCycloraView::DrawComposite(CDC* pDC, const double* composite, int colorNum
     CPen pen;
     if (!composite || !pen.CreatePen(PS_SOLID, m_bCompare ? m_nPenWidth : 2, CurveColor(colorNumber)))
         return;
-    const double* const end = composite + kCompositeScaledEnd;
-    const double* const first = std::find_if(composite, end, [](double v) { return v != 0; });
-    if (first == end)
+    const std::optional<ChartDrawing::CCompositeScale> scaling =
+        ChartDrawing::ScaleComposite(composite, m_bStretchComposite);
+    if (!scaling)
         return;
-    double scale = 8;
-    if (m_bStretchComposite) {
-        double largest = 0;
-        for (const double* v = composite; v != end; ++v)
-            largest = std::max(largest, std::fabs(*v));
-        scale = 16 / largest;
-    }
 
     CSelection<CPen> selectPen(pDC, &pen);
-    const int o = m_nOriginY;
-    const int u = m_nUnitY;
-    const int s = static_cast<int>(first - composite);
     std::array<CPoint, Cycles::kCompositeSize> points;
     int count = 0;
-    points[count++] = {s, o + Trunc(u * composite[s] * scale)};
-    for (int x = s + 1; x <= kCompositeScaledEnd; ++x)
-        points[count++] = {x, Trunc(composite[x] * u * scale + o)};
+    for (int x = scaling->firstX; x <= ChartDrawing::kCompositeScaledEnd; ++x)
+        points[count++] = {x, ChartDrawing::CompositeY(composite, x, *scaling, m_nUnitY, m_nOriginY)};
     pDC->Polyline(points.data(), count);
 }

@@ -42,6 +42,12 @@ int Period(const CBeing& member, int cycle)
         return member.m_nPhysicalPeriod;
     case Intuitive:
         return member.m_nIntuitivePeriod;
+    case Aesthetic:
+        return 43;
+    case Awareness:
+        return 48;
+    case Spiritual:
+        return 53;
     default:
         return 0;
     }

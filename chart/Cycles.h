@@ -21,8 +21,21 @@ constexpr int kLastSampleX = 589;
 // The composite buffer is indexed by logical x; entries past the last sample stay 0.
 constexpr int kCompositeSize = 600;
 
-// The cycle numbers the drawing names a cycle by.
-enum Cycle : int { Emotional = 1, Intellectual = 2, Physical = 3, Intuitive = 4 };
+// The cycle numbers the drawing names a cycle by. The secondary cycles have their standard lengths and no
+// correction: the team file has no place for tuning them.
+enum Cycle : int {
+    Emotional = 1,
+    Intellectual = 2,
+    Physical = 3,
+    Intuitive = 4,
+    Aesthetic = 5,
+    Awareness = 6,
+    Spiritual = 7
+};
+constexpr bool IsSecondary(int cycle)
+{
+    return cycle >= Aesthetic && cycle <= Spiritual;
+}
 
 // A date the chart works with: the first day shown.
 struct CDate {

@@ -1,5 +1,5 @@
-// CCycloraView: the chart view's state, page layout, date window and drawing steps; its command handlers are
-// declared here and defined with the commands (commands/), the drawing steps in the chart files beside this one.
+// CCycloraView: the chart view's state, page layout, date window and drawing steps (defined in the chart files
+// beside this one). Its commands live with their target, CViewCommands, in commands/.
 #pragma once
 
 #include "framework/Types.h"
@@ -34,6 +34,11 @@ public:
 
     // Drawing steps (drawing pass, frame and calendar, curves, band, texts)
     static COLORREF CurveColor(int colorNumber);
+    // The colour of a secondary cycle (Cycles::Aesthetic .. Cycles::Spiritual), black for any other.
+    static COLORREF SecondaryCycleColor(int cycle);
+    // Whether the pass draws the cycle: the six settings' copies for the four cycles, the fields below for
+    // the secondary ones.
+    bool ShowsCycle(int cycle) const;
     void DrawMarker(CDC* pDC, int left, int top, int colorNumber, int size);
     void DrawFrame(CDC* pDC);
     void DrawCalendar(CDC* pDC);
@@ -44,34 +49,13 @@ public:
     void DrawLegend(CDC* pDC);
     void DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y);
     void DrawNoMembersText(CDC* pDC);
-
-    // Commands (defined in commands/)
-    void OnMonthBack();
-    void OnMonthForward();
-    void OnYearBack();
-    void OnYearForward();
-    void OnToday();
-    void OnViewPhysical();
-    void OnViewIntellectual();
-    void OnViewEmotional();
-    void OnViewIntuitive();
-    void OnViewComposite();
-    void OnViewFemale();
-    void OnPenWidth();
-    void OnStretchComposite();
-    void OnCompareGraphs();
-    void OnUpdateNormalView(CCmdUI* pCmdUI);
-    void OnUpdateViewPhysical(CCmdUI* pCmdUI);
-    void OnUpdateViewIntellectual(CCmdUI* pCmdUI);
-    void OnUpdateViewEmotional(CCmdUI* pCmdUI);
-    void OnUpdateViewIntuitive(CCmdUI* pCmdUI);
-    void OnUpdateViewComposite(CCmdUI* pCmdUI);
-    void OnUpdateViewFemale(CCmdUI* pCmdUI);
-    void OnUpdatePenWidth(CCmdUI* pCmdUI);
-    void OnUpdateStretchComposite(CCmdUI* pCmdUI);
-    void OnUpdateCompareGraphs(CCmdUI* pCmdUI);
-    void OnDisplayMembers();
-    void OnHelpHints();
+    // Critical-day marks, drawn only while m_bShowCritical is set: rings where the member's shown cycles
+    // cross the axis, frames round the member's double or stronger days on a calendar row, discs on a
+    // compared composite, and the legend's entry for them.
+    void DrawCrossingMarks(CDC* pDC, int cycle);
+    void DrawCriticalDayFrames(CDC* pDC, const CBeing& member);
+    void DrawCompositeCriticalMarks(CDC* pDC, const double* composite, int colorNumber);
+    void DrawCriticalLegend(CDC* pDC);
 
     // State, in declaration order. Fields marked unset are written before they are read.
     CSize m_sizePage; // unset; cx 610, cy 370 single or 185 x shown members stacked
@@ -96,4 +80,10 @@ public:
     BOOL m_bShowComposite = 0;
     int m_nThinPen = 2;
     int m_nWidePen = 5;
+    // The secondary cycles: a choice of the user's, never in the team file.
+    BOOL m_bShowAesthetic = 0;
+    BOOL m_bShowAwareness = 0;
+    BOOL m_bShowSpiritual = 0;
+    // The critical-day marks: a preference of the user, never of the team file; off until turned on.
+    BOOL m_bShowCritical = 0;
 };

@@ -1,6 +1,7 @@
 // The ground of every chart: the colour palette, the marker circle, the axis and day lines, the calendar rows
 // and the month titles.
 #include "chart/ChartFont.h"
+#include "chart/Cycles.h"
 #include "chart/CycloraView.h"
 
 #include "framework/Dc.h"
@@ -24,18 +25,33 @@ CFont* SelectChartFont(CDC* pDC, CFont& font, int height, int width, int weight)
     return pDC->SelectObject(CFont::DeviceDefaultFont());
 }
 
+namespace {
+
+// Every colour a curve is drawn in: the six colour numbers, then the secondary cycles.
+constexpr std::array<COLORREF, 10> kPalette = {
+    RGB(0, 0, 0),     // any other number: member labels outside compare mode
+    RGB(255, 0, 0),   // composite; first compared member; the month marker
+    RGB(0, 0, 255),   // intellectual
+    RGB(0, 250, 0),   // intuitive
+    RGB(255, 0, 255), // emotional
+    RGB(0, 255, 255), // physical
+    RGB(255, 255, 0), // sixth compared member
+    RGB(255, 140, 0), // aesthetic, orange
+    RGB(140, 70, 0),  // awareness, brown
+    RGB(120, 0, 200), // spiritual, violet
+};
+constexpr int kSecondaryColors = 7;
+
+} // namespace
+
 COLORREF CCycloraView::CurveColor(int colorNumber)
 {
-    static constexpr std::array<COLORREF, 7> palette = {
-        RGB(0, 0, 0),     // any other number: member labels outside compare mode
-        RGB(255, 0, 0),   // composite; first compared member; the month marker
-        RGB(0, 0, 255),   // intellectual
-        RGB(0, 250, 0),   // intuitive
-        RGB(255, 0, 255), // emotional
-        RGB(0, 255, 255), // physical
-        RGB(255, 255, 0), // sixth compared member
-    };
-    return colorNumber >= 1 && colorNumber <= 6 ? palette[colorNumber] : palette[0];
+    return colorNumber >= 1 && colorNumber <= 6 ? kPalette[colorNumber] : kPalette[0];
+}
+
+COLORREF CCycloraView::SecondaryCycleColor(int cycle)
+{
+    return Cycles::IsSecondary(cycle) ? kPalette[kSecondaryColors + cycle - Cycles::Aesthetic] : kPalette[0];
 }
 
 void CCycloraView::DrawMarker(CDC* pDC, int left, int top, int colorNumber, int size)

@@ -1,6 +1,7 @@
 // The chart's texts that are not calendar: the legend, the member labels and the empty-team text.
 #include "chart/CycloraView.h"
 
+#include "chart/Cycles.h"
 #include "chart/DrawingTools.h"
 #include "framework/Dc.h"
 #include "model/Being.h"
@@ -28,6 +29,27 @@ constexpr std::array<CLegendEntry, 7> kLegend = {{
     {479, "intuitive", RGB(0, 250, 0)},
     {530, "female", RGB(255, 255, 0)},
 }};
+
+// Curves the user may add are named on a second row, only while they are shown, one after another in these
+// columns: the first row has no room left, and a curve that is not drawn should not be named.
+struct CAppendedEntry {
+    int cycle;
+    const char* text;
+};
+constexpr std::array<CAppendedEntry, 3> kAppendedLegend = {{
+    {Cycles::Aesthetic, "aesthetic"},
+    {Cycles::Awareness, "awareness"},
+    {Cycles::Spiritual, "spiritual"},
+}};
+constexpr std::array<int, 6> kAppendedColumns = {220, 285, 360, 421, 479, 530};
+// The second row, in logical units below the first: in the single layout it ends where the day lines begin.
+constexpr int kAppendedRowUnits = 14;
+
+// The critical-day marks' entry takes the second row's last column, which the curves above never reach: a
+// ring like the marks on the curves, then the text.
+constexpr int kCriticalLegendX = 530;
+constexpr int kCriticalLegendTextX = 544;
+constexpr const char* kCriticalLegendText = "critical";
 
 struct CTextLine {
     int units; // vertical units from the page top
@@ -58,6 +80,14 @@ void CCycloraView::DrawLegend(CDC* pDC)
         pDC->SetTextColor(entry.color);
         pDC->TextOut(entry.x, y, QString::fromLatin1(entry.text));
     }
+    const int appendedY = y + (m_nUnitY > 0 ? kAppendedRowUnits : -kAppendedRowUnits);
+    size_t column = 0;
+    for (const CAppendedEntry& entry : kAppendedLegend) {
+        if (!ShowsCycle(entry.cycle))
+            continue;
+        pDC->SetTextColor(SecondaryCycleColor(entry.cycle));
+        pDC->TextOut(kAppendedColumns[column++], appendedY, QString::fromLatin1(entry.text));
+    }
     pDC->SetTextColor(RGB(0, 0, 0));
 }
 
@@ -82,4 +112,26 @@ void CCycloraView::DrawNoMembersText(CDC* pDC)
     pDC->SetTextColor(kNoMembersColor);
     for (const CTextLine& line : kNoMembersText)
         pDC->TextOut(100, line.units * m_nUnitY, QString::fromLatin1(line.text));
+}
+
+void CCycloraView::DrawCriticalLegend(CDC* pDC)
+{
+    if (!m_bShowCritical || m_bCompare)
+        return;
+    const int u = m_nUnitY;
+    const int down = u > 0 ? 1 : -1;
+    const int y = Trunc(u * 0.1) + kAppendedRowUnits * down;
+    {
+        CPen pen;
+        CBrush white;
+        if (pen.CreatePen(PS_SOLID, 2, RGB(0, 0, 0)) && white.CreateSolidBrush(RGB(255, 255, 255))) {
+            CSelection<CPen> selectPen(pDC, &pen);
+            CSelection<CBrush> selectBrush(pDC, &white);
+            pDC->Ellipse(kCriticalLegendX + 1, y + 2 * down, kCriticalLegendX + 9, y + 10 * down);
+        }
+    }
+    ChartDrawing::CChartFontSelection selectFont(pDC, 12, 0, FW_BOLD);
+    ChartDrawing::CTextColorRestore restoreColor(pDC);
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->TextOut(kCriticalLegendTextX, y, QString::fromLatin1(kCriticalLegendText));
 }

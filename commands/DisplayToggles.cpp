@@ -1,5 +1,7 @@
 // The view's display toggles: the six curves, pen width, composite stretch and compare mode, with the
 // check marks their menu items and toolbar buttons show.
+#include "commands/ViewCommands.h"
+
 #include "chart/CycloraView.h"
 #include "model/CycloraDoc.h"
 
@@ -30,90 +32,91 @@ void ToggleCurve(CCycloraView& view, BOOL& field)
 
 } // namespace
 
-void CCycloraView::OnViewPhysical()
+void CViewCommands::OnViewPhysical()
 {
-    ToggleCurve(*this, m_bShowPhysical);
+    ToggleCurve(*m_pView, m_pView->m_bShowPhysical);
 }
-void CCycloraView::OnViewIntellectual()
+void CViewCommands::OnViewIntellectual()
 {
-    ToggleCurve(*this, m_bShowIntellectual);
+    ToggleCurve(*m_pView, m_pView->m_bShowIntellectual);
 }
-void CCycloraView::OnViewEmotional()
+void CViewCommands::OnViewEmotional()
 {
-    ToggleCurve(*this, m_bShowEmotional);
+    ToggleCurve(*m_pView, m_pView->m_bShowEmotional);
 }
-void CCycloraView::OnViewIntuitive()
+void CViewCommands::OnViewIntuitive()
 {
-    ToggleCurve(*this, m_bShowIntuitive);
+    ToggleCurve(*m_pView, m_pView->m_bShowIntuitive);
 }
-void CCycloraView::OnViewComposite()
+void CViewCommands::OnViewComposite()
 {
-    ToggleCurve(*this, m_bShowComposite);
+    ToggleCurve(*m_pView, m_pView->m_bShowComposite);
 }
-void CCycloraView::OnViewFemale()
+void CViewCommands::OnViewFemale()
 {
-    ToggleCurve(*this, m_bShowFemale);
-}
-
-void CCycloraView::OnPenWidth()
-{
-    m_nPenWidth = m_nPenWidth == m_nWidePen ? m_nThinPen : m_nWidePen;
-    Invalidate(true);
+    ToggleCurve(*m_pView, m_pView->m_bShowFemale);
 }
 
-void CCycloraView::OnStretchComposite()
+void CViewCommands::OnPenWidth()
 {
-    m_bStretchComposite = m_bStretchComposite == 0 ? 1 : 0;
-    Invalidate(true);
+    CCycloraView& view = *m_pView;
+    view.m_nPenWidth = view.m_nPenWidth == view.m_nWidePen ? view.m_nThinPen : view.m_nWidePen;
+    view.Invalidate(true);
 }
 
-void CCycloraView::OnCompareGraphs()
+void CViewCommands::OnStretchComposite()
 {
-    m_bCompare = m_bCompare == 0 ? 1 : 0;
-    UpdateLayout();
-    Invalidate(true);
+    m_pView->m_bStretchComposite = m_pView->m_bStretchComposite == 0 ? 1 : 0;
+    m_pView->Invalidate(true);
 }
 
-void CCycloraView::OnUpdateNormalView(CCmdUI* pCmdUI)
+void CViewCommands::OnCompareGraphs()
 {
-    pCmdUI->SetCheck(m_nUnitY <= 0 ? 1 : 0);
+    m_pView->m_bCompare = m_pView->m_bCompare == 0 ? 1 : 0;
+    m_pView->UpdateLayout();
+    m_pView->Invalidate(true);
 }
-void CCycloraView::OnUpdateViewPhysical(CCmdUI* pCmdUI)
+
+void CViewCommands::OnUpdateNormalView(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_bShowPhysical > 0 ? 1 : 0);
+    pCmdUI->SetCheck(m_pView->m_nUnitY <= 0 ? 1 : 0);
 }
-void CCycloraView::OnUpdateViewIntellectual(CCmdUI* pCmdUI)
+void CViewCommands::OnUpdateViewPhysical(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_bShowIntellectual > 0 ? 1 : 0);
+    pCmdUI->SetCheck(m_pView->m_bShowPhysical > 0 ? 1 : 0);
 }
-void CCycloraView::OnUpdateViewEmotional(CCmdUI* pCmdUI)
+void CViewCommands::OnUpdateViewIntellectual(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_bShowEmotional > 0 ? 1 : 0);
+    pCmdUI->SetCheck(m_pView->m_bShowIntellectual > 0 ? 1 : 0);
 }
-void CCycloraView::OnUpdateViewIntuitive(CCmdUI* pCmdUI)
+void CViewCommands::OnUpdateViewEmotional(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_bShowIntuitive > 0 ? 1 : 0);
+    pCmdUI->SetCheck(m_pView->m_bShowEmotional > 0 ? 1 : 0);
 }
-void CCycloraView::OnUpdateViewComposite(CCmdUI* pCmdUI)
+void CViewCommands::OnUpdateViewIntuitive(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_bShowComposite > 0 ? 1 : 0);
+    pCmdUI->SetCheck(m_pView->m_bShowIntuitive > 0 ? 1 : 0);
 }
-void CCycloraView::OnUpdateViewFemale(CCmdUI* pCmdUI)
+void CViewCommands::OnUpdateViewComposite(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_bShowFemale > 0 ? 1 : 0);
+    pCmdUI->SetCheck(m_pView->m_bShowComposite > 0 ? 1 : 0);
 }
-void CCycloraView::OnUpdatePenWidth(CCmdUI* pCmdUI)
+void CViewCommands::OnUpdateViewFemale(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_nPenWidth != m_nWidePen ? 1 : 0);
+    pCmdUI->SetCheck(m_pView->m_bShowFemale > 0 ? 1 : 0);
+}
+void CViewCommands::OnUpdatePenWidth(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_pView->m_nPenWidth != m_pView->m_nWidePen ? 1 : 0);
 }
 
 // Checked while the composite is drawn with the fixed factor, as the command's prompt describes it.
-void CCycloraView::OnUpdateStretchComposite(CCmdUI* pCmdUI)
+void CViewCommands::OnUpdateStretchComposite(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_bStretchComposite != 1 ? 1 : 0);
+    pCmdUI->SetCheck(m_pView->m_bStretchComposite != 1 ? 1 : 0);
 }
 
-void CCycloraView::OnUpdateCompareGraphs(CCmdUI* pCmdUI)
+void CViewCommands::OnUpdateCompareGraphs(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_bCompare == 1 ? 1 : 0);
+    pCmdUI->SetCheck(m_pView->m_bCompare == 1 ? 1 : 0);
 }

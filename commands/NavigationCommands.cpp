@@ -1,33 +1,35 @@
 // The date window's five commands: a month or a year back or forward, and back to today.
+#include "commands/ViewCommands.h"
+
 #include "chart/CycloraView.h"
 
 // A refused move repaints too: the chart simply shows the same window again.
-void CCycloraView::OnMonthBack()
+void CViewCommands::OnMonthBack()
 {
-    ShiftDate(-1);
-    Invalidate(true);
+    m_pView->ShiftDate(-1);
+    m_pView->Invalidate(true);
 }
 
-void CCycloraView::OnMonthForward()
+void CViewCommands::OnMonthForward()
 {
-    ShiftDate(1);
-    Invalidate(true);
+    m_pView->ShiftDate(1);
+    m_pView->Invalidate(true);
 }
 
-void CCycloraView::OnYearBack()
+void CViewCommands::OnYearBack()
 {
-    ShiftDate(-2);
-    Invalidate(true);
+    m_pView->ShiftDate(-2);
+    m_pView->Invalidate(true);
 }
 
-void CCycloraView::OnYearForward()
+void CViewCommands::OnYearForward()
 {
-    ShiftDate(2);
-    Invalidate(true);
+    m_pView->ShiftDate(2);
+    m_pView->Invalidate(true);
 }
 
-void CCycloraView::OnToday()
+void CViewCommands::OnToday()
 {
-    ShiftDate(0);
-    Invalidate(true);
+    m_pView->ShiftDate(0);
+    m_pView->Invalidate(true);
 }

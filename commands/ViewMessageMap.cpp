@@ -1,41 +1,64 @@
-// The chart view's message map.
+// The chart view's message map: which of CViewCommands' handlers answers each command.
 #include "commands/ViewMessageMap.h"
 
 #include "chart/CycloraView.h"
+#include "commands/ViewCommands.h"
 #include "resources/Resource.h"
 
 #include <array>
 
 namespace {
 
-using Entry = CMessageMapEntry<CCycloraView>;
+using Entry = CMessageMapEntry<CViewCommands>;
 
 const std::array kViewMap{
-    Entry{ID_MONTH_BACK, &CCycloraView::OnMonthBack, nullptr},
-    Entry{ID_MONTH_FORWARD, &CCycloraView::OnMonthForward, nullptr},
-    Entry{ID_YEAR_BACK, &CCycloraView::OnYearBack, nullptr},
-    Entry{ID_YEAR_FORWARD, &CCycloraView::OnYearForward, nullptr},
-    Entry{ID_TODAY, &CCycloraView::OnToday, nullptr},
-    Entry{ID_NORMAL_VIEW, &CCycloraView::OnNormalView, &CCycloraView::OnUpdateNormalView},
-    Entry{ID_VIEW_PHYSICAL, &CCycloraView::OnViewPhysical, &CCycloraView::OnUpdateViewPhysical},
-    Entry{ID_VIEW_INTELLECTUAL, &CCycloraView::OnViewIntellectual, &CCycloraView::OnUpdateViewIntellectual},
-    Entry{ID_VIEW_EMOTIONAL, &CCycloraView::OnViewEmotional, &CCycloraView::OnUpdateViewEmotional},
-    Entry{ID_VIEW_INTUITIVE, &CCycloraView::OnViewIntuitive, &CCycloraView::OnUpdateViewIntuitive},
-    Entry{ID_VIEW_COMPOSITE, &CCycloraView::OnViewComposite, &CCycloraView::OnUpdateViewComposite},
-    Entry{ID_VIEW_FEMALE, &CCycloraView::OnViewFemale, &CCycloraView::OnUpdateViewFemale},
-    Entry{ID_PEN_WIDTH, &CCycloraView::OnPenWidth, &CCycloraView::OnUpdatePenWidth},
-    Entry{ID_STRETCH_COMPOSITE, &CCycloraView::OnStretchComposite, &CCycloraView::OnUpdateStretchComposite},
-    Entry{ID_COMPARE_GRAPHS, &CCycloraView::OnCompareGraphs, &CCycloraView::OnUpdateCompareGraphs},
-    Entry{ID_DISPLAY_MEMBERS, &CCycloraView::OnDisplayMembers, nullptr},
-    Entry{ID_HELP_HINTS, &CCycloraView::OnHelpHints, nullptr},
-    // Printing belongs to the framework, which runs the view's printing hooks around the job.
-    Entry{ID_FILE_PRINT, &CCycloraView::OnFilePrint, nullptr},
-    Entry{ID_FILE_PRINT_PREVIEW, &CCycloraView::OnFilePrintPreview, nullptr},
+    Entry{ID_MONTH_BACK, &CViewCommands::OnMonthBack, nullptr},
+    Entry{ID_MONTH_FORWARD, &CViewCommands::OnMonthForward, nullptr},
+    Entry{ID_YEAR_BACK, &CViewCommands::OnYearBack, nullptr},
+    Entry{ID_YEAR_FORWARD, &CViewCommands::OnYearForward, nullptr},
+    Entry{ID_TODAY, &CViewCommands::OnToday, nullptr},
+    Entry{ID_NORMAL_VIEW, &CViewCommands::OnNormalView, &CViewCommands::OnUpdateNormalView},
+    Entry{ID_VIEW_PHYSICAL, &CViewCommands::OnViewPhysical, &CViewCommands::OnUpdateViewPhysical},
+    Entry{ID_VIEW_INTELLECTUAL, &CViewCommands::OnViewIntellectual, &CViewCommands::OnUpdateViewIntellectual},
+    Entry{ID_VIEW_EMOTIONAL, &CViewCommands::OnViewEmotional, &CViewCommands::OnUpdateViewEmotional},
+    Entry{ID_VIEW_INTUITIVE, &CViewCommands::OnViewIntuitive, &CViewCommands::OnUpdateViewIntuitive},
+    Entry{ID_VIEW_COMPOSITE, &CViewCommands::OnViewComposite, &CViewCommands::OnUpdateViewComposite},
+    Entry{ID_VIEW_FEMALE, &CViewCommands::OnViewFemale, &CViewCommands::OnUpdateViewFemale},
+    Entry{ID_PEN_WIDTH, &CViewCommands::OnPenWidth, &CViewCommands::OnUpdatePenWidth},
+    Entry{ID_STRETCH_COMPOSITE, &CViewCommands::OnStretchComposite, &CViewCommands::OnUpdateStretchComposite},
+    Entry{ID_COMPARE_GRAPHS, &CViewCommands::OnCompareGraphs, &CViewCommands::OnUpdateCompareGraphs},
+    Entry{ID_DISPLAY_MEMBERS, &CViewCommands::OnDisplayMembers, nullptr},
+    Entry{ID_HELP_HINTS, &CViewCommands::OnHelpHints, nullptr},
+    Entry{ID_FILE_PRINT, &CViewCommands::OnFilePrint, nullptr},
+    Entry{ID_FILE_PRINT_PREVIEW, &CViewCommands::OnFilePrintPreview, nullptr},
 };
 
 } // namespace
 
+bool CViewCommands::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
+{
+    return DispatchCommand<CViewCommands>(this, kViewMap, id, pCmdUI);
+}
+
+void CViewCommands::OnNormalView()
+{
+    m_pView->OnNormalView();
+}
+
+void CViewCommands::OnFilePrint()
+{
+    m_pView->OnFilePrint();
+}
+
+void CViewCommands::OnFilePrintPreview()
+{
+    m_pView->OnFilePrintPreview();
+}
+
 bool RouteViewCommand(CCycloraView* view, UINT id, CCmdUI* pCmdUI)
 {
-    return view && DispatchCommand<CCycloraView>(view, kViewMap, id, pCmdUI);
+    if (!view)
+        return false;
+    CViewCommands commands(*view);
+    return commands.OnCmdMsg(id, pCmdUI);
 }

@@ -16,6 +16,6 @@ public:
 
 protected:
     // The control's colours are set once it is bound to its widget: text in m_crText on m_crBack, the whole
-    // control filled with m_brBack.
+    // control filled with m_brBack while it shows a text.
     void PreSubclassWindow() override;
 };

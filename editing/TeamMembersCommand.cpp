@@ -1,4 +1,4 @@
-// Setting > Team Members: the document runs the Team members dialog on itself and refreshes the chart.
+// Setting > Team Members: the Team members dialog on the document, then the chart refreshed.
 #include "editing/TeamMembersCommand.h"
 
 #include "chart/CycloraView.h"
@@ -6,28 +6,40 @@
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
 
+#include <array>
+
 namespace {
 
-const CMessageMapEntry<CCycloraDoc> kDocumentMap[] = {
-    {ID_SETTING_TEAM_MEMBERS, &CCycloraDoc::OnSettingTeamMembers, nullptr},
+using Entry = CMessageMapEntry<CTeamMembersCommand>;
+
+const std::array kDocumentMap{
+    Entry{ID_SETTING_TEAM_MEMBERS, &CTeamMembersCommand::OnSettingTeamMembers, nullptr},
 };
 
 } // namespace
 
-bool RouteDocumentCommand(CCycloraDoc* pDoc, UINT id, CCmdUI* pCmdUI)
+bool CTeamMembersCommand::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
 {
-    return pDoc && DispatchCommand(pDoc, std::span<const CMessageMapEntry<CCycloraDoc>>(kDocumentMap), id, pCmdUI);
+    return DispatchCommand<CTeamMembersCommand>(this, kDocumentMap, id, pCmdUI);
 }
 
-void CCycloraDoc::OnSettingTeamMembers()
+bool RouteDocumentCommand(CCycloraDoc* pDoc, UINT id, CCmdUI* pCmdUI)
+{
+    if (!pDoc)
+        return false;
+    CTeamMembersCommand command(*pDoc);
+    return command.OnCmdMsg(id, pCmdUI);
+}
+
+void CTeamMembersCommand::OnSettingTeamMembers()
 {
     // The dialog works on the member list itself; how it was closed tells nothing, the modified flag does.
     CTeamMembersDlg dlg;
-    dlg.m_pDoc = this;
+    dlg.m_pDoc = m_pDoc;
     dlg.DoModal();
-    if (!IsModified())
+    if (!m_pDoc->IsModified())
         return;
-    if (auto* view = dynamic_cast<CCycloraView*>(GetFirstView()))
+    if (auto* view = dynamic_cast<CCycloraView*>(m_pDoc->GetFirstView()))
         view->UpdateLayout();
-    UpdateAllViews(nullptr, 0, nullptr);
+    m_pDoc->UpdateAllViews(nullptr, 0, nullptr);
 }

@@ -19,16 +19,16 @@ namespace {
 
 const QString kAddingCaption = QStringLiteral("Adding new member");
 
-// The lengths "Reset  Cycles " puts back, and in this order.
+// The period edits "Reset  Cycles " puts back to a new member's lengths, and in this order.
 struct StandardLength {
     int id;
-    int days;
+    std::int32_t CBeing::*period;
 };
 constexpr StandardLength kStandardLengths[] = {
-    {IDC_EMOTIONAL_PERIOD, 28},
-    {IDC_INTELLECTUAL_PERIOD, 33},
-    {IDC_INTUITIVE_PERIOD, 38},
-    {IDC_PHYSICAL_PERIOD, 23},
+    {IDC_EMOTIONAL_PERIOD, &CBeing::m_nEmotionalPeriod},
+    {IDC_INTELLECTUAL_PERIOD, &CBeing::m_nIntellectualPeriod},
+    {IDC_INTUITIVE_PERIOD, &CBeing::m_nIntuitivePeriod},
+    {IDC_PHYSICAL_PERIOD, &CBeing::m_nPhysicalPeriod},
 };
 
 // The period edits are exactly the ones with a standard length.
@@ -140,52 +140,16 @@ CBeing* CTeamMembersDlg::NewMember()
 
 void CTeamMembersDlg::RecordToDialog(const CBeing* record)
 {
-    m_strName = record->m_strName;
-    m_nBirthYear = record->m_nBirthYear;
-    m_nBirthDay = record->m_nBirthDay;
-    m_nBirthMonth = record->m_nBirthMonth;
-    m_nPhysicalPhase = record->m_nPhysicalPhase;
-    m_nEmotionalPhase = record->m_nEmotionalPhase;
-    m_nIntuitivePhase = record->m_nIntuitivePhase;
-    m_nIntellectualPhase = record->m_nIntellectualPhase;
-    m_nPhysicalPeriod = record->m_nPhysicalPeriod;
-    m_nEmotionalPeriod = record->m_nEmotionalPeriod;
-    m_nIntuitivePeriod = record->m_nIntuitivePeriod;
-    m_nIntellectualPeriod = record->m_nIntellectualPeriod;
-    m_nMenstrualCycle = record->m_nMenstrualCycle;
-    m_nCycleStartYear = record->m_nCycleStartYear;
-    m_nCycleStartDay = record->m_nCycleStartDay;
-    m_nCycleStartMonth = record->m_nCycleStartMonth;
-    m_nPeriodLength = record->m_nPeriodLength;
-    m_strPassword = record->m_strPassword;
-    m_bDisplayFemale = record->m_bDisplayFemale;
-    m_nOvulationDay = record->m_nOvulationDay;
+    m_workingCopy = *record;
 }
 
 void CTeamMembersDlg::DialogToRecord(CBeing* record)
 {
-    if (m_nMenstrualCycle == 0)
-        m_strPassword.clear();
-    record->m_strName = m_strName;
-    record->m_nBirthYear = m_nBirthYear;
-    record->m_nBirthDay = m_nBirthDay;
-    record->m_nBirthMonth = m_nBirthMonth;
-    record->m_nPhysicalPhase = m_nPhysicalPhase;
-    record->m_nEmotionalPhase = m_nEmotionalPhase;
-    record->m_nIntuitivePhase = m_nIntuitivePhase;
-    record->m_nIntellectualPhase = m_nIntellectualPhase;
-    record->m_nPhysicalPeriod = m_nPhysicalPeriod;
-    record->m_nEmotionalPeriod = m_nEmotionalPeriod;
-    record->m_nIntuitivePeriod = m_nIntuitivePeriod;
-    record->m_nIntellectualPeriod = m_nIntellectualPeriod;
-    record->m_nMenstrualCycle = m_nMenstrualCycle;
-    record->m_nCycleStartYear = m_nCycleStartYear;
-    record->m_nCycleStartDay = m_nCycleStartDay;
-    record->m_nCycleStartMonth = m_nCycleStartMonth;
-    record->m_nPeriodLength = m_nPeriodLength;
-    record->m_strPassword = m_strPassword;
-    record->m_bDisplayFemale = m_bDisplayFemale;
-    record->m_nOvulationDay = m_nOvulationDay;
+    if (m_workingCopy.m_nMenstrualCycle == 0)
+        m_workingCopy.m_strPassword.clear();
+    const BOOL display = record->m_bDisplay;
+    *record = m_workingCopy;
+    record->m_bDisplay = display;
 }
 
 void CTeamMembersDlg::StoreWorkingCopy()
@@ -201,30 +165,30 @@ void CTeamMembersDlg::StoreWorkingCopy()
 
 void CTeamMembersDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_BIRTH_DAY, m_nBirthDay);
-    DDV_MinMaxInt(pDX, m_nBirthDay, 1, 31);
-    DDX_Text(pDX, IDC_BIRTH_MONTH, m_nBirthMonth);
-    DDV_MinMaxInt(pDX, m_nBirthMonth, 1, 12);
-    DDX_Text(pDX, IDC_BIRTH_YEAR, m_nBirthYear);
-    DDV_MinMaxInt(pDX, m_nBirthYear, 1000, 10000);
-    DDX_Text(pDX, IDC_EMOTIONAL_PERIOD, m_nEmotionalPeriod);
-    DDV_MinMaxInt(pDX, m_nEmotionalPeriod, 10, 99);
+    DDX_Text(pDX, IDC_BIRTH_DAY, m_workingCopy.m_nBirthDay);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nBirthDay, 1, 31);
+    DDX_Text(pDX, IDC_BIRTH_MONTH, m_workingCopy.m_nBirthMonth);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nBirthMonth, 1, 12);
+    DDX_Text(pDX, IDC_BIRTH_YEAR, m_workingCopy.m_nBirthYear);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nBirthYear, 1000, 10000);
+    DDX_Text(pDX, IDC_EMOTIONAL_PERIOD, m_workingCopy.m_nEmotionalPeriod);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nEmotionalPeriod, 10, 99);
     DDX_Check(pDX, IDC_FEMALE, m_bFemale);
-    DDX_Text(pDX, IDC_INTELLECTUAL_PERIOD, m_nIntellectualPeriod);
-    DDV_MinMaxInt(pDX, m_nIntellectualPeriod, 10, 99);
-    DDX_Text(pDX, IDC_INTUITIVE_PERIOD, m_nIntuitivePeriod);
-    DDV_MinMaxInt(pDX, m_nIntuitivePeriod, 10, 99);
+    DDX_Text(pDX, IDC_INTELLECTUAL_PERIOD, m_workingCopy.m_nIntellectualPeriod);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nIntellectualPeriod, 10, 99);
+    DDX_Text(pDX, IDC_INTUITIVE_PERIOD, m_workingCopy.m_nIntuitivePeriod);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nIntuitivePeriod, 10, 99);
     ExchangeName(pDX);
-    DDX_Text(pDX, IDC_PHYSICAL_PERIOD, m_nPhysicalPeriod);
-    DDV_MinMaxInt(pDX, m_nPhysicalPeriod, 10, 99);
-    DDX_Text(pDX, IDC_EMOTIONAL_PHASE, m_nEmotionalPhase);
-    DDV_MinMaxInt(pDX, m_nEmotionalPhase, -16, 16);
-    DDX_Text(pDX, IDC_INTELLECTUAL_PHASE, m_nIntellectualPhase);
-    DDV_MinMaxInt(pDX, m_nIntellectualPhase, -16, 16);
-    DDX_Text(pDX, IDC_INTUITIVE_PHASE, m_nIntuitivePhase);
-    DDV_MinMaxInt(pDX, m_nIntuitivePhase, -16, 16);
-    DDX_Text(pDX, IDC_PHYSICAL_PHASE, m_nPhysicalPhase);
-    DDV_MinMaxInt(pDX, m_nPhysicalPhase, -16, 16);
+    DDX_Text(pDX, IDC_PHYSICAL_PERIOD, m_workingCopy.m_nPhysicalPeriod);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nPhysicalPeriod, 10, 99);
+    DDX_Text(pDX, IDC_EMOTIONAL_PHASE, m_workingCopy.m_nEmotionalPhase);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nEmotionalPhase, -16, 16);
+    DDX_Text(pDX, IDC_INTELLECTUAL_PHASE, m_workingCopy.m_nIntellectualPhase);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nIntellectualPhase, -16, 16);
+    DDX_Text(pDX, IDC_INTUITIVE_PHASE, m_workingCopy.m_nIntuitivePhase);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nIntuitivePhase, -16, 16);
+    DDX_Text(pDX, IDC_PHYSICAL_PHASE, m_workingCopy.m_nPhysicalPhase);
+    DDV_MinMaxInt(pDX, m_workingCopy.m_nPhysicalPhase, -16, 16);
 }
 
 void CTeamMembersDlg::ExchangeName(CDataExchange* pDX)
@@ -235,14 +199,14 @@ void CTeamMembersDlg::ExchangeName(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate && !pDX->HasFailed()) {
         CComboBox& box = NameBox();
         for (int i = 0; i < box.GetCount(); ++i) {
-            if (box.GetLBText(i) == m_strName) {
+            if (box.GetLBText(i) == m_workingCopy.m_strName) {
                 pDX->PrepareCtrl(IDC_MEMBER_NAME);
                 box.SetCurSel(i);
                 return;
             }
         }
     }
-    DDX_CBString(pDX, IDC_MEMBER_NAME, m_strName);
+    DDX_CBString(pDX, IDC_MEMBER_NAME, m_workingCopy.m_strName);
 }
 
 bool CTeamMembersDlg::OnInitDialog()
@@ -356,7 +320,7 @@ void CTeamMembersDlg::OnSelchangeMemberName()
     m_nMode = MODE_SELECTED;
     for (int id : {IDC_CYCLE_SPIN, IDC_FEMALE, IDC_RESET_CYCLES})
         Enable(id, true);
-    const bool female = m_nMenstrualCycle != 0;
+    const bool female = m_workingCopy.m_nMenstrualCycle != 0;
     CheckDlgButton(IDC_FEMALE, female ? 1 : 0);
     Enable(IDC_SETUP_EDIT, female);
     Enable(IDC_PASSWORD, female);
@@ -391,7 +355,8 @@ bool CTeamMembersDlg::CheckName()
 
 bool CTeamMembersDlg::CheckBirthDate()
 {
-    const QString problem = BirthDateProblem(m_nBirthDay, m_nBirthMonth, m_nBirthYear);
+    const QString problem =
+        BirthDateProblem(m_workingCopy.m_nBirthDay, m_workingCopy.m_nBirthMonth, m_workingCopy.m_nBirthYear);
     if (problem.isEmpty())
         return true;
     AfxMessageBox(problem, QStringLiteral("Birthday Setup"), MB_ICONSTOP);
@@ -424,7 +389,7 @@ void CTeamMembersDlg::OnAddMember()
     m_pNewMember = CreateNewMember();
     if (!m_pNewMember)
         ReportNoMemory();
-    NameBox().AddString(m_strName);
+    NameBox().AddString(m_workingCopy.m_strName);
     Enable(IDC_DELETE_MEMBER, true);
     m_nMode = MODE_SELECTED;
     Enable(IDOK, true);
@@ -506,8 +471,9 @@ void CTeamMembersDlg::OnDeltaposCycleSpin(NMHDR*, LRESULT* pResult)
 
 void CTeamMembersDlg::OnResetCycles()
 {
+    const CBeing standard;
     for (const StandardLength& length : kStandardLengths)
-        SetDlgItemText(length.id, QString::number(length.days));
+        SetDlgItemText(length.id, QString::number(standard.*length.period));
     if (m_nMode == MODE_SELECTED)
         m_nMode = MODE_EDITED;
 }
@@ -520,13 +486,13 @@ void CTeamMembersDlg::OnFemale()
     }
     Enable(IDC_SETUP_EDIT, false);
     Enable(IDC_PASSWORD, false);
-    m_nMenstrualCycle = 0;
-    m_nCycleStartDay = 1;
-    m_nCycleStartMonth = 1;
-    m_nCycleStartYear = 1000;
-    m_bDisplayFemale = 1;
-    m_strPassword.clear();
-    m_nPeriodLength = 0;
+    m_workingCopy.m_nMenstrualCycle = 0;
+    m_workingCopy.m_nCycleStartDay = 1;
+    m_workingCopy.m_nCycleStartMonth = 1;
+    m_workingCopy.m_nCycleStartYear = 1000;
+    m_workingCopy.m_bDisplayFemale = 1;
+    m_workingCopy.m_strPassword.clear();
+    m_workingCopy.m_nPeriodLength = 0;
     // The reset is a change of the shown member like any other: it waits for the commit, which OK or picking
     // another entry then makes, instead of being dropped without a word.
     if (m_nMode == MODE_SELECTED)
@@ -536,47 +502,35 @@ void CTeamMembersDlg::OnFemale()
 void CTeamMembersDlg::OnSetupEdit()
 {
     CTeamSetupDlg setup;
-    setup.m_nCycleStartDay = m_nCycleStartDay;
-    setup.m_nCycleStartMonth = m_nCycleStartMonth;
-    setup.m_bDisplayFemale = m_bDisplayFemale;
-    setup.m_nCycleStartYear = m_nCycleStartYear;
-    setup.m_nPeriodLength = m_nPeriodLength;
-    setup.m_nMenstrualCycle = m_nMenstrualCycle;
-    setup.m_nOvulationDay = m_nOvulationDay;
-
-    if (!m_strPassword.isEmpty()) {
+    if (!m_workingCopy.m_strPassword.isEmpty()) {
         CPasswordDlg password;
-        password.m_strPassword = m_strPassword;
+        password.m_strPassword = m_workingCopy.m_strPassword;
         password.m_bCheck = 1;
         if (password.DoModal() != IDOK)
             return;
         if (password.m_bChanged) {
-            m_strPassword = password.m_strPassword;
+            m_workingCopy.m_strPassword = password.m_strPassword;
             StoreWorkingCopy();
         }
         setup.m_bPasswordSet = 1;
     }
 
+    // The record goes in after the password step, which may have changed the password.
+    setup.m_record = m_workingCopy;
     if (setup.DoModal() != IDOK)
         return;
-    m_nCycleStartDay = setup.m_nCycleStartDay;
-    m_nCycleStartMonth = setup.m_nCycleStartMonth;
-    m_bDisplayFemale = setup.m_bDisplayFemale;
-    m_nCycleStartYear = setup.m_nCycleStartYear;
-    m_nPeriodLength = setup.m_nPeriodLength;
-    m_nMenstrualCycle = setup.m_nMenstrualCycle;
-    m_nOvulationDay = setup.m_nOvulationDay;
-    Enable(IDC_PASSWORD, m_nMenstrualCycle != 0);
+    m_workingCopy = setup.m_record;
+    Enable(IDC_PASSWORD, m_workingCopy.m_nMenstrualCycle != 0);
     StoreWorkingCopy();
 }
 
 void CTeamMembersDlg::OnPassword()
 {
     CPasswordDlg password;
-    password.m_strPassword = m_strPassword;
+    password.m_strPassword = m_workingCopy.m_strPassword;
     password.m_bSetMode = 1;
     if (password.DoModal() == IDOK && password.m_bChanged) {
-        m_strPassword = password.m_strPassword;
+        m_workingCopy.m_strPassword = password.m_strPassword;
         StoreWorkingCopy();
     }
 }

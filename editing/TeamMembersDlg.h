@@ -1,14 +1,13 @@
 // CTeamMembersDlg: the Team members dialog, which adds, renames, retunes and removes members directly in the
-// team document's list, one member at a time through a working copy of its fields.
+// team document's list, one member at a time through a working copy of its record.
 #pragma once
 
 #include "framework/widgets/Dialog.h"
+#include "model/Being.h"
 
 #include <QString>
-#include <cstdint>
 #include <memory>
 
-class CBeing;
 class CCycloraDoc;
 
 class CTeamMembersDlg : public CDialog {
@@ -30,30 +29,13 @@ public:
     int m_nMode = MODE_BLANK;
     int m_bFemale = 0; // what the "female gender" check box exchanges
 
-    // The working copy: every field of a member but m_bDisplay, under the record's names.
-    QString m_strName;
-    std::int32_t m_nBirthYear = 0;
-    std::int32_t m_nBirthDay = 0;
-    std::int32_t m_nBirthMonth = 0;
-    std::int32_t m_nPhysicalPhase = 0;
-    std::int32_t m_nEmotionalPhase = 0;
-    std::int32_t m_nIntuitivePhase = 0;
-    std::int32_t m_nIntellectualPhase = 0;
-    std::int32_t m_nPhysicalPeriod = 0;
-    std::int32_t m_nEmotionalPeriod = 0;
-    std::int32_t m_nIntuitivePeriod = 0;
-    std::int32_t m_nIntellectualPeriod = 0;
-    std::int32_t m_nMenstrualCycle = 0;
-    std::int32_t m_nCycleStartYear = 0;
-    std::int32_t m_nCycleStartDay = 0;
-    std::int32_t m_nCycleStartMonth = 0;
-    std::int32_t m_nPeriodLength = 0;
-    QString m_strPassword; // the stored (hashed) form, never typed text
-    std::int32_t m_bDisplayFemale = 0;
-    std::int32_t m_nOvulationDay = 0;
+    // The working copy of the member the mode names: every field but m_bDisplay is exchanged with the
+    // controls and dialogs, and stored back into the record.
+    CBeing m_workingCopy;
 
-    // Copies the 20 fields between a record and the working copy, unchecked. A member without a menstrual
-    // cycle never keeps a password, so DialogToRecord empties it first in that case.
+    // Copies a record into the working copy and back, unchecked, leaving the record's display flag as it
+    // is. A member without a menstrual cycle never keeps a password, so DialogToRecord empties it first in
+    // that case.
     void RecordToDialog(const CBeing* record);
     void DialogToRecord(CBeing* record);
     // Puts the working copy where the mode says (the shown member, the new-member record, or, while edits

@@ -4,20 +4,16 @@
 
 #include "editing/ColorStatic.h"
 #include "framework/widgets/Dialog.h"
+#include "model/Being.h"
 
 class CTeamSetupDlg : public CDialog {
 public:
     explicit CTeamSetupDlg(QWidget* pParent = nullptr);
     ~CTeamSetupDlg() override;
 
-    // The seven values edited, named as in CBeing; given and taken back by the caller.
-    int m_nCycleStartDay = 0;
-    int m_nCycleStartMonth = 0;
-    int m_bDisplayFemale = 0;
-    int m_nCycleStartYear = 0;
-    int m_nPeriodLength = 0;
-    int m_nMenstrualCycle = 0;
-    int m_nOvulationDay = 0;
+    // The member's record, given and taken back by the caller; the dialog edits its seven female-cycle
+    // fields (cycle, period, ovulation day, cycle start, display flag) and leaves the rest alone.
+    CBeing m_record;
     int m_bPasswordSet = 0; // set by the caller when the Password dialog was passed on the way in
 
     CEdit m_editCycle;

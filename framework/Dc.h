@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-enum : int { PS_SOLID = 0, PS_DOT = 2 };
+enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2 };
 enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
 
 class CGdiObject {

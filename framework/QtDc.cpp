@@ -368,6 +368,8 @@ void CQtDC::DoSelectPen(const CPen& pen)
     }
     if (log.style == PS_DOT)
         m_pen.setStyle(Qt::DotLine);
+    else if (log.style == PS_DASH)
+        m_pen.setStyle(Qt::DashLine);
     // One-pixel lines lie on pixel centres; smoothing them would only blur them (and costs the dotted ones
     // a slow path).
     m_painter.setRenderHint(QPainter::Antialiasing, !m_bThinPen);
@@ -452,7 +454,8 @@ void CQtDC::DoPolyline(const CPoint* points, int count)
 {
     MapPoints(points, count);
     static thread_local CWideLineOutline wideLine; // its buffers are kept from one curve to the next
-    if (m_bRaster && !m_bThinPen && m_painter.worldTransform().isIdentity() &&
+    // The outline is of a solid line; dashes are left to the painter.
+    if (m_bRaster && !m_bThinPen && m_pen.style() == Qt::SolidLine && m_painter.worldTransform().isIdentity() &&
         wideLine.Make(m_mapped, m_pen.widthF())) {
         // The chart's curves: a wide stroke of hundreds of short segments is by far the dearest thing the
         // painter draws, so it gets the outline of its pixels instead.

@@ -31,11 +31,6 @@ public:
     qsizetype CountPlainPasswords() const;
     bool HashPlainPasswords(const std::function<bool(qsizetype done, qsizetype total)>& keepGoing = {});
 
-    // Setting > Team Members: runs the Team members dialog on this document, then refreshes the chart.
-    // Defined with the dialog in editing/, which also holds the document's message map
-    // (RouteDocumentCommand), so that this layer stays free of widgets.
-    void OnSettingTeamMembers();
-
     CMemberList m_memberList; // owned; display and file order
     BOOL m_bShowPhysical = 1;
     BOOL m_bShowIntellectual = 1;

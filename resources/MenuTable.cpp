@@ -69,6 +69,16 @@ constexpr std::array kAccelerators{
     CAccelDef{QKeyCombination(Qt::Key_F6), ID_NEXT_PANE}, CAccelDef{Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
 };
 
+// The date buttons have no menu item; these keys reach them. Plain Page Up and Page Down stay with the
+// chart, which scrolls by them at its real size.
+constexpr std::array kNavigationKeys{
+    CAccelDef{Qt::CTRL | Qt::Key_PageUp, ID_MONTH_BACK},
+    CAccelDef{Qt::CTRL | Qt::Key_PageDown, ID_MONTH_FORWARD},
+    CAccelDef{Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp, ID_YEAR_BACK},
+    CAccelDef{Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown, ID_YEAR_FORWARD},
+    CAccelDef{Qt::CTRL | Qt::Key_Home, ID_TODAY},
+};
+
 constexpr CToolButtonDef kToolSeparator{ID_SEPARATOR, nullptr};
 
 constexpr std::array kToolbar{
@@ -103,6 +113,11 @@ std::span<const CPopupDef> MainMenu()
 std::span<const CAccelDef> MainAccelerators()
 {
     return kAccelerators;
+}
+
+std::span<const CAccelDef> NavigationKeys()
+{
+    return kNavigationKeys;
 }
 
 std::span<const CToolButtonDef> MainToolbar()

@@ -3,6 +3,7 @@
 #include "commands/dialogs/DisplayMembersDlg.h"
 
 #include "chart/CycloraView.h"
+#include "commands/ViewCommands.h"
 #include "model/CycloraDoc.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
@@ -73,12 +74,12 @@ void CDisplayMembersDlg::OnDisplayCheck()
     m_pDoc->SetModifiedFlag(TRUE);
 }
 
-void CCycloraView::OnDisplayMembers()
+void CViewCommands::OnDisplayMembers()
 {
     CDisplayMembersDlg dlg;
-    dlg.m_pDoc = GetDocument();
+    dlg.m_pDoc = m_pView->GetDocument();
     dlg.DoModal();
     // The flags changed in place and Esc undoes nothing, so the chart is laid out again however it closed.
-    UpdateLayout();
-    Invalidate(true);
+    m_pView->UpdateLayout();
+    m_pView->Invalidate(true);
 }

@@ -3,6 +3,7 @@
 #include "commands/dialogs/HintsDlg.h"
 
 #include "chart/CycloraView.h"
+#include "commands/ViewCommands.h"
 #include "resources/DialogTemplates.h"
 #include "resources/HintTexts.h"
 #include "resources/Resource.h"
@@ -64,7 +65,7 @@ void CHintsDlg::OnSelchangeHintTabs(NMHDR*, LRESULT* pResult)
         *pResult = 0;
 }
 
-void CCycloraView::OnHelpHints()
+void CViewCommands::OnHelpHints()
 {
     CHintsDlg dlg;
     dlg.m_strText = CHintsDlg::BuildStartText();

@@ -1,9 +1,15 @@
 // The edit, drop-down combo box, up-down and check box widgets of the dialog layer.
 #include "framework/widgets/ControlWidgets.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
@@ -11,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -35,6 +42,19 @@ private:
     CEditWidget* m_pEdit;
 };
 
+// The application's style with a bullet for the characters of a masked edit.
+class CBulletMaskStyle : public QProxyStyle {
+public:
+    CBulletMaskStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_LineEdit_PasswordCharacter)
+            return 0x2022;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 CEditWidget::CEditWidget(QWidget* parent) : QLineEdit(parent)
@@ -56,6 +76,38 @@ bool CEditWidget::Accepts(const QString& text) const
             return false;
     }
     return true;
+}
+
+void CEditWidget::SetCharLimit(int limit)
+{
+    m_nCharLimit = limit;
+    if (echoMode() == QLineEdit::Password && limit > 0)
+        MakeRoomForMask();
+}
+
+QChar CEditWidget::MaskCharacter() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return QChar(style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, this));
+}
+
+void CEditWidget::MakeRoomForMask()
+{
+    const auto shortBy = [this] {
+        return m_nCharLimit * fontMetrics().horizontalAdvance(MaskCharacter()) - TextRoom();
+    };
+    if (shortBy() > 0) {
+        // The bullet is the style's dot at a text's size; one style object serves every masked edit.
+        static QPointer<QStyle> bulletStyle;
+        if (!bulletStyle) {
+            bulletStyle = new CBulletMaskStyle;
+            bulletStyle->setParent(qApp);
+        }
+        setStyle(bulletStyle);
+    }
+    if (const int missing = shortBy(); missing > 0)
+        resize(width() + missing, height());
 }
 
 int CEditWidget::TextRoom() const
@@ -82,9 +134,9 @@ void CEditWidget::focusOutEvent(QFocusEvent* event)
         onKillFocus();
 }
 
-CDropDownComboWidget::CDropDownComboWidget(QWidget* parent, int listHeight)
+CDropDownComboWidget::CDropDownComboWidget(QWidget* parent)
     : QWidget(parent), m_pEdit(new CEditWidget(this)), m_pArrow(new QToolButton(this)),
-      m_pPopup(new QFrame(this, Qt::Popup)), m_pList(new QListWidget(m_pPopup)), m_nListHeight(listHeight)
+      m_pPopup(new QFrame(this, Qt::Popup)), m_pList(new QListWidget(m_pPopup))
 {
     m_pArrow->setArrowType(Qt::DownArrow);
     m_pArrow->setFocusPolicy(Qt::NoFocus);
@@ -96,6 +148,9 @@ CDropDownComboWidget::CDropDownComboWidget(QWidget* parent, int listHeight)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pList);
     m_pList->setFocusPolicy(Qt::StrongFocus);
+    m_pList->setUniformItemSizes(true);
+    // The popup's height counts the rows it shows, not what a scroll area would like at least.
+    m_pList->setMinimumSize(1, 1);
     m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pList->installEventFilter(this);
     m_pEdit->installEventFilter(this);
@@ -156,9 +211,28 @@ void CDropDownComboWidget::ShowPopup()
         const QSignalBlocker blocker(m_pList);
         m_pList->setCurrentRow(CurrentIndex());
     }
-    m_pPopup->setGeometry(QRect(mapToGlobal(QPoint(0, height())), QSize(width(), std::max(m_nListHeight, 20))));
+    m_pPopup->setGeometry(PopupGeometry());
     m_pPopup->show();
     m_pList->setFocus(Qt::PopupFocusReason);
+}
+
+// Whole rows, one for each entry as far as the screen has room: below the box, or above it when more of the
+// list fits there.
+QRect CDropDownComboWidget::PopupGeometry() const
+{
+    const int rowHeight = std::max(Count() > 0 ? m_pList->sizeHintForRow(0) : 0, fontMetrics().height());
+    const int frames = 2 * (m_pPopup->frameWidth() + m_pList->frameWidth());
+    const QPoint top = mapToGlobal(QPoint(0, 0));
+    const QScreen* shown = screen();
+    const QRect available = shown ? shown->availableGeometry() : QRect(top, QSize(width(), 20 * rowHeight));
+    const int below = available.bottom() + 1 - (top.y() + height());
+    const int above = top.y() - available.top();
+    const auto rowsWithin = [&](int room) { return std::max((room - frames) / rowHeight, 1); };
+    const int wanted = std::max(Count(), 1);
+    const bool dropUp = rowsWithin(below) < wanted && above > below;
+    const int rows = std::min(wanted, rowsWithin(dropUp ? above : below));
+    const int popupHeight = rows * rowHeight + frames;
+    return {QPoint(top.x(), dropUp ? top.y() - popupHeight : top.y() + height()), QSize(width(), popupHeight)};
 }
 
 void CDropDownComboWidget::HidePopup()
@@ -232,6 +306,8 @@ CUpDownWidget::CUpDownWidget(QWidget* parent, bool horizontal, bool wrap, bool s
 {
     m_pDecrease->setArrowType(horizontal ? Qt::LeftArrow : Qt::DownArrow);
     m_pIncrease->setArrowType(horizontal ? Qt::RightArrow : Qt::UpArrow);
+    m_pDecrease->setAccessibleName(QCoreApplication::translate("CUpDownWidget", "Decrease"));
+    m_pIncrease->setAccessibleName(QCoreApplication::translate("CUpDownWidget", "Increase"));
     // The arrows never take the focus, so the edit they serve keeps it.
     for (QToolButton* button : {m_pDecrease, m_pIncrease}) {
         button->setFocusPolicy(Qt::NoFocus);
@@ -265,6 +341,9 @@ QWidget* CUpDownWidget::SetBuddy(QWidget* buddy)
 {
     QWidget* previous = m_pBuddy;
     m_pBuddy = buddy;
+    // A reader hears the arrows as stepping the value they serve.
+    if (buddy && !buddy->accessibleName().isEmpty())
+        setAccessibleName(buddy->accessibleName());
     return previous;
 }
 
@@ -377,4 +456,21 @@ void CCheckBoxWidget::paintEvent(QPaintEvent* event)
         focus.rect = painter.boundingRect(textRect, flags, text()).adjusted(-1, 0, 1, 0);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+void CGroupBoxWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
+    if (title().isEmpty())
+        return;
+    // The title stands on the top line a character in from the corner, on the dialog's background.
+    constexpr int kGap = 2;
+    const int textWidth = metrics.horizontalAdvance(title());
+    const QRect textRect(metrics.averageCharWidth(), 0, textWidth + 2 * kGap, metrics.height());
+    painter.fillRect(textRect, palette().window());
+    style()->drawItemText(&painter, textRect.adjusted(kGap, 0, -kGap, 0), Qt::AlignLeft | Qt::AlignTop, palette(),
+                          isEnabled(), title(), QPalette::WindowText);
 }

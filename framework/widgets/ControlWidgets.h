@@ -1,9 +1,10 @@
 // The Qt widgets behind dialog controls where Qt's own differ from what the dialogs rely on: edits that limit
 // what can be typed, a drop-down combo box that tells its parent of a pick before showing it, an up-down
-// control, and check boxes that answer a click anywhere on them.
+// control, check boxes that answer a click anywhere on them, and group boxes with the title on the frame.
 #pragma once
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -20,7 +21,9 @@ public:
     explicit CEditWidget(QWidget* parent);
 
     void SetDigitsOnly(bool digitsOnly) { m_bDigitsOnly = digitsOnly; }
-    void SetCharLimit(int limit) { m_nCharLimit = limit; }
+    // A masked edit makes room to show every character the limit allows: a narrower mask where the style's
+    // own is too wide, and failing that a wider box.
+    void SetCharLimit(int limit);
     int GetCharLimit() const { return m_nCharLimit; }
     void SetNoHScroll(bool noScroll) { m_bNoHScroll = noScroll; }
     bool Accepts(const QString& text) const;
@@ -34,6 +37,8 @@ protected:
 
 private:
     int TextRoom() const;
+    QChar MaskCharacter() const;
+    void MakeRoomForMask();
 
     bool m_bDigitsOnly = false;
     int m_nCharLimit = 0;
@@ -43,6 +48,16 @@ private:
     QString m_strBefore;
 };
 
+// A group box drawn as a dialog's frame: an etched rectangle whose top line runs through the middle of the
+// title, which interrupts it near the left corner.
+class CGroupBoxWidget : public QGroupBox {
+public:
+    CGroupBoxWidget(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A drop-down combo box: an edit field, an arrow, and a list that drops down below. A pick in the list
 // (a click, Enter in the list, or the Up and Down keys in the edit field) is told to onSelChange while the
 // edit field still shows what the user left in it; only afterwards does the edit field take over the text of
@@ -50,7 +65,7 @@ private:
 // onEditChange and leaves no entry selected.
 class CDropDownComboWidget : public QWidget {
 public:
-    CDropDownComboWidget(QWidget* parent, int listHeight);
+    explicit CDropDownComboWidget(QWidget* parent);
     ~CDropDownComboWidget() override;
 
     CEditWidget* Edit() const { return m_pEdit; }
@@ -66,6 +81,7 @@ public:
 
     void ShowPopup();
     void HidePopup();
+    QRect PopupGeometry() const;
     bool IsPopupVisible() const;
 
     // The user picked index.
@@ -83,7 +99,6 @@ private:
     QToolButton* m_pArrow;
     QFrame* m_pPopup;
     QListWidget* m_pList;
-    int m_nListHeight;
     int m_nCurrent = -1; // the selected entry; the list's own current row is only the highlight
 };
 

@@ -2,6 +2,7 @@
 #include "framework/widgets/Dialog.h"
 
 #include "framework/MessageService.h"
+#include "framework/widgets/ControlNames.h"
 #include "framework/widgets/ControlWidgets.h"
 
 #include <QApplication>
@@ -209,6 +210,11 @@ bool CDialog::CreateDialogWindow()
     for (const CDialogControl& control : m_template.controls)
         BuildControl(control);
     SetTabOrder();
+    std::vector<CNamedControl> named;
+    named.reserve(m_controls.size());
+    for (const auto& record : m_controls)
+        named.push_back({record->control, record->widget});
+    NameControlsByLabels(named, m_pWidget->windowTitle());
     return true;
 }
 
@@ -255,10 +261,10 @@ void CDialog::BuildControl(const CDialogControl& control)
         }
         break;
     case CControlKind::ComboDropDown: {
-        // The template's height includes the dropped list; the closed box is as tall as one line of the
-        // dialog font plus its frame.
+        // The template's height includes the dropped list, which sizes itself to its entries when it drops
+        // down; the closed box is as tall as one line of the dialog font plus its frame.
         const int closedHeight = m_sizeBase.cy + 8;
-        auto* combo = new CDropDownComboWidget(m_pWidget, std::max(geometry.height() - closedHeight, closedHeight));
+        auto* combo = new CDropDownComboWidget(m_pWidget);
         combo->Edit()->SetNoHScroll(!(style & CTL_AUTOHSCROLL));
         combo->List()->setVerticalScrollBarPolicy((style & CTL_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                                         : Qt::ScrollBarAlwaysOff);
@@ -299,7 +305,7 @@ void CDialog::BuildControl(const CDialogControl& control)
         break;
     }
     case CControlKind::GroupBox: {
-        auto* group = new QGroupBox(text, m_pWidget);
+        auto* group = new CGroupBoxWidget(text, m_pWidget);
         // A frame drawn behind the controls it surrounds, which must stay clickable.
         group->setAttribute(Qt::WA_TransparentForMouseEvents);
         group->setFocusPolicy(Qt::NoFocus);

@@ -174,6 +174,8 @@ public:
     void CheckDlgButton(int nID, int check);
     // Gives a control the focus, with all of an edit's text selected.
     void GotoDlgCtrl(CWnd* pWndCtrl);
+    // Gives the focus to the first enabled, shown control in tab order.
+    void FocusFirstTabStop();
 
     // Dialog units to pixels: x by a quarter of the dialog font's average character width, y by an eighth of
     // its height.
@@ -208,7 +210,6 @@ private:
     void BuildControl(const CDialogControl& control);
     void ConnectNotifications(const CDialogControl& control, QWidget* widget);
     void SetTabOrder();
-    void FocusFirstTabStop();
     // Enter: the push button with the focus, else the default button (when enabled), else OK.
     void PressDefault();
 

@@ -2,6 +2,7 @@
 #include "framework/widgets/Wnd.h"
 
 #include "framework/widgets/ControlWidgets.h"
+#include "framework/widgets/Dialog.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -51,7 +52,14 @@ bool CWnd::EnableWindow(bool enable)
     if (!m_pWidget)
         return false;
     const bool wasDisabled = !m_pWidget->isEnabled();
+    const bool losesFocus = !enable && HasFocus();
     m_pWidget->setEnabled(enable);
+    // Qt hands the focus on to the next control in the chain, where a key meant for the disabled one would
+    // act on a control the user never chose (Space ticking a check box); the dialog's first control is where
+    // a user expects to go on.
+    if (losesFocus)
+        if (CDialog* dialog = CDialog::FromWidget(m_pWidget->window()))
+            dialog->FocusFirstTabStop();
     return wasDisabled;
 }
 

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"convert", {"--convert", "a.zyk", "-"}, true}, RouteCase{"version", {"-v"}, true},
                     RouteCase{"unknown long option", {"--frobnicate"}, true},
                     RouteCase{"unknown option before a file", {"-x", "team.zyk"}, true},
-                    RouteCase{"a mode nobody built", {"--report", "x"}, true}),
+                    RouteCase{"report", {"--report", "-", "team.zyk"}, true},
+                    RouteCase{"calendar", {"--ics=c.ics", "team.zyk"}, true}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -99,10 +100,11 @@ TEST_P(UnknownOption, IsReportedWithTheUsageAndEndsTheProgram)
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    App, UnknownOption,
-    testing::Values(std::vector<const char*>{"--frobnicate"}, std::vector<const char*>{"--report", "x"},
-                    std::vector<const char*>{"-frobnicate", "team.zyk"},
-                    std::vector<const char*>{"--export", "chart.png", "team.zyk", "--frobnicate"}));
+INSTANTIATE_TEST_SUITE_P(App, UnknownOption,
+                         testing::Values(std::vector<const char*>{"--frobnicate"},
+                                         std::vector<const char*>{"--report", "-", "team.zyk", "--frobnicate"},
+                                         std::vector<const char*>{"-frobnicate", "team.zyk"},
+                                         std::vector<const char*>{"--export", "chart.png", "team.zyk",
+                                                                  "--frobnicate"}));
 
 } // namespace

@@ -1,13 +1,12 @@
-// A member's values, critical days and axis crossings, held against a computation of their own made here from
-// the Gregorian calendar of the standard library and the sine in long double.
+// A member's values, critical days and axis crossings, held against the reference computation of the tests.
 #include "chart/CriticalDays.h"
 
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/ReferenceCycles.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -15,64 +14,9 @@
 
 using namespace CriticalDays;
 using namespace std::chrono;
+using namespace ReferenceCycles;
 
 namespace {
-
-// The chart's calendar keeps 29 February in every year divisible by 4; the Gregorian one drops it in century
-// years not divisible by 400. Ages counted in the chart's calendar gain those days.
-std::int64_t ChartAge(const year_month_day& birth, const year_month_day& date)
-{
-    std::int64_t age = (sys_days{date} - sys_days{birth}).count();
-    for (int y = static_cast<int>(birth.year()); y <= static_cast<int>(date.year()); ++y) {
-        if (y % 100 != 0 || y % 400 == 0)
-            continue;
-        const sys_days leapDay = sys_days{year{y} / March / 1}; // where the chart puts an extra 29 February
-        if (sys_days{birth} < leapDay && leapDay <= sys_days{date})
-            ++age;
-    }
-    return age;
-}
-
-struct CCycleSpec {
-    int period;
-    int correction;
-};
-
-// The cycles as the member's fields hold them, in reading order: physical, emotional, intellectual, intuitive.
-struct CMemberSpec {
-    year_month_day birth;
-    std::array<CCycleSpec, 4> cycles;
-};
-
-CBeing MakeMember(const CMemberSpec& spec)
-{
-    CBeing m;
-    m.m_nBirthYear = static_cast<int>(spec.birth.year());
-    m.m_nBirthMonth = static_cast<int>(static_cast<unsigned>(spec.birth.month()));
-    m.m_nBirthDay = static_cast<int>(static_cast<unsigned>(spec.birth.day()));
-    m.m_nPhysicalPeriod = spec.cycles[0].period;
-    m.m_nPhysicalPhase = spec.cycles[0].correction;
-    m.m_nEmotionalPeriod = spec.cycles[1].period;
-    m.m_nEmotionalPhase = spec.cycles[1].correction;
-    m.m_nIntellectualPeriod = spec.cycles[2].period;
-    m.m_nIntellectualPhase = spec.cycles[2].correction;
-    m.m_nIntuitivePeriod = spec.cycles[3].period;
-    m.m_nIntuitivePhase = spec.cycles[3].correction;
-    return m;
-}
-
-long double ExpectedValue(std::int64_t age, const CCycleSpec& c)
-{
-    return 100 * std::sin(2 * std::numbers::pi_v<long double> * (age + c.correction) / c.period);
-}
-
-// Some k with D + c <= k P / 2 < D + c + 1.
-bool ExpectedCritical(std::int64_t age, const CCycleSpec& c)
-{
-    const long double from = age + c.correction;
-    const long double k = std::ceil(2 * from / c.period);
-    return k * c.period / 2 < from + 1;
-}
 
 struct CRangeCase {
     const char* what;

@@ -1,6 +1,6 @@
 // The five date commands: each moves the window by its step and repaints, a refused move included.
 #include "chart/CycloraView.h"
-
+#include "commands/ViewCommands.h"
 #include "framework/Clock.h"
 #include "framework/View.h"
 #include "tests/support/FakeMessageService.h"
@@ -19,7 +19,7 @@ public:
 
 struct CommandCase {
     const char* name;
-    void (CCycloraView::*handler)();
+    void (CViewCommands::*handler)();
     int year; // the start year before the command; 0 and 9999 make some moves refused
     int month;
     int day;
@@ -49,7 +49,8 @@ TEST_P(NavigationCommandTest, MovesTheWindowAndRepaintsWithErase)
     view.m_nStartYear = c.year;
     view.m_nStartWeekday = 1;
 
-    (view.*c.handler)();
+    CViewCommands commands(view);
+    (commands.*c.handler)();
     AfxSetToday(std::nullopt);
 
     EXPECT_EQ(view.m_nStartDay, c.wantDay);
@@ -61,13 +62,13 @@ TEST_P(NavigationCommandTest, MovesTheWindowAndRepaintsWithErase)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NavigationCommandTest,
-    testing::Values(CommandCase{"MonthBack", &CCycloraView::OnMonthBack, 2023, 5, 31, 30, 4, 2023, 0},
-                    CommandCase{"MonthForward", &CCycloraView::OnMonthForward, 2023, 12, 20, 20, 1, 2024, 0},
-                    CommandCase{"YearBack", &CCycloraView::OnYearBack, 2024, 2, 29, 28, 2, 2023, 0},
-                    CommandCase{"YearForward", &CCycloraView::OnYearForward, 2023, 3, 10, 10, 3, 2024, 0},
-                    CommandCase{"Today", &CCycloraView::OnToday, 1999, 7, 4, 25, 2, 2024, 0},
-                    CommandCase{"RefusedYearBack", &CCycloraView::OnYearBack, 0, 6, 1, 1, 6, 0, 1},
-                    CommandCase{"RefusedMonthForward", &CCycloraView::OnMonthForward, 9999, 12, 1, 1, 12, 9999, 1}),
+    testing::Values(CommandCase{"MonthBack", &CViewCommands::OnMonthBack, 2023, 5, 31, 30, 4, 2023, 0},
+                    CommandCase{"MonthForward", &CViewCommands::OnMonthForward, 2023, 12, 20, 20, 1, 2024, 0},
+                    CommandCase{"YearBack", &CViewCommands::OnYearBack, 2024, 2, 29, 28, 2, 2023, 0},
+                    CommandCase{"YearForward", &CViewCommands::OnYearForward, 2023, 3, 10, 10, 3, 2024, 0},
+                    CommandCase{"Today", &CViewCommands::OnToday, 1999, 7, 4, 25, 2, 2024, 0},
+                    CommandCase{"RefusedYearBack", &CViewCommands::OnYearBack, 0, 6, 1, 1, 6, 0, 1},
+                    CommandCase{"RefusedMonthForward", &CViewCommands::OnMonthForward, 9999, 12, 1, 1, 12, 9999, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -132,7 +132,7 @@ void TestDisplayToggles::curveToggleFlipsOddValuesOn()
     team.doc.m_bShowPhysical = 7; // a file may hold any 32-bit value
     team.view.UpdateLayout();
     QCOMPARE(team.Check(ID_VIEW_PHYSICAL), 1);
-    team.view.OnViewPhysical();
+    RouteViewCommand(&team.view, ID_VIEW_PHYSICAL, nullptr);
     QCOMPARE(team.view.m_bShowPhysical, 1);
     QCOMPARE(team.doc.m_bShowPhysical, 1);
 }

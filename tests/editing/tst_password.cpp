@@ -3,6 +3,7 @@
 // of a password ever reaches the team file.
 #include "editing/PasswordDlg.h"
 #include "model/Password.h"
+#include "resources/DialogTemplates.h"
 #include "tests/editing/PasswordSteps.h"
 #include "tests/editing/TeamMembersFixture.h"
 
@@ -95,7 +96,7 @@ private slots:
             QVERIFY(!beth->m_strPassword.contains(password));
             QVERIFY(VerifyPassword(password, beth->m_strPassword));
         }
-        QCOMPARE(dlg.m_strPassword, beth->m_strPassword);
+        QCOMPARE(dlg.m_workingCopy.m_strPassword, beth->m_strPassword);
     }
 
     void refusals_data()
@@ -183,6 +184,51 @@ private slots:
             QTest::keyClicks(edit, "123456789");
             QCOMPARE(edit->text(), QString("12345678"));
         }
+    }
+
+    // A user counts the dots to see how much was typed: all eight of a full password show.
+    void eightCharactersShowWhole_data()
+    {
+        QTest::addColumn<int>("fontPoints");
+        QTest::newRow("the dialog's font") << 8;
+        QTest::newRow("twice the scale") << 16;
+    }
+    void eightCharactersShowWhole()
+    {
+        QFETCH(int, fontPoints);
+        CDialogTemplate scaled = g_tmplPassword;
+        scaled.fontPoints = fontPoints;
+        CPasswordDlg real;
+        CDialog plain(scaled);
+        CDialog& dlg = fontPoints == g_tmplPassword.fontPoints ? static_cast<CDialog&>(real) : plain;
+        QVERIFY(dlg.Create());
+        for (int id : {IDC_PASSWORD_ENTRY, IDC_PASSWORD_NEW, IDC_PASSWORD_VERIFY}) {
+            static_cast<CEdit*>(dlg.GetDlgItem(id))->LimitText(8); // as the exchange does
+            auto* edit = DlgWidget<QLineEdit>(dlg, id);
+            edit->setEnabled(true);
+            edit->setFocus();
+            QTest::keyClicks(edit, "abcdefgh");
+            QCOMPARE(edit->text().size(), 8);
+        }
+        for (int id : {IDC_PASSWORD_ENTRY, IDC_PASSWORD_NEW, IDC_PASSWORD_VERIFY}) {
+            auto* edit = DlgWidget<QLineEdit>(dlg, id);
+            edit->home(false); // scrolled to the start, as a user would look first
+            const QImage image = edit->grab().toImage();
+            // Dots are the runs of columns with dark pixels inside the frame; a run one pixel wide is the text
+            // cursor.
+            int dots = 0;
+            int run = 0;
+            for (int x = 3; x < image.width() - 3; ++x) {
+                bool dark = false;
+                for (int y = 3; y < image.height() - 3 && !dark; ++y)
+                    dark = image.pixelColor(x, y).lightness() < 128;
+                run = dark ? run + 1 : 0;
+                dots += run == 2;
+            }
+            QCOMPARE(dots, 8);
+            QVERIFY(edit->geometry().right() < dlg.GetWidget()->width());
+        }
+        dlg.DestroyWindow();
     }
 
     void typedTextsAreWipedWhenTheDialogCloses()

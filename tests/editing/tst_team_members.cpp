@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 
 class TeamMembersTest : public QObject {
@@ -245,6 +246,41 @@ private slots:
         QVERIFY(m_dlg->m_pNewMember && m_dlg->m_pNewMember.get() != added);
         QVERIFY(m_doc->IsModified());
         QCOMPARE(State(), QString("Selected"));
+        // The clicked button is disabled now; the focus goes back to the name box, so that the next Space
+        // goes into the name and does not tick "female gender".
+        QCOMPARE(QApplication::focusWidget(), ui.NameEdit());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!ui.Widget<QCheckBox>(IDC_FEMALE)->isChecked());
+    }
+
+    // The list drops down in whole rows, one for each entry as far as the screen has room.
+    void nameListDropsDownWholeRows_data()
+    {
+        QTest::addColumn<int>("members");
+        QTest::newRow("three") << 3;
+        QTest::newRow("ten") << 10;
+        QTest::newRow("more than the screen holds") << 400;
+    }
+    void nameListDropsDownWholeRows()
+    {
+        QFETCH(int, members);
+        CCycloraDoc team;
+        for (int i = 0; i < members; ++i)
+            AddMember(team, {QString("Member %1").arg(i)});
+        TeamMembersDriver& ui = OpenOn(team);
+        ui.Combo()->ShowPopup();
+        QListWidget* list = ui.Combo()->List();
+        QWidget* popup = list->window();
+        const int row = list->sizeHintForRow(0);
+        QVERIFY(row > 0);
+        const int rows = list->viewport()->height() / row;
+        QCOMPARE(list->viewport()->height(), rows * row);
+        QVERIFY(popup->screen()->availableGeometry().contains(popup->geometry()));
+        if (members < 20)
+            QCOMPARE(rows, members + 1); // the blank entry and every member
+        else
+            QVERIFY(rows * row > popup->screen()->availableGeometry().height() / 3);
+        ui.Combo()->HidePopup();
     }
 
     void renamingChecksTheNewName_data()
@@ -355,16 +391,16 @@ private slots:
         QFETCH(int, year);
         QFETCH(QString, message);
         CTeamMembersDlg dlg;
-        dlg.m_nBirthDay = day;
-        dlg.m_nBirthMonth = month;
-        dlg.m_nBirthYear = year;
+        dlg.m_workingCopy.m_nBirthDay = day;
+        dlg.m_workingCopy.m_nBirthMonth = month;
+        dlg.m_workingCopy.m_nBirthYear = year;
         QCOMPARE(dlg.CheckBirthDate(), message.isEmpty());
         QCOMPARE(m_boxes.Texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(m_boxes.boxes[0].caption, QString("Birthday Setup"));
             QCOMPARE(m_boxes.boxes[0].type, UINT(MB_ICONSTOP));
         }
-        QCOMPARE(dlg.m_nBirthDay, day);
+        QCOMPARE(dlg.m_workingCopy.m_nBirthDay, day);
         m_boxes.Clear();
     }
 
@@ -564,11 +600,11 @@ private slots:
         beth->m_nOvulationDay = 13;
         beth->m_bDisplayFemale = 0;
         ui.Run("pick:Beth;click:female");
-        QCOMPARE(m_dlg->m_nMenstrualCycle, 0);
-        QCOMPARE(m_dlg->m_nCycleStartYear, 1000);
-        QCOMPARE(m_dlg->m_nPeriodLength, 0);
-        QCOMPARE(m_dlg->m_bDisplayFemale, 1);
-        QCOMPARE(m_dlg->m_nOvulationDay, 13);
+        QCOMPARE(m_dlg->m_workingCopy.m_nMenstrualCycle, 0);
+        QCOMPARE(m_dlg->m_workingCopy.m_nCycleStartYear, 1000);
+        QCOMPARE(m_dlg->m_workingCopy.m_nPeriodLength, 0);
+        QCOMPARE(m_dlg->m_workingCopy.m_bDisplayFemale, 1);
+        QCOMPARE(m_dlg->m_workingCopy.m_nOvulationDay, 13);
         QCOMPARE(beth->m_nMenstrualCycle, 28); // not yet: the reset waits for the commit
         ui.Run("click:ok");
         QCOMPARE(beth->m_nMenstrualCycle, 0);

@@ -68,13 +68,13 @@ private slots:
         QFETCH(QList<int>, after);
 
         CTeamSetupDlg dlg;
-        dlg.m_nCycleStartDay = 1;
-        dlg.m_nCycleStartMonth = 1;
-        dlg.m_nCycleStartYear = 1000;
-        dlg.m_bDisplayFemale = 1;
-        dlg.m_nMenstrualCycle = before[0];
-        dlg.m_nPeriodLength = before[1];
-        dlg.m_nOvulationDay = before[2];
+        dlg.m_record.m_nCycleStartDay = 1;
+        dlg.m_record.m_nCycleStartMonth = 1;
+        dlg.m_record.m_nCycleStartYear = 1000;
+        dlg.m_record.m_bDisplayFemale = 1;
+        dlg.m_record.m_nMenstrualCycle = before[0];
+        dlg.m_record.m_nPeriodLength = before[1];
+        dlg.m_record.m_nOvulationDay = before[2];
         dlg.Create();
         QVERIFY(QTest::qWaitForWindowActive(dlg.GetWidget()));
         const int ids[] = {IDC_MENSTRUAL_CYCLE, IDC_PERIOD_LENGTH, IDC_OVULATION_DAY};
@@ -91,7 +91,9 @@ private slots:
         QCOMPARE(!dlg.IsOpen(), closes);
         if (closes)
             QCOMPARE(dlg.GetResult(), int(IDOK));
-        QCOMPARE((QList<int>{dlg.m_nMenstrualCycle, dlg.m_nPeriodLength, dlg.m_nOvulationDay}), after);
+        QCOMPARE(
+            (QList<int>{dlg.m_record.m_nMenstrualCycle, dlg.m_record.m_nPeriodLength, dlg.m_record.m_nOvulationDay}),
+            after);
         // An empty cycle edit is set to 0 only once the plausibility check has passed.
         if (!typed[0].isNull() && typed[0].isEmpty())
             QCOMPARE(dlg.GetDlgItemText(IDC_MENSTRUAL_CYCLE), closes ? QString("0") : QString());
@@ -114,9 +116,9 @@ private slots:
         QFETCH(QStringList, shown);
         AfxSetToday(CLocalDate{2024, 3, 15, 0});
         CTeamSetupDlg dlg;
-        dlg.m_nCycleStartDay = 9;
-        dlg.m_nCycleStartMonth = 7;
-        dlg.m_nCycleStartYear = year;
+        dlg.m_record.m_nCycleStartDay = 9;
+        dlg.m_record.m_nCycleStartMonth = 7;
+        dlg.m_record.m_nCycleStartYear = year;
         dlg.Create();
         QCOMPARE((QStringList{dlg.GetDlgItemText(IDC_CYCLE_START_MONTH), dlg.GetDlgItemText(IDC_CYCLE_START_DAY),
                               dlg.GetDlgItemText(IDC_CYCLE_START_YEAR)}),
@@ -136,14 +138,21 @@ private slots:
         for (int y = 0; y < image.height() && !red; ++y)
             for (int x = 0; x < image.width() && !red; ++x) {
                 const QColor c = image.pixelColor(x, y);
-                red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                red = c.red() > 120 && c.green() < 40 && c.blue() < 40;
             }
         QVERIFY(red);
 
         CTeamSetupDlg guarded;
         guarded.m_bPasswordSet = 1;
         guarded.Create();
-        QCOMPARE(DlgWidget<QLabel>(guarded, IDC_NO_PASSWORD)->text(), QString());
+        auto* hidden = DlgWidget<QLabel>(guarded, IDC_NO_PASSWORD);
+        QCOMPARE(hidden->text(), QString());
+        // Without its text the warning leaves no grey bar behind: the dialog shows through.
+        const QImage dialog = guarded.GetWidget()->grab().toImage();
+        const QRect area = hidden->geometry();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                QCOMPARE(dialog.pixelColor(x, y), guarded.GetWidget()->palette().color(QPalette::Window));
     }
 
     void setupOnASelectedMemberWritesAtOnce()

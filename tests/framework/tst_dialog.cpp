@@ -6,6 +6,7 @@
 #include "tests/support/FakeMessageService.h"
 #include "tests/support/ModalDriver.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -29,6 +30,7 @@ enum : int {
     IDC_TABS = 109,
     IDC_OFF = 110,
     IDC_NARROW = 111,
+    IDC_GROUP = 112,
 };
 
 using K = CControlKind;
@@ -47,6 +49,7 @@ const CDialogControl kControls[] = {
     {IDC_LIST, K::ListBox, "", 10, 94, 80, 40, CTL_SORTED | CTL_VSCROLL},
     {IDC_TABS, K::TabControl, "", 100, 94, 90, 14},
     {IDC_NARROW, K::Edit, "", 100, 114, 20, 12},
+    {IDC_GROUP, K::GroupBox, "Group", 130, 110, 60, 34},
 };
 const CDialogTemplate kTemplate = {
     9000, "Test dialog", 200, 150, "MS Sans Serif", 8, DLG_CAPTION | DLG_SYSMENU | DLG_MODALFRAME, kControls};
@@ -560,6 +563,34 @@ private slots:
 
         WhenModalOpens([](CDialog& open) { QTest::keyClick(open.GetWidget(), Qt::Key_Escape); });
         QCOMPARE(dlg.DoModal(), int(IDCANCEL));
+    }
+
+    // The frame's top line runs through the title, as a dialog's group box draws it.
+    void groupBoxTitleStandsOnTheFrameLine()
+    {
+        CTestDlg dlg;
+        dlg.Create();
+        auto* group = DlgWidget<QGroupBox>(dlg, IDC_GROUP);
+        QCOMPARE(group->title(), QString("Group"));
+        const QImage image = group->grab().toImage();
+        const QColor background = group->palette().color(QPalette::Window);
+        // The line, seen right of the title.
+        int line = -1;
+        for (int y = 0; y < image.height() && line < 0; ++y)
+            if (image.pixelColor(image.width() * 3 / 4, y) != background)
+                line = y;
+        // The title's letters, seen left of where the line is looked for.
+        int inkTop = -1;
+        int inkBottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                if (image.pixelColor(x, y).lightness() < 100) {
+                    inkTop = inkTop < 0 ? y : inkTop;
+                    inkBottom = y;
+                }
+        QVERIFY(line >= 0);
+        QVERIFY2(inkTop < line && line < inkBottom,
+                 qPrintable(QString("line at %1, title from %2 to %3").arg(line).arg(inkTop).arg(inkBottom)));
     }
 
     void widgetMessageServiceShowsWhatItIsAsked()

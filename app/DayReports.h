@@ -1,0 +1,39 @@
+// The team's days written out: the report as JSON or CSV, the lines of the upcoming critical days, and the
+// critical days as an iCalendar file. The female data never appear in any of them.
+#pragma once
+
+#include "chart/CriticalDays.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class CCycloraDoc;
+
+namespace DayReports {
+
+// A run of days, both ends included.
+struct CRange {
+    Cycles::CDate from;
+    Cycles::CDate to;
+};
+// The longest range a report or calendar takes: 100 years of the chart's calendar.
+constexpr std::int64_t kMaxRangeDays = 36525;
+
+QString FormatDate(const Cycles::CDate& date); // YYYY-MM-DD
+// YYYY-MM-DD, a date of the chart's calendar (in which 1900 has a 29 February), or none.
+std::optional<Cycles::CDate> ParseDate(const QString& text);
+// Why the range cannot be used, or an empty text when it can.
+QString RangeProblem(const CRange& range);
+
+QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown);
+QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown);
+// One line per shown member and critical day in the `days` days from `today` on: date, name, cycles.
+QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CDate& today, int days);
+// The "Anna: double critical day (physical, emotional)" of a member's day, or empty when it is not critical.
+QString CriticalSummary(const QString& name, CriticalDays::CCycleSet critical);
+// One all-day event per shown member and critical day; `stamp` is the moment of the export.
+QByteArray CalendarFile(const CCycloraDoc& doc, const CRange& range, const QDateTime& stamp);
+
+} // namespace DayReports

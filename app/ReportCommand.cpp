@@ -1,0 +1,175 @@
+// cyclora --report, --upcoming and --ics: the shown members' days read from a team file, written for scripts
+// and calendars.
+#include "app/DayReports.h"
+#include "app/Headless.h"
+
+#include "framework/Clock.h"
+#include "model/CycloraDoc.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+
+using DayReports::CRange;
+
+namespace {
+
+// A report covers the chart's window for today: 39 days from five days before it.
+constexpr int kReportLeadDays = 5;
+constexpr int kReportDays = 39;
+// A calendar covers today and the 365 days after it.
+constexpr int kCalendarDays = 366;
+
+int Fail(const QString& text, int status)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return status;
+}
+
+// A failure to be reported: its message and exit status.
+struct CFailure {
+    QString message;
+    int status = 2;
+};
+
+std::optional<CFailure> ReadDate(const std::optional<QString>& text, const char* option,
+                                 std::optional<Cycles::CDate>& date)
+{
+    if (!text)
+        return std::nullopt;
+    date = DayReports::ParseDate(*text);
+    if (!date)
+        return CFailure{QStringLiteral("--%1 takes a date as YYYY-MM-DD: %2").arg(QLatin1String(option), *text)};
+    return std::nullopt;
+}
+
+std::optional<CFailure> Today(const DayReportOptions& options, Cycles::CDate& today)
+{
+    std::optional<Cycles::CDate> given;
+    if (auto failure = ReadDate(options.today, "today", given))
+        return failure;
+    if (given) {
+        today = *given;
+    } else {
+        const CLocalDate now = AfxGetToday();
+        today = {now.month, now.day, now.year};
+    }
+    return std::nullopt;
+}
+
+// --from and --to, each defaulting to its end of a range of `days` days starting `lead` days before today.
+std::optional<CFailure> Range(const DayReportOptions& options, int lead, int days, CRange& range)
+{
+    Cycles::CDate today;
+    if (auto failure = Today(options, today))
+        return failure;
+    std::optional<Cycles::CDate> from;
+    std::optional<Cycles::CDate> to;
+    if (auto failure = ReadDate(options.from, "from", from))
+        return failure;
+    if (auto failure = ReadDate(options.to, "to", to))
+        return failure;
+    range.from = from.value_or(CriticalDays::AddDays(today, -lead));
+    range.to = to.value_or(CriticalDays::AddDays(range.from, days - 1));
+    if (const QString problem = DayReports::RangeProblem(range); !problem.isEmpty())
+        return CFailure{problem};
+    return std::nullopt;
+}
+
+std::optional<CFailure> Open(const QString& path, CCycloraDoc& doc)
+{
+    if (const CFileResult read = doc.OnOpenDocument(path); !read)
+        return CFailure{read.message, 1};
+    return std::nullopt;
+}
+
+std::optional<CFailure> Write(const QString& path, const QByteArray& bytes)
+{
+    if (path == QLatin1String("-")) {
+        const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+                             std::fflush(stdout) == 0;
+        return written ? std::nullopt
+                       : std::optional(CFailure{QStringLiteral("Failed to write to standard output."), 1});
+    }
+    // Written beside the file and renamed over it only when complete.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return std::nullopt;
+    return CFailure{QStringLiteral("%1: %2").arg(path, file.errorString()), 1};
+}
+
+int Finish(const std::optional<CFailure>& failure)
+{
+    return failure ? Fail(failure->message, failure->status) : 0;
+}
+
+std::optional<CFailure> Report(const DayReportOptions& options)
+{
+    const QString suffix = QFileInfo(options.output).suffix().toLower();
+    const bool json = options.output == QLatin1String("-") || suffix == QLatin1String("json");
+    if (!json && suffix != QLatin1String("csv"))
+        return CFailure{QStringLiteral("%1: OUT must be a .json or .csv file, or - for JSON on standard output")
+                            .arg(options.output)};
+    std::optional<std::array<BOOL, 9>> curves;
+    if (options.curves && !(curves = ParseCurveList(*options.curves)))
+        return CFailure{QString::fromLatin1(kCurveListUsage)};
+    CRange range;
+    if (auto failure = Range(options, kReportLeadDays, kReportDays, range))
+        return failure;
+    CCycloraDoc doc;
+    if (auto failure = Open(options.input, doc))
+        return failure;
+    CriticalDays::CCycleSet shown = CriticalDays::ShownCycles(doc);
+    if (curves) {
+        const auto& c = *curves; // physical, intellectual, intuitive, emotional, ...
+        shown = CriticalDays::ShownCycles(c[0], c[3], c[1], c[2]);
+    }
+    return Write(options.output,
+                 json ? DayReports::ReportJson(doc, range, shown) : DayReports::ReportCsv(doc, range, shown));
+}
+
+std::optional<CFailure> Upcoming(const DayReportOptions& options)
+{
+    bool ok = false;
+    const int days = options.days.toInt(&ok);
+    if (!ok || days < 1 || days > DayReports::kMaxRangeDays)
+        return CFailure{
+            QStringLiteral("--upcoming takes a number of days from 1 to %1").arg(DayReports::kMaxRangeDays)};
+    Cycles::CDate today;
+    if (auto failure = Today(options, today))
+        return failure;
+    CCycloraDoc doc;
+    if (auto failure = Open(options.input, doc))
+        return failure;
+    return Write(QStringLiteral("-"), DayReports::UpcomingLines(doc, today, days));
+}
+
+std::optional<CFailure> Calendar(const DayReportOptions& options)
+{
+    if (QFileInfo(options.output).suffix().toLower() != QLatin1String("ics"))
+        return CFailure{QStringLiteral("%1: OUT must be an .ics file").arg(options.output)};
+    CRange range;
+    if (auto failure = Range(options, 0, kCalendarDays, range))
+        return failure;
+    CCycloraDoc doc;
+    if (auto failure = Open(options.input, doc))
+        return failure;
+    return Write(options.output, DayReports::CalendarFile(doc, range, QDateTime::currentDateTimeUtc()));
+}
+
+} // namespace
+
+int RunReport(const DayReportOptions& options)
+{
+    return Finish(Report(options));
+}
+
+int RunUpcoming(const DayReportOptions& options)
+{
+    return Finish(Upcoming(options));
+}
+
+int RunCalendar(const DayReportOptions& options)
+{
+    return Finish(Calendar(options));
+}

@@ -1,0 +1,134 @@
+// The compatibility of a pair of members and the matrix of a team's pairs.
+#include "chart/Compatibility.h"
+
+#include "chart/CriticalDays.h"
+#include "model/Being.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace Compatibility {
+
+namespace {
+
+constexpr std::array<int, 4> kCycles = {Cycles::Physical, Cycles::Emotional, Cycles::Intellectual, Cycles::Intuitive};
+
+// Half the phase angle, π (D + c) / P, reduced to [0, π) in whole days first so that a long life loses no
+// precision; a whole period more changes the half angle by π, which the absolute cosine does not see.
+std::optional<double> HalfPhase(const CBeing& member, int cycle, std::int64_t dayNumber)
+{
+    const std::int64_t period = Cycles::Period(member, cycle);
+    if (period <= 0)
+        return std::nullopt;
+    const std::int64_t age =
+        dayNumber - Cycles::DayNumber64(member.m_nBirthMonth, member.m_nBirthDay, member.m_nBirthYear);
+    const std::int64_t day = ((age + Cycles::Correction(member, cycle)) % period + period) % period;
+    return std::numbers::pi * static_cast<double>(day) / static_cast<double>(period);
+}
+
+// A member's half phase as the unit vector (cos, sin), so that a pair's score is one dot product.
+struct CPhase {
+    double cos = 0;
+    double sin = 0;
+    bool valid = false;
+};
+
+CPhase PhaseOf(const CBeing& member, int cycle, std::int64_t dayNumber)
+{
+    const auto half = HalfPhase(member, cycle, dayNumber);
+    if (!half)
+        return {};
+    return {std::cos(*half), std::sin(*half), true};
+}
+
+// Rounding may carry the dot product of two unit vectors a hair past 1.
+double Score(const CPhase& a, const CPhase& b)
+{
+    return 100 * std::min(1.0, std::fabs(a.cos * b.cos + a.sin * b.sin));
+}
+
+} // namespace
+
+std::optional<double> OfCycle(const CBeing& a, const CBeing& b, int cycle, std::int64_t dayNumber)
+{
+    const auto halfA = HalfPhase(a, cycle, dayNumber);
+    const auto halfB = HalfPhase(b, cycle, dayNumber);
+    if (!halfA || !halfB)
+        return std::nullopt;
+    return 100 * std::fabs(std::cos(*halfA - *halfB));
+}
+
+std::optional<double> Overall(const CBeing& a, const CBeing& b, std::int64_t dayNumber)
+{
+    double sum = 0;
+    for (const int cycle : kCycles) {
+        const auto score = OfCycle(a, b, cycle, dayNumber);
+        if (!score)
+            return std::nullopt;
+        sum += *score;
+    }
+    return sum / kCycles.size();
+}
+
+std::optional<double> Of(const CBeing& a, const CBeing& b, int choice, std::int64_t dayNumber)
+{
+    return choice == kOverall ? Overall(a, b, dayNumber) : OfCycle(a, b, choice, dayNumber);
+}
+
+CMatrix::CMatrix(int size)
+    : m_nSize(size), m_cells(static_cast<size_t>(size) * size, std::numeric_limits<double>::quiet_NaN())
+{
+}
+
+std::optional<double> CMatrix::At(int row, int column) const
+{
+    const double cell = m_cells[static_cast<size_t>(row) * m_nSize + column];
+    if (std::isnan(cell))
+        return std::nullopt;
+    return cell;
+}
+
+void CMatrix::Set(int row, int column, std::optional<double> score)
+{
+    m_cells[static_cast<size_t>(row) * m_nSize + column] = score ? *score : std::numeric_limits<double>::quiet_NaN();
+}
+
+CMatrix Matrix(std::span<const CBeing* const> members, int choice, std::int64_t dayNumber)
+{
+    const int size = static_cast<int>(members.size());
+    std::vector<int> cycles(kCycles.begin(), kCycles.end());
+    if (choice != kOverall)
+        cycles = {choice};
+    // Each member's phases once, then one dot product per pair and cycle instead of a cosine.
+    std::vector<CPhase> phases;
+    phases.reserve(members.size() * cycles.size());
+    for (const CBeing* member : members) {
+        for (const int cycle : cycles)
+            phases.push_back(PhaseOf(*member, cycle, dayNumber));
+    }
+    const size_t n = cycles.size();
+    CMatrix matrix(size);
+    for (int row = 0; row < size; ++row) {
+        matrix.Set(row, row, 100.0);
+        for (int column = row + 1; column < size; ++column) {
+            std::optional<double> cell = 0.0;
+            for (size_t k = 0; k < n && cell; ++k) {
+                const CPhase& a = phases[static_cast<size_t>(row) * n + k];
+                const CPhase& b = phases[static_cast<size_t>(column) * n + k];
+                if (a.valid && b.valid)
+                    *cell += Score(a, b);
+                else
+                    cell.reset();
+            }
+            if (cell)
+                *cell /= static_cast<double>(n);
+            matrix.Set(row, column, cell);
+            matrix.Set(column, row, cell);
+        }
+    }
+    return matrix;
+}
+
+} // namespace Compatibility

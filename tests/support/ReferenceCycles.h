@@ -1,0 +1,122 @@
+// A computation of the cycles' values and critical days of its own, for tests to hold the program's against:
+// ages from the standard library's Gregorian calendar, the sine in long double, critical days from their
+// definition as a search for a half period.
+#pragma once
+
+#include "model/Being.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <optional>
+
+#include <QStringList>
+
+namespace ReferenceCycles {
+
+using namespace std::chrono;
+
+// The chart's calendar keeps 29 February in every year divisible by 4; the Gregorian one drops it in century
+// years not divisible by 400. Ages counted in the chart's calendar gain those days.
+inline std::int64_t ChartAge(const year_month_day& birth, const year_month_day& date)
+{
+    std::int64_t age = (sys_days{date} - sys_days{birth}).count();
+    for (int y = static_cast<int>(birth.year()); y <= static_cast<int>(date.year()); ++y) {
+        if (y % 100 != 0 || y % 400 == 0)
+            continue;
+        const sys_days leapDay = sys_days{year{y} / March / 1}; // where the chart puts an extra 29 February
+        if (sys_days{birth} < leapDay && leapDay <= sys_days{date})
+            ++age;
+    }
+    return age;
+}
+
+struct CCycleSpec {
+    int period;
+    int correction;
+};
+
+// The cycles as the member's fields hold them, in reading order: physical, emotional, intellectual, intuitive.
+struct CMemberSpec {
+    year_month_day birth;
+    std::array<CCycleSpec, 4> cycles;
+};
+
+inline CBeing MakeMember(const CMemberSpec& spec)
+{
+    CBeing m;
+    m.m_nBirthYear = static_cast<int>(spec.birth.year());
+    m.m_nBirthMonth = static_cast<int>(static_cast<unsigned>(spec.birth.month()));
+    m.m_nBirthDay = static_cast<int>(static_cast<unsigned>(spec.birth.day()));
+    m.m_nPhysicalPeriod = spec.cycles[0].period;
+    m.m_nPhysicalPhase = spec.cycles[0].correction;
+    m.m_nEmotionalPeriod = spec.cycles[1].period;
+    m.m_nEmotionalPhase = spec.cycles[1].correction;
+    m.m_nIntellectualPeriod = spec.cycles[2].period;
+    m.m_nIntellectualPhase = spec.cycles[2].correction;
+    m.m_nIntuitivePeriod = spec.cycles[3].period;
+    m.m_nIntuitivePhase = spec.cycles[3].correction;
+    return m;
+}
+
+inline long double ExpectedValue(std::int64_t age, const CCycleSpec& c)
+{
+    return 100 * std::sin(2 * std::numbers::pi_v<long double> * (age + c.correction) / c.period);
+}
+
+// Some k with D + c <= k P / 2 < D + c + 1.
+inline bool ExpectedCritical(std::int64_t age, const CCycleSpec& c)
+{
+    const long double from = age + c.correction;
+    const long double k = std::ceil(2 * from / c.period);
+    return k * c.period / 2 < from + 1;
+}
+
+// The names of the cycles in reading order.
+inline const QStringList kCycleNames = {QStringLiteral("physical"), QStringLiteral("emotional"),
+                                        QStringLiteral("intellectual"), QStringLiteral("intuitive")};
+
+// What a member's day holds, rounded as shown; `shown` are the reading-order positions the composite averages.
+struct CExpectedDay {
+    bool born = false;
+    std::array<long, 4> values{};
+    std::optional<long> composite;
+    QStringList critical;
+};
+
+inline CExpectedDay ExpectedDay(const CMemberSpec& member, const year_month_day& date,
+                                const std::array<bool, 4>& shown = {true, true, true, true})
+{
+    CExpectedDay day;
+    const std::int64_t age = ChartAge(member.birth, date);
+    if (age < 0)
+        return day;
+    day.born = true;
+    long double sum = 0;
+    int summed = 0;
+    for (int i = 0; i < 4; ++i) {
+        const long double value = ExpectedValue(age, member.cycles[i]);
+        day.values[i] = std::lround(value);
+        if (ExpectedCritical(age, member.cycles[i]))
+            day.critical.push_back(kCycleNames[i]);
+        if (shown[i]) {
+            sum += value;
+            ++summed;
+        }
+    }
+    if (summed > 0)
+        day.composite = std::lround(sum / summed);
+    return day;
+}
+
+inline QString IsoDate(const year_month_day& date)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(static_cast<int>(date.year()), 4, 10, QLatin1Char('0'))
+        .arg(static_cast<unsigned>(date.month()), 2, 10, QLatin1Char('0'))
+        .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0'));
+}
+
+} // namespace ReferenceCycles
