@@ -361,8 +361,8 @@ bool CCycloraApp::HashPlainPasswords()
     const qsizetype count = m_pDocument->CountPlainPasswords();
     if (count == 0)
         return true;
-    QProgressDialog progress(LoadString(IDS_HASHING_PASSWORDS).arg(m_pDocument->GetTitle()), LoadString(IDS_CANCEL),
-                             0, int(count), m_pMainFrame.get());
+    QProgressDialog progress(LoadString(IDS_HASHING_PASSWORDS).arg(m_pDocument->GetTitle()), LoadString(IDS_CANCEL), 0,
+                             int(count), m_pMainFrame.get());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     const bool hashed = m_pDocument->HashPlainPasswords([&progress](qsizetype done, qsizetype) {

@@ -322,7 +322,6 @@ CQtDC::CQtDC(QPainter& painter, const CQtMapping& mapping, std::optional<QRect> 
     m_bStretchByTransform = engine && engine->type() == QPaintEngine::SVG;
     if (paintRect) {
         m_painter.setClipRect(*paintRect, Qt::IntersectClip);
-        m_devicePaintRect = *paintRect;
         m_logicalPaintRect = m_mapping.ToLogical(*paintRect);
     }
     DoSelectPen(*m_pPen);
@@ -420,23 +419,26 @@ void CQtDC::DoLine(CPoint from, CPoint to)
     UseLinePen();
     QPointF a = Map(from);
     const QPointF b = Map(to);
-    if (m_pen.style() == Qt::DotLine && m_devicePaintRect && !KeepDotPhase(a, b))
+    if (m_pen.style() == Qt::DotLine && m_bRaster && !KeepDotPhase(a, b))
         return;
     m_painter.drawLine(a, b);
 }
 
-// The painter starts a dotted line's pattern afresh where the line enters the clipping, so a line drawn in two
-// partial paints would show its dots out of step at the seam. A steep line that begins above or below the
-// painted area therefore begins instead a whole number of patterns further on, inside it, where the pattern
-// stands as it would have. False when nothing of the line is left to draw.
+// The raster painter starts a dotted line's pattern afresh where the line enters the image, so a picture
+// drawn in bands would show its dots out of step at the seams. A steep line that begins above or below the
+// image therefore begins instead a whole number of patterns further on, inside it, where the pattern stands
+// as it would have. False when nothing of the line is left to draw.
 bool CQtDC::KeepDotPhase(QPointF& from, QPointF to) const
 {
     constexpr double kPattern = 3; // a one-pixel dot and a two-pixel gap
     const double dy = to.y() - from.y();
     if (std::abs(dy) < std::abs(to.x() - from.x()) || dy == 0)
         return true;
-    const double top = m_devicePaintRect->top();
-    const double bottom = m_devicePaintRect->bottom() + 1.0;
+    const QPaintDevice* device = m_painter.device();
+    if (!device)
+        return true;
+    const double top = 0;
+    const double bottom = device->height();
     double skip = 0;
     if (dy > 0 && from.y() < top)
         skip = std::ceil((top - from.y()) / kPattern) * kPattern;

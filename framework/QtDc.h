@@ -96,7 +96,6 @@ private:
 
     QPainter& m_painter;
     CQtMapping m_mapping;
-    std::optional<QRect> m_devicePaintRect;
     std::optional<CRect> m_logicalPaintRect;
     QPen m_pen;
     bool m_bThinPen = true;            // one device pixel: drawn on pixel centres so that it stays crisp
