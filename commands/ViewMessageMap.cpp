@@ -27,8 +27,12 @@ const std::array kViewMap{
     Entry{ID_PEN_WIDTH, &CViewCommands::OnPenWidth, &CViewCommands::OnUpdatePenWidth},
     Entry{ID_STRETCH_COMPOSITE, &CViewCommands::OnStretchComposite, &CViewCommands::OnUpdateStretchComposite},
     Entry{ID_COMPARE_GRAPHS, &CViewCommands::OnCompareGraphs, &CViewCommands::OnUpdateCompareGraphs},
+    Entry{ID_VIEW_CRITICAL_DAYS, &CViewCommands::OnViewCriticalDays, &CViewCommands::OnUpdateViewCriticalDays},
     Entry{ID_DISPLAY_MEMBERS, &CViewCommands::OnDisplayMembers, nullptr},
     Entry{ID_HELP_HINTS, &CViewCommands::OnHelpHints, nullptr},
+    Entry{ID_VIEW_SECONDARY, &CViewCommands::OnViewSecondary, &CViewCommands::OnUpdateViewSecondary},
+    Entry{ID_SETTING_COMPATIBILITY, &CViewCommands::OnTeamCompatibility, nullptr},
+    Entry{ID_SETTING_BEST_DAYS, &CViewCommands::OnBestDays, nullptr},
     Entry{ID_FILE_PRINT, &CViewCommands::OnFilePrint, nullptr},
     Entry{ID_FILE_PRINT_PREVIEW, &CViewCommands::OnFilePrintPreview, nullptr},
 };

@@ -14,6 +14,7 @@ constexpr std::array kFileMenu{
     CMenuItemDef{"&Open...\tCtrl+O", ID_FILE_OPEN, MF_STRING},
     CMenuItemDef{"&Save\tCtrl+S", ID_FILE_SAVE, MF_STRING},
     CMenuItemDef{"Save &As...", ID_FILE_SAVE_AS, MF_STRING},
+    CMenuItemDef{"&Export Calendar...", ID_FILE_EXPORT_CALENDAR, MF_STRING},
     kSeparator,
     CMenuItemDef{"&Print...\tCtrl+P", ID_FILE_PRINT, MF_STRING},
     CMenuItemDef{"Print Pre&view", ID_FILE_PRINT_PREVIEW, MF_STRING},
@@ -36,11 +37,16 @@ constexpr std::array kViewMenu{
     CMenuItemDef{"I&ntuitive", ID_VIEW_INTUITIVE, MF_CHECKED},
     CMenuItemDef{"&Composite", ID_VIEW_COMPOSITE, MF_CHECKED},
     CMenuItemDef{"&Female", ID_VIEW_FEMALE, MF_CHECKED},
+    CMenuItemDef{"Secondary C&ycles", ID_VIEW_SECONDARY, MF_STRING},
+    kSeparator,
+    CMenuItemDef{"Critical &Days", ID_VIEW_CRITICAL_DAYS, MF_STRING},
 };
 
 constexpr std::array kSettingMenu{
     CMenuItemDef{"&Team Members\tCtr+T", ID_SETTING_TEAM_MEMBERS, MF_STRING},
     CMenuItemDef{"&Display Members\tCntr+D", ID_DISPLAY_MEMBERS, MF_STRING},
+    CMenuItemDef{"Team &Compatibility...", ID_SETTING_COMPATIBILITY, MF_STRING},
+    CMenuItemDef{"&Best Days...", ID_SETTING_BEST_DAYS, MF_STRING},
     kSeparator,
     CMenuItemDef{"&Normal View\tCntr+N", ID_NORMAL_VIEW, MF_STRING},
     CMenuItemDef{"Pen &Width\tCntr+W", ID_PEN_WIDTH, MF_STRING},
@@ -101,6 +107,8 @@ constexpr std::array kToolbar{
     CToolButtonDef{ID_YEAR_FORWARD, ":/icons/year-forward.svg"},
     kToolSeparator,
     CToolButtonDef{ID_APP_ABOUT, ":/icons/about.svg"},
+    kToolSeparator,
+    CToolButtonDef{ID_VIEW_CRITICAL_DAYS, ":/icons/critical-days.svg"},
 };
 
 } // namespace

@@ -8,11 +8,14 @@
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
 #include "tests/chart/ViewFixture.h"
+#include "tests/support/MemberBuilder.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -25,12 +28,8 @@ struct MemberRow {
 
 void FillTeam(CCycloraDoc& doc, const std::vector<MemberRow>& members)
 {
-    for (const MemberRow& row : members) {
-        auto* member = new CBeing;
-        member->m_strName = QString::fromUtf8(row.name);
-        member->m_bDisplay = row.display;
-        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
-    }
+    for (const MemberRow& row : members)
+        MemberBuilder(QString::fromUtf8(row.name)).Display(row.display).AddTo(doc);
 }
 
 QStringList ListedNames(const CDisplayMembersDlg& dlg)
@@ -105,11 +104,8 @@ void DisplayMembersDlgTest::listsNamesAlphabetically()
     QFETCH(QStringList, team);
     QFETCH(QStringList, listed);
     CCycloraDoc doc;
-    for (const QString& name : team) {
-        auto* member = new CBeing;
-        member->m_strName = name;
-        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
-    }
+    for (const QString& name : team)
+        MemberBuilder(name).AddTo(doc);
     CDisplayMembersDlg dlg;
     dlg.m_pDoc = &doc;
     QVERIFY(dlg.Create());
@@ -238,23 +234,22 @@ void DisplayMembersDlgTest::twoClicksKeepTheFlagButNotTheCleanState()
 
 void DisplayMembersDlgTest::closingRelaysTheChart_data()
 {
-    QTest::addColumn<bool>("withEscape");
+    QTest::addColumn<QString>("closing"); // how the user closes the dialog
     QTest::addColumn<bool>("absolute");
-    // clang-format off
-    QTest::newRow("Esc, size to fit") << true << false;
-    QTest::newRow("OK, size to fit") << false << false;
-    // clang-format on
+    QTest::newRow("Esc, size to fit") << "Esc" << false;
+    QTest::newRow("OK, size to fit") << "OK" << false;
+    // A window manager that draws a close box all the same: it acts as Esc.
+    QTest::newRow("close box, size to fit") << "close box" << false;
     // In the absolute mode a new layout in the same mapping repaints nothing by itself.
-    // clang-format off
-    QTest::newRow("Esc, absolute") << true << true;
-    QTest::newRow("OK, absolute") << false << true;
-    // clang-format on
+    QTest::newRow("Esc, absolute") << "Esc" << true;
+    QTest::newRow("OK, absolute") << "OK" << true;
+    QTest::newRow("close box, absolute") << "close box" << true;
 }
 
 // Hiding both shown members of a stacked chart leaves a single page with nobody counted as shown.
 void DisplayMembersDlgTest::closingRelaysTheChart()
 {
-    QFETCH(bool, withEscape);
+    QFETCH(QString, closing);
     QFETCH(bool, absolute);
     ViewFixture f(2, 1);
     f.view.OnInitialUpdate();
@@ -271,11 +266,17 @@ void DisplayMembersDlgTest::closingRelaysTheChart()
             ClickCheckBox(dlg);
         }
         QCOMPARE(f.view.m_nShownMembers, 2); // nothing is laid out while the dialog is up
-        if (withEscape)
+        if (closing == "Esc") {
             QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
-        else
+        } else if (closing == "OK") {
             QTest::mouseClick(dlg.GetDlgItem(IDC_OK)->GetWidget(), Qt::LeftButton);
+        } else {
+            // What the window gets when a window manager's close box is clicked.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(dlg.GetWidget()->windowHandle(), &close);
+        }
     });
+    QVERIFY(!QApplication::activeModalWidget());
 
     for (CBeing* member : f.doc.m_memberList)
         QCOMPARE(member->m_bDisplay, 0);
