@@ -156,6 +156,8 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setOrganizationName(QStringLiteral("Loomwork"));
     QCoreApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
+    // Lets the desktop match the window to its entry and icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(CYCLORA_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
     LoadStdProfileSettings();
     ApplyDesktopPalette(*qApp);
@@ -406,7 +408,7 @@ bool CCycloraApp::HashPlainPasswords()
         return !progress.wasCanceled();
     });
     if (!hashed && !progress.wasCanceled())
-        ShowError(QStringLiteral("Failed to save document."));
+        ShowError(QCoreApplication::translate("CDocument", "Failed to save document."));
     return hashed;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/View.h"
 #include "model/CycloraDoc.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -171,7 +172,7 @@ bool WriteSvg(CCycloraView& view, QIODevice& file)
     generator.setResolution(kDpi);
     generator.setSize(QSize(page.cx, page.cy));
     generator.setViewBox(QRect(0, 0, page.cx, page.cy));
-    generator.setTitle(QStringLiteral("Cyclora chart"));
+    generator.setTitle(QCoreApplication::translate("ExportCommand", "Cyclora chart"));
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
@@ -185,16 +186,18 @@ QString TooLargeFor(PictureFormat format, const CCycloraView& view, int dpi)
     const CSize page = view.m_sizePage;
     const QString inches = QString::number(page.cy / 100.0, 'f', 2);
     if (format == PictureFormat::Svg && page.cy > kMaxExportPageUnits)
-        return QStringLiteral("the chart is %1 inches high, and an SVG may be at most %2 (%3 stacked members); "
-                              "export a PDF instead")
+        return QCoreApplication::translate("ExportCommand",
+                                           "the chart is %1 inches high, and an SVG may be at most %2 (%3 stacked "
+                                           "members); export a PDF instead")
             .arg(inches)
             .arg(kMaxExportPageUnits / 100)
             .arg(kMaxExportPageUnits / 185);
     if (format == PictureFormat::Png) {
         const QSize pixels = CQtMapping::LoEnglishPageSize(page, dpi, dpi);
         if (pixels.height() > kMaxPngRows || qint64(pixels.width()) * pixels.height() > kMaxPngPixels)
-            return QStringLiteral("the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 "
-                                  "pixels; lower --dpi or export a PDF instead")
+            return QCoreApplication::translate("ExportCommand",
+                                               "the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows "
+                                               "and %4 pixels; lower --dpi or export a PDF instead")
                 .arg(pixels.width())
                 .arg(pixels.height())
                 .arg(kMaxPngRows)
@@ -230,12 +233,13 @@ int RunExport(const ExportOptions& options)
 {
     const PictureFormat format = FormatOf(options.output);
     if (format == PictureFormat::Unknown)
-        return Fail(QStringLiteral("%1: OUT must be a .png, .pdf or .svg file").arg(options.output));
+        return Fail(QCoreApplication::translate("ExportCommand", "%1: OUT must be a .png, .pdf or .svg file")
+                        .arg(options.output));
     std::optional<std::array<BOOL, 9>> curves;
     if (options.curves) {
         curves = ParseCurveList(*options.curves);
         if (!curves)
-            return Fail(QString::fromLatin1(kCurveListUsage), 2);
+            return Fail(QCoreApplication::translate("Headless", kCurveListUsage), 2);
     }
 
     CCycloraDoc doc;
@@ -285,6 +289,7 @@ int RunExport(const ExportOptions& options)
     if (!drawn)
         file.Cancel();
     if (!file.Commit())
-        return Fail(QStringLiteral("%1: the picture could not be written (%2)").arg(options.output, file.ErrorText()));
+        return Fail(QCoreApplication::translate("ExportCommand", "%1: the picture could not be written (%2)")
+                        .arg(options.output, file.ErrorText()));
     return 0;
 }

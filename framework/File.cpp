@@ -3,6 +3,7 @@
 
 #include "framework/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,24 +20,25 @@ namespace {
 
 QString WithPath(const char* text, const QString& path)
 {
-    return QString::fromLatin1(text).arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("CDocument", text).arg(QDir::toNativeSeparators(path));
 }
 
 CFileResult OpenFailure(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return CFileResult::Failure(WithPath("%1 was not found.", path));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "%1 was not found."), path));
     if (!info.isReadable())
-        return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
-    return CFileResult::Failure(QStringLiteral("Failed to open document."));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
+    return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to open document."));
 }
 
 CFileResult TooLarge(const QString& path)
 {
-    return CFileResult::Failure(QStringLiteral("%1 is larger than a team file can be (%2 MB).")
-                                    .arg(QDir::toNativeSeparators(path))
-                                    .arg(kMaxReadBytes >> 20));
+    return CFileResult::Failure(
+        QCoreApplication::translate("CDocument", "%1 is larger than a team file can be (%2 MB).")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(kMaxReadBytes >> 20));
 }
 
 CFileResult CreateFailure(const QString& path)
@@ -44,10 +46,11 @@ CFileResult CreateFailure(const QString& path)
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
-        return CFileResult::Failure(WithPath("The folder %1 does not exist.", folder.absoluteFilePath()));
+        return CFileResult::Failure(
+            WithPath(QT_TRANSLATE_NOOP("CDocument", "The folder %1 does not exist."), folder.absoluteFilePath()));
     if (folder.isDir() && (!folder.isWritable() || (info.exists() && !info.isWritable())))
-        return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
-    return CFileResult::Failure(QStringLiteral("Invalid filename."));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
+    return CFileResult::Failure(QCoreApplication::translate("CDocument", "Invalid filename."));
 }
 
 } // namespace
@@ -65,7 +68,7 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return CFileResult::Failure(WithPath("%1 is not a regular file.", path));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "%1 is not a regular file."), path));
     }
     if (status.st_size > kMaxReadBytes) {
         ::close(fd);
@@ -82,10 +85,11 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
     try {
         bytes = file.readAll();
     } catch (const std::bad_alloc&) {
-        return CFileResult::Failure(WithPath("There is not enough memory to open %1.", path));
+        return CFileResult::Failure(
+            WithPath(QT_TRANSLATE_NOOP("CDocument", "There is not enough memory to open %1."), path));
     }
     if (file.error() != QFileDevice::NoError)
-        return CFileResult::Failure(QStringLiteral("Failed to open document."));
+        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to open document."));
     // A file that grew while it was read.
     if (bytes.size() > kMaxReadBytes) {
         bytes.clear();
@@ -107,11 +111,11 @@ CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes)
 {
     // A file the user made read-only stays as it is, although renaming over it would work.
     if (!AfxMayReplace(path))
-        return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
     CSafeFile file(path);
     if (!file.Open())
         return CreateFailure(path);
     if (file.write(bytes) != bytes.size() || !file.Commit())
-        return CFileResult::Failure(QStringLiteral("Failed to save document."));
+        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
     return CFileResult::Success();
 }
