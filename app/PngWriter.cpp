@@ -22,7 +22,8 @@ QByteArray BigEndian(quint32 value)
 
 CPngWriter::CPngWriter(QIODevice& out, QSize pixels, int dotsPerMeter) : m_out(out), m_size(pixels)
 {
-    m_bOk = !pixels.isEmpty() && m_out.write("\x89PNG\r\n\x1a\n", 8) == 8;
+    static constexpr char kSignature[] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    m_bOk = !pixels.isEmpty() && m_out.write(kSignature, sizeof kSignature) == qint64(sizeof kSignature);
     QByteArray header = BigEndian(quint32(pixels.width())) + BigEndian(quint32(pixels.height()));
     header += QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, adaptive filters, no interlace
     m_bOk = m_bOk && WriteChunk("IHDR", header);

@@ -3,6 +3,7 @@
 
 #include "framework/File.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -73,8 +74,9 @@ bool CSafeFile::FlushBuffer()
     for (qsizetype done = 0; done < m_buffer.size();) {
         const qint64 written = m_file.write(m_buffer.constData() + done, m_buffer.size() - done);
         if (written <= 0)
-            return Fail(m_file.error() != QFileDevice::NoError ? m_file.errorString()
-                                                               : QStringLiteral("Writing stopped short"));
+            return Fail(m_file.error() != QFileDevice::NoError
+                            ? m_file.errorString()
+                            : QCoreApplication::translate("CSafeFile", "Writing stopped short"));
         done += qsizetype(written);
     }
     m_buffer.clear();
@@ -108,7 +110,7 @@ bool CSafeFile::Commit()
 void CSafeFile::Cancel()
 {
     if (!m_bFailed)
-        Fail(QStringLiteral("Writing was cancelled"));
+        Fail(QCoreApplication::translate("CSafeFile", "Writing was cancelled"));
 }
 
 bool CSafeFile::Fail(const QString& reason)
