@@ -190,4 +190,4 @@ void TestPrinting::previewWindowNamesItsButtonsAndCoversTheMainWindow()
 }
 
 QTEST_MAIN(TestPrinting)
-#include "tst_printing.moc"
+#include "tst_Printing.moc"

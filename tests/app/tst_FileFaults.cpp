@@ -294,4 +294,4 @@ void TestFileFaults::savingPlainPasswordsShowsProgressAndCanBeCancelled()
 }
 
 QTEST_MAIN(TestFileFaults)
-#include "tst_file_faults.moc"
+#include "tst_FileFaults.moc"
