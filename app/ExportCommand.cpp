@@ -174,6 +174,7 @@ int RunExport(const ExportOptions& options)
     view.SetDocument(&doc);
     view.m_bCompare = options.compare;
     view.m_bStretchComposite = !options.noStretch;
+    view.m_bColorBlindPalette = options.colorBlind;
     view.OnInitialUpdate();
     if (options.thinPen)
         view.m_nPenWidth = view.m_nThinPen;

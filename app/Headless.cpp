@@ -49,6 +49,9 @@ constexpr HeadlessOption kHeadlessOptions[] = {
     {"compare", HeadlessOption::Modifier, "Compare mode."},
     {"thin-pen", HeadlessOption::Modifier, "Use the thin pen."},
     {"no-stretch", HeadlessOption::Modifier, "Draw the composite with the fixed factor."},
+    {"palette", HeadlessOption::Modifier,
+     "Curve colours: standard, or colorblind for a colour-blind-safe palette with a pattern for each curve.", "NAME",
+     "standard"},
     {"curves", HeadlessOption::Modifier,
      "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,"
      "spiritual.",
@@ -328,6 +331,12 @@ int RunHeadless(int argc, char** argv)
         options.compare = parser.isSet(QStringLiteral("compare"));
         options.thinPen = parser.isSet(QStringLiteral("thin-pen"));
         options.noStretch = parser.isSet(QStringLiteral("no-stretch"));
+        const QString palette = parser.value(QStringLiteral("palette"));
+        if (palette != QLatin1String("standard") && palette != QLatin1String("colorblind")) {
+            Fail(QStringLiteral("--palette takes standard or colorblind"));
+            return 2;
+        }
+        options.colorBlind = palette == QLatin1String("colorblind");
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);

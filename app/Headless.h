@@ -29,6 +29,7 @@ struct ExportOptions {
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
+    bool colorBlind = false; // the colour-blind-safe palette
     std::optional<QStringList>
         curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };

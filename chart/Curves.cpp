@@ -15,23 +15,6 @@ using ChartDrawing::Trunc;
 
 namespace {
 
-// The colour number each cycle is drawn in.
-int CycleColorNumber(int cycle)
-{
-    switch (cycle) {
-    case Cycles::Emotional:
-        return 4;
-    case Cycles::Intellectual:
-        return 2;
-    case Cycles::Physical:
-        return 5;
-    case Cycles::Intuitive:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 // The composite is drawn up to x = 580 and scaled from the entries before it.
 constexpr int kCompositeScaledEnd = 580;
 
@@ -64,9 +47,9 @@ bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
     // The secondary cycles are dashed, so that they never pass for one of the four, and stay out of the
     // composite, which is the four's alone.
     const bool secondary = Cycles::IsSecondary(cycle);
-    const COLORREF color = secondary ? SecondaryCycleColor(cycle) : CurveColor(CycleColorNumber(cycle));
+    const int colorNumber = CycleColorNumber(cycle);
     CPen pen;
-    if (!m_pCurMember || !pen.CreatePen(secondary ? PS_DASH : PS_SOLID, m_nPenWidth, color))
+    if (!m_pCurMember || !pen.CreatePen(PalettePenStyle(colorNumber), m_nPenWidth, PaletteColor(colorNumber)))
         return false;
     if (secondary)
         composite = nullptr;
@@ -95,7 +78,8 @@ bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
 void CCycloraView::DrawComposite(CDC* pDC, const double* composite, int colorNumber)
 {
     CPen pen;
-    if (!composite || !pen.CreatePen(PS_SOLID, m_bCompare ? m_nPenWidth : 2, CurveColor(colorNumber)))
+    if (!composite ||
+        !pen.CreatePen(PalettePenStyle(colorNumber), m_bCompare ? m_nPenWidth : 2, PaletteColor(colorNumber)))
         return;
     const double* const end = composite + kCompositeScaledEnd;
     const double* const first = std::find_if(composite, end, [](double v) { return v != 0; });

@@ -17,18 +17,23 @@ struct CLegendEntry {
     int x;
     const char* text;
     COLORREF color;
+    int colorNumber; // of the curve it names; 0 for none
 };
 
 // The legend keeps colours of its own, most a shade darker than the curves they name.
 constexpr std::array<CLegendEntry, 7> kLegend = {{
-    {170, "Legend: ", RGB(0, 0, 0)},
-    {220, "composite", RGB(250, 0, 0)},
-    {285, "emotional", RGB(250, 0, 250)},
-    {350, "intellectual", RGB(0, 0, 250)},
-    {421, "physical", RGB(0, 250, 250)},
-    {479, "intuitive", RGB(0, 250, 0)},
-    {530, "female", RGB(255, 255, 0)},
+    {170, "Legend: ", RGB(0, 0, 0), 0},
+    {220, "composite", RGB(250, 0, 0), 1},
+    {285, "emotional", RGB(250, 0, 250), 4},
+    {350, "intellectual", RGB(0, 0, 250), 2},
+    {421, "physical", RGB(0, 250, 250), 5},
+    {479, "intuitive", RGB(0, 250, 0), 3},
+    {530, "female", RGB(255, 255, 0), 0},
 }};
+// With the colour-blind palette each name is underlined with a stretch of its curve's pattern, this long.
+constexpr int kSampleLength = 50;
+// Below the name's baseline, in vertical units, clear of the second row.
+constexpr int kSampleUnits = 12;
 
 // Curves the user may add are named on a second row, only while they are shown, one after another in these
 // columns: the first row has no room left, and a curve that is not drawn should not be named.
@@ -71,18 +76,36 @@ void CCycloraView::DrawLegend(CDC* pDC)
     ChartDrawing::CChartFontSelection selectFont(pDC, 15, 0, FW_BOLD);
     const int y = Trunc(m_nUnitY * 0.1);
     for (const CLegendEntry& entry : kLegend) {
-        pDC->SetTextColor(entry.color);
+        const bool sampled = m_bColorBlindPalette && entry.colorNumber;
+        pDC->SetTextColor(sampled ? PaletteColor(entry.colorNumber) : entry.color);
         pDC->TextOut(entry.x, y, QString::fromLatin1(entry.text));
+        if (sampled)
+            DrawLegendSample(pDC, entry.colorNumber, entry.x, y);
     }
     const int appendedY = y + (m_nUnitY > 0 ? kAppendedRowUnits : -kAppendedRowUnits);
     size_t column = 0;
     for (const CAppendedEntry& entry : kAppendedLegend) {
         if (!ShowsCycle(entry.cycle))
             continue;
-        pDC->SetTextColor(SecondaryCycleColor(entry.cycle));
-        pDC->TextOut(kAppendedColumns[column++], appendedY, QString::fromLatin1(entry.text));
+        const int colorNumber = CycleColorNumber(entry.cycle);
+        pDC->SetTextColor(PaletteColor(colorNumber));
+        pDC->TextOut(kAppendedColumns[column], appendedY, QString::fromLatin1(entry.text));
+        if (m_bColorBlindPalette)
+            DrawLegendSample(pDC, colorNumber, kAppendedColumns[column], appendedY);
+        ++column;
     }
     pDC->SetTextColor(RGB(0, 0, 0));
+}
+
+void CCycloraView::DrawLegendSample(CDC* pDC, int colorNumber, int x, int y)
+{
+    CPen pen;
+    if (!pen.CreatePen(PalettePenStyle(colorNumber), 2, PaletteColor(colorNumber)))
+        return;
+    CSelection<CPen> selectPen(pDC, &pen);
+    const int sampleY = y + (m_nUnitY > 0 ? kSampleUnits : -kSampleUnits);
+    pDC->MoveTo(x, sampleY);
+    pDC->LineTo(x + kSampleLength, sampleY);
 }
 
 void CCycloraView::DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y)
@@ -95,7 +118,7 @@ void CCycloraView::DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y)
     }
     ChartDrawing::CChartFontSelection selectFont(pDC, 17, 0, FW_BOLD);
     ChartDrawing::CTextColorRestore restoreColor(pDC);
-    pDC->SetTextColor(CurveColor(colorNumber));
+    pDC->SetTextColor(PaletteColor(colorNumber));
     pDC->TextOut(x, y, MemberLabel(*m_pCurMember));
 }
 
