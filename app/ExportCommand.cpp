@@ -175,6 +175,7 @@ int RunExport(const ExportOptions& options)
     view.m_bCompare = options.compare;
     view.m_bStretchComposite = !options.noStretch;
     view.m_bColorBlindPalette = options.colorBlind;
+    view.m_bShowCritical = options.critical;
     view.OnInitialUpdate();
     if (options.thinPen)
         view.m_nPenWidth = view.m_nThinPen;

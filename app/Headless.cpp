@@ -52,6 +52,7 @@ constexpr HeadlessOption kHeadlessOptions[] = {
     {"palette", HeadlessOption::Modifier,
      "Curve colours: standard, or colorblind for a colour-blind-safe palette with a pattern for each curve.", "NAME",
      "standard"},
+    {"critical", HeadlessOption::Modifier, "Mark the critical days."},
     {"curves", HeadlessOption::Modifier,
      "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,"
      "spiritual.",
@@ -337,6 +338,7 @@ int RunHeadless(int argc, char** argv)
             return 2;
         }
         options.colorBlind = palette == QLatin1String("colorblind");
+        options.critical = parser.isSet(QStringLiteral("critical"));
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         return RunExport(options);

@@ -30,6 +30,7 @@ struct ExportOptions {
     bool thinPen = false;
     bool noStretch = false;
     bool colorBlind = false; // the colour-blind-safe palette
+    bool critical = false;   // the critical-day marks
     std::optional<QStringList>
         curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };

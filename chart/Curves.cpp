@@ -6,19 +6,12 @@
 #include "framework/Dc.h"
 #include "model/Being.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
 using ChartDrawing::CSelection;
+using ChartDrawing::CycleColorNumber;
 using ChartDrawing::Trunc;
-
-namespace {
-
-// The composite is drawn up to x = 580 and scaled from the entries before it.
-constexpr int kCompositeScaledEnd = 580;
-
-} // namespace
 
 bool CCycloraView::ShowsCycle(int cycle) const
 {
@@ -81,26 +74,15 @@ void CCycloraView::DrawComposite(CDC* pDC, const double* composite, int colorNum
     if (!composite ||
         !pen.CreatePen(PalettePenStyle(colorNumber), m_bCompare ? m_nPenWidth : 2, PaletteColor(colorNumber)))
         return;
-    const double* const end = composite + kCompositeScaledEnd;
-    const double* const first = std::find_if(composite, end, [](double v) { return v != 0; });
-    if (first == end)
+    const std::optional<ChartDrawing::CCompositeScale> scaling =
+        ChartDrawing::ScaleComposite(composite, m_bStretchComposite);
+    if (!scaling)
         return;
-    double scale = 8;
-    if (m_bStretchComposite) {
-        double largest = 0;
-        for (const double* v = composite; v != end; ++v)
-            largest = std::max(largest, std::fabs(*v));
-        scale = 16 / largest;
-    }
 
     CSelection<CPen> selectPen(pDC, &pen);
-    const int o = m_nOriginY;
-    const int u = m_nUnitY;
-    const int s = static_cast<int>(first - composite);
     std::array<CPoint, Cycles::kCompositeSize> points;
     int count = 0;
-    points[count++] = {s, o + Trunc(u * composite[s] * scale)};
-    for (int x = s + 1; x <= kCompositeScaledEnd; ++x)
-        points[count++] = {x, Trunc(composite[x] * u * scale + o)};
+    for (int x = scaling->firstX; x <= ChartDrawing::kCompositeScaledEnd; ++x)
+        points[count++] = {x, ChartDrawing::CompositeY(composite, x, *scaling, m_nUnitY, m_nOriginY)};
     pDC->Polyline(points.data(), count);
 }

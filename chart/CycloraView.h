@@ -36,8 +36,6 @@ public:
     static COLORREF CurveColor(int colorNumber);
     // The colour of a secondary cycle (Cycles::Aesthetic .. Cycles::Spiritual), black for any other.
     static COLORREF SecondaryCycleColor(int cycle);
-    // The colour number a cycle's curve is drawn in: the four's of the design, 7 to 9 for the secondary ones.
-    static int CycleColorNumber(int cycle);
     // What the drawing uses: the colour and pen pattern of a colour number in the palette in force.
     COLORREF PaletteColor(int colorNumber) const;
     int PalettePenStyle(int colorNumber) const;
@@ -56,6 +54,13 @@ public:
     void DrawLegend(CDC* pDC);
     void DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y);
     void DrawNoMembersText(CDC* pDC);
+    // Critical-day marks, drawn only while m_bShowCritical is set: rings where the member's shown cycles
+    // cross the axis, frames round the member's double or stronger days on a calendar row, discs on a
+    // compared composite, and the legend's entry for them.
+    void DrawCrossingMarks(CDC* pDC, int cycle);
+    void DrawCriticalDayFrames(CDC* pDC, const CBeing& member);
+    void DrawCompositeCriticalMarks(CDC* pDC, const double* composite, int colorNumber);
+    void DrawCriticalLegend(CDC* pDC);
 
     // State, in declaration order. Fields marked unset are written before they are read.
     CSize m_sizePage; // unset; cx 610, cy 370 single or 185 x shown members stacked
@@ -86,4 +91,6 @@ public:
     BOOL m_bShowSpiritual = 0;
     // The colour-blind-safe palette with a pattern for each curve: a choice of the user's, never in the file.
     BOOL m_bColorBlindPalette = 0;
+    // The critical-day marks: a preference of the user, never of the team file; off until turned on.
+    BOOL m_bShowCritical = 0;
 };

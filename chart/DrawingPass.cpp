@@ -37,7 +37,8 @@ struct CPassState {
     int labelX = 0;
     int labelY = 0;
     int markerShift = 0;
-    bool bandClipped = false; // a band has narrowed the clipping, which then holds to the end of the pass
+    bool bandClipped = false;               // a band has narrowed the clipping, which then holds to the end of the pass
+    const CBeing* calendarMember = nullptr; // the member a single chart's calendar row belongs to
 };
 
 bool IsSingleLayout(const CCycloraView& view)
@@ -63,10 +64,12 @@ public:
     {
     }
 
-    // The legend's second row, when it has entries, ends 14 units lower.
+    // The legend's second row, when it has entries (the user's curves, the critical-day marks), ends 14 units
+    // lower.
     bool LegendVisible() const
     {
-        const bool appended = m_view.m_bShowAesthetic || m_view.m_bShowAwareness || m_view.m_bShowSpiritual;
+        const bool appended =
+            m_view.m_bShowAesthetic || m_view.m_bShowAwareness || m_view.m_bShowSpiritual || m_view.m_bShowCritical;
         return !m_bActive || DownRangeVisible(-kSlack, (appended ? 29 : 15) + kSlack);
     }
 
@@ -151,6 +154,19 @@ private:
     int m_nUnit;
 };
 
+// Over every curve of the panel, so that no later curve hides a mark.
+void DrawCrossingMarks(CCycloraView& view, CDC* pDC)
+{
+    if (view.m_bShowEmotional)
+        view.DrawCrossingMarks(pDC, Cycles::Emotional);
+    if (view.m_bShowIntellectual)
+        view.DrawCrossingMarks(pDC, Cycles::Intellectual);
+    if (view.m_bShowPhysical)
+        view.DrawCrossingMarks(pDC, Cycles::Physical);
+    if (view.m_bShowIntuitive)
+        view.DrawCrossingMarks(pDC, Cycles::Intuitive);
+}
+
 void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single)
 {
     const int u = view.m_nUnitY;
@@ -158,7 +174,10 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
         view.m_nOriginY = pass.panelTop;
         view.DrawFrame(pDC);
         view.DrawCalendar(pDC);
+        view.DrawCriticalDayFrames(pDC, *view.m_pCurMember);
         view.m_nOriginY = pass.panelTop + kAxisUnits * u;
+    } else if (!view.m_bCompare) {
+        pass.calendarMember = view.m_pCurMember;
     }
     if (ShowsBand(view, *view.m_pCurMember)) {
         pass.bandClipped = pass.bandClipped || FemaleBand::WouldClip(view);
@@ -177,8 +196,12 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
         if (view.ShowsCycle(cycle))
             view.DrawCycle(pDC, cycle, nullptr);
     }
-    if (view.m_bShowComposite && pass.composite)
+    if (view.m_bShowComposite && pass.composite) {
         view.DrawComposite(pDC, pass.composite, pass.colorNumber);
+        view.DrawCompositeCriticalMarks(pDC, pass.composite, pass.colorNumber);
+    }
+    if (!view.m_bCompare)
+        DrawCrossingMarks(view, pDC);
 
     if (view.m_bCompare) {
         view.DrawMemberLabel(pDC, pass.colorNumber, pass.labelX, pass.labelY);
@@ -271,8 +294,10 @@ void CCycloraView::OnDraw(CDC* pDC)
     m_nOriginY = 0;
     if (single)
         DrawFrame(pDC);
-    if (!m_bCompare && filter.LegendVisible())
+    if (!m_bCompare && filter.LegendVisible()) {
         DrawLegend(pDC);
+        DrawCriticalLegend(pDC);
+    }
     m_nOriginY = kAxisUnits * u;
     const CCycloraDoc* doc = GetDocument();
     if (!doc || doc->m_memberList.IsEmpty())
@@ -284,7 +309,10 @@ void CCycloraView::OnDraw(CDC* pDC)
     m_nOriginY = 0;
     // The member pointer is only valid during the pass; the team may change before the next one.
     m_pCurMember = nullptr;
-    if (single)
+    if (single) {
         DrawCalendar(pDC);
+        if (pass.calendarMember)
+            DrawCriticalDayFrames(pDC, *pass.calendarMember);
+    }
     m_bShowComposite = showComposite;
 }

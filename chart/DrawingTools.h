@@ -1,13 +1,16 @@
-// Small helpers the chart's drawing steps share: selections that put the previous object back, and the
-// truncation of computed coordinates.
+// Small helpers the chart's drawing steps share: selections that put the previous object back, the
+// truncation of computed coordinates, the cycles' colours and the composite's scale.
 #pragma once
 
 #include "chart/ChartFont.h"
+#include "chart/Cycles.h"
 #include "framework/Dc.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace ChartDrawing {
 
@@ -84,6 +87,57 @@ inline int PinX(std::int64_t x)
 {
     constexpr std::int64_t kFar = 100000;
     return static_cast<int>(x < -kFar ? -kFar : (x > kFar ? kFar : x));
+}
+
+// The colour number each cycle is drawn in: the four's of the design, 7 to 9 for the secondary cycles.
+inline int CycleColorNumber(int cycle)
+{
+    switch (cycle) {
+    case Cycles::Emotional:
+        return 4;
+    case Cycles::Intellectual:
+        return 2;
+    case Cycles::Physical:
+        return 5;
+    case Cycles::Intuitive:
+        return 3;
+    default:
+        return Cycles::IsSecondary(cycle) ? 7 + cycle - Cycles::Aesthetic : 0;
+    }
+}
+
+// The composite is drawn up to x = 580 and scaled from the entries before it.
+constexpr int kCompositeScaledEnd = 580;
+
+struct CCompositeScale {
+    int firstX;   // the first entry that is not 0, where the curve begins
+    double scale; // vertical units per unit of the sum
+};
+
+// None when the composite holds nothing to draw.
+inline std::optional<CCompositeScale> ScaleComposite(const double* composite, bool stretch)
+{
+    const double* const end = composite + kCompositeScaledEnd;
+    const double* const first = std::find_if(composite, end, [](double v) { return v != 0; });
+    if (first == end)
+        return std::nullopt;
+    double scale = 8;
+    if (stretch) {
+        double largest = 0;
+        for (const double* v = composite; v != end; ++v)
+            largest = std::max(largest, std::fabs(*v));
+        scale = 16 / largest;
+    }
+    return CCompositeScale{static_cast<int>(first - composite), scale};
+}
+
+// The composite's y at x: the first point cuts the product before adding the origin, the others cut the
+// sum, as the curves of the cycles do.
+inline int CompositeY(const double* composite, int x, const CCompositeScale& scaling, int unitY, int originY)
+{
+    if (x == scaling.firstX)
+        return originY + Trunc(unitY * composite[x] * scaling.scale);
+    return Trunc(composite[x] * unitY * scaling.scale + originY);
 }
 
 } // namespace ChartDrawing

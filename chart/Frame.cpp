@@ -3,6 +3,7 @@
 #include "chart/ChartFont.h"
 #include "chart/Cycles.h"
 #include "chart/CycloraView.h"
+#include "chart/DrawingTools.h"
 
 #include "framework/Dc.h"
 #include "model/Calendar.h"
@@ -61,16 +62,9 @@ constexpr std::array<CCurveStyle, 10> kColorBlindPalette = {{
     {RGB(120, 60, 0), PS_LONGDASHDOTDOT}, // awareness, brown
     {RGB(0, 40, 100), PS_DASHDASHDOT},    // spiritual, navy
 }};
-constexpr int kSecondaryColors = 7;
-
 int PaletteIndex(int colorNumber)
 {
     return colorNumber >= 1 && colorNumber < int(kPalette.size()) ? colorNumber : 0;
-}
-
-int SecondaryColorNumber(int cycle)
-{
-    return Cycles::IsSecondary(cycle) ? kSecondaryColors + cycle - Cycles::Aesthetic : 0;
 }
 
 } // namespace
@@ -82,23 +76,7 @@ COLORREF CCycloraView::CurveColor(int colorNumber)
 
 COLORREF CCycloraView::SecondaryCycleColor(int cycle)
 {
-    return kPalette[SecondaryColorNumber(cycle)].color;
-}
-
-int CCycloraView::CycleColorNumber(int cycle)
-{
-    switch (cycle) {
-    case Cycles::Emotional:
-        return 4;
-    case Cycles::Intellectual:
-        return 2;
-    case Cycles::Physical:
-        return 5;
-    case Cycles::Intuitive:
-        return 3;
-    default:
-        return SecondaryColorNumber(cycle);
-    }
+    return kPalette[Cycles::IsSecondary(cycle) ? ChartDrawing::CycleColorNumber(cycle) : 0].color;
 }
 
 COLORREF CCycloraView::PaletteColor(int colorNumber) const

@@ -50,6 +50,12 @@ constexpr std::array<int, 6> kAppendedColumns = {220, 285, 360, 421, 479, 530};
 // The second row, in logical units below the first: in the single layout it ends where the day lines begin.
 constexpr int kAppendedRowUnits = 14;
 
+// The critical-day marks' entry takes the second row's last column, which the curves above never reach: a
+// ring like the marks on the curves, then the text.
+constexpr int kCriticalLegendX = 530;
+constexpr int kCriticalLegendTextX = 544;
+constexpr const char* kCriticalLegendText = "critical";
+
 struct CTextLine {
     int units; // vertical units from the page top
     const char* text;
@@ -87,7 +93,7 @@ void CCycloraView::DrawLegend(CDC* pDC)
     for (const CAppendedEntry& entry : kAppendedLegend) {
         if (!ShowsCycle(entry.cycle))
             continue;
-        const int colorNumber = CycleColorNumber(entry.cycle);
+        const int colorNumber = ChartDrawing::CycleColorNumber(entry.cycle);
         pDC->SetTextColor(PaletteColor(colorNumber));
         pDC->TextOut(kAppendedColumns[column], appendedY, QString::fromLatin1(entry.text));
         if (m_bColorBlindPalette)
@@ -129,4 +135,26 @@ void CCycloraView::DrawNoMembersText(CDC* pDC)
     pDC->SetTextColor(kNoMembersColor);
     for (const CTextLine& line : kNoMembersText)
         pDC->TextOut(100, line.units * m_nUnitY, QString::fromLatin1(line.text));
+}
+
+void CCycloraView::DrawCriticalLegend(CDC* pDC)
+{
+    if (!m_bShowCritical || m_bCompare)
+        return;
+    const int u = m_nUnitY;
+    const int down = u > 0 ? 1 : -1;
+    const int y = Trunc(u * 0.1) + kAppendedRowUnits * down;
+    {
+        CPen pen;
+        CBrush white;
+        if (pen.CreatePen(PS_SOLID, 2, RGB(0, 0, 0)) && white.CreateSolidBrush(RGB(255, 255, 255))) {
+            CSelection<CPen> selectPen(pDC, &pen);
+            CSelection<CBrush> selectBrush(pDC, &white);
+            pDC->Ellipse(kCriticalLegendX + 1, y + 2 * down, kCriticalLegendX + 9, y + 10 * down);
+        }
+    }
+    ChartDrawing::CChartFontSelection selectFont(pDC, 12, 0, FW_BOLD);
+    ChartDrawing::CTextColorRestore restoreColor(pDC);
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->TextOut(kCriticalLegendTextX, y, QString::fromLatin1(kCriticalLegendText));
 }
