@@ -45,6 +45,9 @@ public:
     void OnUpdatePenWidth(CCmdUI* pCmdUI);
     void OnUpdateStretchComposite(CCmdUI* pCmdUI);
     void OnUpdateCompareGraphs(CCmdUI* pCmdUI);
+    // The user's own switches, kept in the settings.
+    void OnColorBlindPalette();
+    void OnUpdateColorBlindPalette(CCmdUI* pCmdUI);
 
     // Dialogs
     void OnDisplayMembers();

@@ -36,6 +36,8 @@ constexpr std::array kViewMenu{
     CMenuItemDef{"I&ntuitive", ID_VIEW_INTUITIVE, MF_CHECKED},
     CMenuItemDef{"&Composite", ID_VIEW_COMPOSITE, MF_CHECKED},
     CMenuItemDef{"&Female", ID_VIEW_FEMALE, MF_CHECKED},
+    kSeparator,
+    CMenuItemDef{"Colour-&Blind Palette", ID_VIEW_COLORBLIND, MF_STRING},
 };
 
 constexpr std::array kSettingMenu{

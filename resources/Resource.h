@@ -80,6 +80,7 @@ constexpr UINT ID_STRETCH_COMPOSITE = 32796;
 constexpr UINT ID_DISPLAY_MEMBERS = 32799;
 constexpr UINT ID_COMPARE_GRAPHS = 32801;
 constexpr UINT ID_HELP_HINTS = 32803;
+constexpr UINT ID_VIEW_COLORBLIND = 32820;
 
 // Framework commands
 constexpr UINT ID_FILE_NEW = 57600;
