@@ -5,6 +5,7 @@
 #include "chart/CycloraView.h"
 #include "framework/Archive.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <cstdint>
 
@@ -13,17 +14,11 @@
 inline void FillBenchTeam(CCycloraDoc& doc, std::int64_t members)
 {
     for (std::int64_t i = 0; i < members; ++i) {
-        auto* b = new CBeing;
-        b->m_strName = QStringLiteral("Member %1").arg(i);
-        b->m_nBirthYear = 1940 + std::int32_t(i % 70);
-        b->m_nBirthDay = 1 + std::int32_t(i % 28);
-        b->m_nBirthMonth = 1 + std::int32_t(i % 12);
-        b->m_nPhysicalPhase = std::int32_t(i % 33) - 16;
-        if (i % 2) {
-            b->m_nMenstrualCycle = 28;
-            b->m_nPeriodLength = 5;
-        }
-        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(b));
+        MemberBuilder member(QStringLiteral("Member %1").arg(i));
+        member.Born(1 + std::int32_t(i % 28), 1 + std::int32_t(i % 12), 1940 + std::int32_t(i % 70));
+        if (i % 2)
+            member.Female(28, 5);
+        member.AddTo(doc)->m_nPhysicalPhase = std::int32_t(i % 33) - 16;
     }
 }
 
@@ -48,17 +43,14 @@ struct CBenchChart {
         view.m_nStartYear = 2000;
         view.m_nStartWeekday = 6;
         for (int i = 0; i < members; ++i) {
-            auto* member = new CBeing;
-            member->m_strName = QStringLiteral("Member %1").arg(i);
-            member->m_nBirthYear = 1940 + i % 60;
-            member->m_nBirthMonth = 1 + i % 12;
-            member->m_nBirthDay = 1 + i % 28;
+            CBeing* member = MemberBuilder(QStringLiteral("Member %1").arg(i))
+                                 .Born(1 + i % 28, 1 + i % 12, 1940 + i % 60)
+                                 .AddTo(doc);
             if (i % 2 == 0) {
                 member->m_nMenstrualCycle = 28;
                 member->m_nPeriodLength = 5;
                 member->m_nCycleStartYear = 1999;
             }
-            doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
         }
         doc.SetGraphSettings(1, 1, 1, 1, 1, 1);
         if (absolute)

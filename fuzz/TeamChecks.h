@@ -5,6 +5,7 @@
 #include "framework/Archive.h"
 #include "model/CycloraDoc.h"
 #include "model/TeamJson.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -131,10 +132,7 @@ inline std::string CheckTeamFileInput(QByteArrayView bytes)
 inline void FillOpenTeam(CCycloraDoc& doc)
 {
     doc.DeleteContents();
-    auto* member = new CBeing;
-    member->m_strName = QStringLiteral("Kept");
-    member->m_nBirthYear = 1970;
-    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
+    MemberBuilder(QStringLiteral("Kept")).AddTo(doc)->m_nBirthYear = 1970;
     doc.m_bShowPhysical = 0;
     doc.m_bShowComposite = 1;
 }

@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/FakeMessageService.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -79,10 +80,7 @@ protected:
 inline bool WriteTeam(const QString& path, const QStringList& names)
 {
     CCycloraDoc doc;
-    for (const QString& name : names) {
-        auto* being = new CBeing;
-        being->m_strName = name;
-        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(being));
-    }
+    for (const QString& name : names)
+        MemberBuilder(name).AddTo(doc);
     return static_cast<bool>(doc.OnSaveDocument(path));
 }

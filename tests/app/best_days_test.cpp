@@ -3,6 +3,7 @@
 #include "chart/BestDays.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -17,13 +18,7 @@ protected:
         CCycloraDoc doc;
         for (const auto& [name, year, shown] :
              {std::tuple{"Ann", 1978, 1}, std::tuple{"Bob", 1975, 1}, std::tuple{"Cy", 1990, 0}}) {
-            auto* member = new CBeing;
-            member->m_strName = name;
-            member->m_nBirthYear = year;
-            member->m_nBirthMonth = 3;
-            member->m_nBirthDay = 14;
-            member->m_bDisplay = shown;
-            doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
+            MemberBuilder(name).Born(14, 3, year).Display(shown).AddTo(doc);
         }
         m_team = m_dir.filePath("team.zyk");
         ASSERT_TRUE(doc.OnSaveDocument(m_team));

@@ -2,6 +2,7 @@
 #include "app/Headless.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/GuiApp.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,14 +42,11 @@ protected:
     {
         CCycloraDoc doc;
         for (const CMemberSpec& spec : members) {
-            auto* member = new CBeing;
-            member->m_strName = spec.name;
-            member->m_nBirthYear = spec.born.year();
-            member->m_nBirthMonth = spec.born.month();
-            member->m_nBirthDay = spec.born.day();
-            member->m_bDisplay = spec.shown;
-            member->m_nEmotionalPeriod = spec.emotionalPeriod;
-            doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
+            MemberBuilder(spec.name)
+                .Born(spec.born.day(), spec.born.month(), spec.born.year())
+                .Display(spec.shown)
+                .AddTo(doc)
+                ->m_nEmotionalPeriod = spec.emotionalPeriod;
         }
         EXPECT_TRUE(doc.OnSaveDocument(Path("team.zyk")));
         return Path("team.zyk");

@@ -3,6 +3,7 @@
 #include "app/Headless.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/GuiApp.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,12 +58,7 @@ protected:
     {
         CCycloraDoc doc;
         for (const QString& name : names) {
-            auto* member = new CBeing;
-            member->m_strName = name;
-            member->m_nBirthYear = name.endsWith('!') ? 2010 : 1970;
-            member->m_nBirthMonth = 7;
-            member->m_nBirthDay = 4;
-            doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
+            MemberBuilder(name).Born(4, 7, name.endsWith('!') ? 2010 : 1970).AddTo(doc);
         }
         doc.SetGraphSettings(1, 1, 1, 1, 1, 1);
         EXPECT_TRUE(doc.OnSaveDocument(Path(file)));

@@ -4,6 +4,7 @@
 
 #include "chart/CycloraView.h"
 #include "resources/Resource.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QFile>
 #include <QMimeData>
@@ -44,9 +45,7 @@ private slots:
 private:
     void AddMember(const QString& name)
     {
-        auto* being = new CBeing;
-        being->m_strName = name;
-        m_app->Doc().m_memberList.AddTail(std::unique_ptr<CBeing>(being));
+        MemberBuilder(name).AddTo(m_app->Doc());
         m_app->Doc().SetModifiedFlag(true);
     }
 

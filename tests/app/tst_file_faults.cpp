@@ -6,6 +6,7 @@
 
 #include "chart/CycloraView.h"
 #include "resources/Resource.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,9 +81,7 @@ private:
         const QString path = folder + QStringLiteral("/team.zyk");
         if (!WriteTeam(path, {QStringLiteral("Ann"), QStringLiteral("Bob")}) || !m_app->app->OpenDocumentFile(path))
             return {};
-        auto* added = new CBeing;
-        added->m_strName = QStringLiteral("Unsaved");
-        m_app->Doc().m_memberList.AddTail(std::unique_ptr<CBeing>(added));
+        MemberBuilder(QStringLiteral("Unsaved")).AddTo(m_app->Doc());
         m_app->Doc().SetModifiedFlag(true);
         return path;
     }
@@ -113,7 +112,7 @@ void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam()
         std::unique_ptr<ReadOnlyFolder> locked;
         if (fullDisk) {
             for (int i = 0; i < 40; ++i)
-                m_app->Doc().m_memberList.AddTail(std::make_unique<CBeing>());
+                MemberBuilder().AddTo(m_app->Doc());
             full = std::make_unique<FileSizeLimit>(before.size() + 100);
         } else {
             locked = std::make_unique<ReadOnlyFolder>(QFileInfo(path).absolutePath());

@@ -5,6 +5,7 @@
 #include "framework/RecordingDc.h"
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QString>
 #include <ostream>
@@ -24,13 +25,7 @@ public:
     // Born 4 July 1970 with the standard cycles unless changed afterwards.
     CBeing* Add(const QString& name = QStringLiteral("Ann"), int month = 7, int day = 4, int year = 1970)
     {
-        auto* member = new CBeing;
-        member->m_strName = name;
-        member->m_nBirthMonth = month;
-        member->m_nBirthDay = day;
-        member->m_nBirthYear = year;
-        m_doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
-        return member;
+        return MemberBuilder(name).Born(day, month, year).AddTo(m_doc);
     }
 
     // Adds that many members born 4 July 1970 with the standard cycles.

@@ -3,6 +3,7 @@
 
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/MemberBuilder.h"
 #include "tests/support/ReferenceCycles.h"
 
 #include <gtest/gtest.h>
@@ -175,11 +176,8 @@ TEST(Calendar, StepsKeepTheChartsLeapDaysAndAgreeWithTheDayNumbers)
 TEST(ShownMembers, KeepsListOrderAndLeavesHiddenMembersOut)
 {
     CCycloraDoc doc;
-    for (int display : {1, 0, 1}) {
-        auto* member = new CBeing;
-        member->m_bDisplay = display;
-        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
-    }
+    for (int display : {1, 0, 1})
+        MemberBuilder().Display(display).AddTo(doc);
     const std::vector<const CBeing*> shown = ShownMembers(doc);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], doc.m_memberList.GetHead());

@@ -4,6 +4,7 @@
 #include "chart/CycloraView.h"
 #include "framework/View.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QString>
 
@@ -32,12 +33,8 @@ public:
 // Appends shown members, then hidden ones.
 inline void AddMembers(CCycloraDoc& doc, int shown, int hidden = 0)
 {
-    for (int i = 0; i < shown + hidden; ++i) {
-        auto* member = new CBeing;
-        member->m_strName = QStringLiteral("Member %1").arg(i + 1);
-        member->m_bDisplay = i < shown ? 1 : 0;
-        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
-    }
+    for (int i = 0; i < shown + hidden; ++i)
+        MemberBuilder(QStringLiteral("Member %1").arg(i + 1)).Display(i < shown ? 1 : 0).AddTo(doc);
 }
 
 inline void ShowMembers(CCycloraDoc& doc, int shown)

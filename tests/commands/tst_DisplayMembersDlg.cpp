@@ -8,6 +8,7 @@
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
 #include "tests/chart/ViewFixture.h"
+#include "tests/support/MemberBuilder.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QCheckBox>
@@ -25,12 +26,8 @@ struct MemberRow {
 
 void FillTeam(CCycloraDoc& doc, const std::vector<MemberRow>& members)
 {
-    for (const MemberRow& row : members) {
-        auto* member = new CBeing;
-        member->m_strName = QString::fromUtf8(row.name);
-        member->m_bDisplay = row.display;
-        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
-    }
+    for (const MemberRow& row : members)
+        MemberBuilder(QString::fromUtf8(row.name)).Display(row.display).AddTo(doc);
 }
 
 QStringList ListedNames(const CDisplayMembersDlg& dlg)
@@ -105,11 +102,8 @@ void DisplayMembersDlgTest::listsNamesAlphabetically()
     QFETCH(QStringList, team);
     QFETCH(QStringList, listed);
     CCycloraDoc doc;
-    for (const QString& name : team) {
-        auto* member = new CBeing;
-        member->m_strName = name;
-        doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
-    }
+    for (const QString& name : team)
+        MemberBuilder(name).AddTo(doc);
     CDisplayMembersDlg dlg;
     dlg.m_pDoc = &doc;
     QVERIFY(dlg.Create());

@@ -4,6 +4,7 @@
 #include "commands/ViewMessageMap.h"
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QtTest>
 #include <array>
@@ -23,7 +24,7 @@ struct CTeamView {
     explicit CTeamView(int members)
     {
         for (int i = 0; i < members; ++i)
-            doc.m_memberList.AddTail(std::make_unique<CBeing>());
+            MemberBuilder().AddTo(doc);
         view.SetHost(&host);
         view.SetDocument(&doc);
         view.OnInitialUpdate();

@@ -6,6 +6,7 @@
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
 #include "tests/support/FakeMessageService.h"
+#include "tests/support/MemberBuilder.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QCheckBox>
@@ -25,14 +26,7 @@ struct MemberRow {
 
 inline CBeing* AddMember(CCycloraDoc& doc, const MemberRow& row)
 {
-    auto* member = new CBeing;
-    member->m_strName = row.name;
-    member->m_nBirthDay = row.day;
-    member->m_nBirthMonth = row.month;
-    member->m_nBirthYear = row.year;
-    member->m_nMenstrualCycle = row.menstrualCycle;
-    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(member));
-    return member;
+    return MemberBuilder(row.name).Born(row.day, row.month, row.year).Female(row.menstrualCycle).AddTo(doc);
 }
 
 inline QStringList MemberNames(const CCycloraDoc& doc)

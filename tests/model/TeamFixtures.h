@@ -4,6 +4,7 @@
 #include "framework/Archive.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/ByteBuilder.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -29,7 +30,7 @@ inline void LoadTeam(CCycloraDoc& doc, const QByteArray& bytes)
 inline void AddMembers(CCycloraDoc& doc, int count)
 {
     for (int i = 0; i < count; ++i)
-        doc.m_memberList.AddTail(std::make_unique<CBeing>());
+        MemberBuilder().AddTo(doc);
 }
 
 // The settings 1, 1, 1, 1, 0, 0 and a member count.

@@ -1,6 +1,7 @@
 // The team file byte for byte: settings, member count forms, the record's value order, class tags, and every
 // damaged form the reader refuses.
 #include "tests/model/TeamFixtures.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,7 @@ TEST(TeamFile, FirstMemberCarriesTheClassRecordAndLaterOnesAReference)
 TEST(TeamFile, RecordWritesItsTwentyOneValuesInFileOrder)
 {
     CCycloraDoc doc;
-    auto* b = new CBeing;
-    b->m_strName = QStringLiteral("Ann");
-    b->m_nBirthYear = 1971;
-    b->m_nBirthDay = 2;
-    b->m_nBirthMonth = 3;
+    CBeing* b = MemberBuilder(QStringLiteral("Ann")).Born(2, 3, 1971).AddTo(doc);
     b->m_nPhysicalPhase = -4;
     b->m_nEmotionalPhase = 5;
     b->m_nIntuitivePhase = -6;
@@ -58,7 +55,6 @@ TEST(TeamFile, RecordWritesItsTwentyOneValuesInFileOrder)
     b->m_bDisplayFemale = 0;
     b->m_bDisplay = 2; // a flag the file brought with a value other than 0 or 1
     b->m_nOvulationDay = 17;
-    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(b));
     doc.m_bShowPhysical = 0;
     doc.m_bShowComposite = 1;
 

@@ -3,6 +3,7 @@
 #include "model/Password.h"
 #include "model/TeamJson.h"
 #include "tests/model/TeamFixtures.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,10 +15,9 @@
 
 namespace {
 
-CBeing* Distinct()
+std::unique_ptr<CBeing> Distinct()
 {
-    auto* b = new CBeing;
-    b->m_strName = QString::fromUtf8("Zo\u00eb \"Z\" \u674e\n");
+    std::unique_ptr<CBeing> b = MemberBuilder(QString::fromUtf8("Zo\u00eb \"Z\" \u674e\n")).Build();
     std::int32_t v = 100;
     for (std::int32_t* field :
          {&b->m_nBirthYear, &b->m_nBirthDay, &b->m_nBirthMonth, &b->m_nPhysicalPhase, &b->m_nEmotionalPhase,
@@ -35,7 +35,7 @@ CBeing* Distinct()
 TEST(TeamJson, RoundTripKeepsEveryValueExactly)
 {
     CCycloraDoc doc;
-    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(Distinct()));
+    doc.m_memberList.AddTail(Distinct());
     AddMembers(doc, 1);
     doc.m_bShowPhysical = 0;
     doc.m_bShowFemale = 7;
@@ -49,7 +49,7 @@ TEST(TeamJson, RoundTripKeepsEveryValueExactly)
 TEST(TeamJson, WritesSettingsThenMembersWithKeysInFieldOrder)
 {
     CCycloraDoc doc;
-    doc.m_memberList.AddTail(std::unique_ptr<CBeing>(Distinct()));
+    doc.m_memberList.AddTail(Distinct());
     const QByteArray json = TeamToJson(doc);
     ASSERT_FALSE(QJsonDocument::fromJson(json).isNull());
 

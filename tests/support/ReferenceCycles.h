@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/Being.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <array>
 #include <chrono>
@@ -46,19 +47,13 @@ struct CMemberSpec {
 
 inline CBeing MakeMember(const CMemberSpec& spec)
 {
-    CBeing m;
-    m.m_nBirthYear = static_cast<int>(spec.birth.year());
-    m.m_nBirthMonth = static_cast<int>(static_cast<unsigned>(spec.birth.month()));
-    m.m_nBirthDay = static_cast<int>(static_cast<unsigned>(spec.birth.day()));
-    m.m_nPhysicalPeriod = spec.cycles[0].period;
-    m.m_nPhysicalPhase = spec.cycles[0].correction;
-    m.m_nEmotionalPeriod = spec.cycles[1].period;
-    m.m_nEmotionalPhase = spec.cycles[1].correction;
-    m.m_nIntellectualPeriod = spec.cycles[2].period;
-    m.m_nIntellectualPhase = spec.cycles[2].correction;
-    m.m_nIntuitivePeriod = spec.cycles[3].period;
-    m.m_nIntuitivePhase = spec.cycles[3].correction;
-    return m;
+    const auto& c = spec.cycles;
+    return *MemberBuilder()
+                .Born(static_cast<int>(static_cast<unsigned>(spec.birth.day())),
+                      static_cast<int>(static_cast<unsigned>(spec.birth.month())), static_cast<int>(spec.birth.year()))
+                .Periods(c[0].period, c[1].period, c[2].period, c[3].period)
+                .Phases(c[0].correction, c[1].correction, c[2].correction, c[3].correction)
+                .Build();
 }
 
 inline long double ExpectedValue(std::int64_t age, const CCycleSpec& c)
