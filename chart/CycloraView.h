@@ -2,6 +2,7 @@
 // beside this one). Its commands live with their target, CViewCommands, in commands/.
 #pragma once
 
+#include "chart/Cycles.h"
 #include "framework/Types.h"
 #include "framework/View.h"
 
@@ -31,6 +32,8 @@ public:
 
     // Date window
     void ShiftDate(int step);
+    // The window that starts five days before the day, as ShiftDate(0) has it for today.
+    void ShowReferenceDay(const Cycles::CDate& day);
 
     // Drawing steps (drawing pass, frame and calendar, curves, band, texts)
     static COLORREF CurveColor(int colorNumber);

@@ -1,5 +1,9 @@
-// CCycloraView::ShiftDate: the 39-day window's first day, set from today or moved by a month or a year.
+// CCycloraView::ShiftDate and ShowReferenceDay: the 39-day window's first day, set from today or a chosen day, or
+// moved by a month or a year.
 #include "chart/CycloraView.h"
+
+#include "chart/CriticalDays.h"
+#include "chart/Cycles.h"
 
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
@@ -156,4 +160,18 @@ void CCycloraView::ShiftDate(int step)
     m_nStartMonth = start->month;
     m_nStartYear = start->year;
     m_nStartWeekday = start->weekday;
+}
+
+void CCycloraView::ShowReferenceDay(const Cycles::CDate& day)
+{
+    // The weekday is today's carried over the days between, in the chart's own calendar.
+    const CLocalDate today = AfxGetToday();
+    const Cycles::CDate start = CriticalDays::AddDays(day, -5);
+    const std::int64_t days =
+        CriticalDays::DayNumberOf(start) - Cycles::DayNumber64(today.month, today.day, today.year);
+    const int todaySundayOne = today.weekday + 1;
+    m_nStartDay = start.day;
+    m_nStartMonth = start.month;
+    m_nStartYear = start.year;
+    m_nStartWeekday = static_cast<int>(((todaySundayOne - 1 + days) % 7 + 7) % 7) + 1;
 }

@@ -53,6 +53,15 @@ public:
     void OnDisplayMembers();
     void OnHelpHints();
 
+    // Team insight: the secondary cycles (a choice kept in the user's settings), the compatibility of every
+    // pair and the best days.
+    void OnViewSecondary();
+    void OnUpdateViewSecondary(CCmdUI* pCmdUI);
+    void OnTeamCompatibility();
+    void OnBestDays();
+    // Shows the secondary cycles when the user's settings say so; the application calls it once at start.
+    void ApplySavedChoices();
+
     // Printing belongs to the framework, which runs the view's printing hooks around the job.
     void OnFilePrint();
     void OnFilePrintPreview();

@@ -30,6 +30,9 @@ const std::array kViewMap{
     Entry{ID_VIEW_COLORBLIND, &CViewCommands::OnColorBlindPalette, &CViewCommands::OnUpdateColorBlindPalette},
     Entry{ID_DISPLAY_MEMBERS, &CViewCommands::OnDisplayMembers, nullptr},
     Entry{ID_HELP_HINTS, &CViewCommands::OnHelpHints, nullptr},
+    Entry{ID_VIEW_SECONDARY, &CViewCommands::OnViewSecondary, &CViewCommands::OnUpdateViewSecondary},
+    Entry{ID_SETTING_COMPATIBILITY, &CViewCommands::OnTeamCompatibility, nullptr},
+    Entry{ID_SETTING_BEST_DAYS, &CViewCommands::OnBestDays, nullptr},
     Entry{ID_FILE_PRINT, &CViewCommands::OnFilePrint, nullptr},
     Entry{ID_FILE_PRINT_PREVIEW, &CViewCommands::OnFilePrintPreview, nullptr},
 };

@@ -19,6 +19,7 @@ enum class CControlKind {
     GroupBox,
     Spin, // up-down arrows that step a number shown in a buddy edit
     TabControl,
+    Grid, // a table of cells under column headings and beside row headings, scrolling both ways
     Icon, // the application's icon
 };
 

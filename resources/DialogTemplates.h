@@ -9,3 +9,5 @@ extern const CDialogTemplate g_tmplTeamMembers;    // IDD_TEAM_MEMBERS (138), Te
 extern const CDialogTemplate g_tmplTeamSetup;      // IDD_TEAM_SETUP (139), TeamSetupTemplate.cpp
 extern const CDialogTemplate g_tmplDisplayMembers; // IDD_DISPLAY_MEMBERS (140), DisplayMembersTemplate.cpp
 extern const CDialogTemplate g_tmplHints;          // IDD_HINTS (141), HintsTemplate.cpp
+extern const CDialogTemplate g_tmplCompatibility;  // IDD_COMPATIBILITY (160), CompatibilityTemplate.cpp
+extern const CDialogTemplate g_tmplBestDays;       // IDD_BEST_DAYS (161), BestDaysTemplate.cpp

@@ -36,6 +36,7 @@ constexpr std::array kViewMenu{
     CMenuItemDef{"I&ntuitive", ID_VIEW_INTUITIVE, MF_CHECKED},
     CMenuItemDef{"&Composite", ID_VIEW_COMPOSITE, MF_CHECKED},
     CMenuItemDef{"&Female", ID_VIEW_FEMALE, MF_CHECKED},
+    CMenuItemDef{"Secondary C&ycles", ID_VIEW_SECONDARY, MF_STRING},
     kSeparator,
     CMenuItemDef{"Colour-&Blind Palette", ID_VIEW_COLORBLIND, MF_STRING},
 };
@@ -43,6 +44,8 @@ constexpr std::array kViewMenu{
 constexpr std::array kSettingMenu{
     CMenuItemDef{"&Team Members\tCtr+T", ID_SETTING_TEAM_MEMBERS, MF_STRING},
     CMenuItemDef{"&Display Members\tCntr+D", ID_DISPLAY_MEMBERS, MF_STRING},
+    CMenuItemDef{"Team &Compatibility...", ID_SETTING_COMPATIBILITY, MF_STRING},
+    CMenuItemDef{"&Best Days...", ID_SETTING_BEST_DAYS, MF_STRING},
     kSeparator,
     CMenuItemDef{"&Normal View\tCntr+N", ID_NORMAL_VIEW, MF_STRING},
     CMenuItemDef{"Pen &Width\tCntr+W", ID_PEN_WIDTH, MF_STRING},

@@ -12,6 +12,8 @@ constexpr UINT IDD_TEAM_MEMBERS = 138;
 constexpr UINT IDD_TEAM_SETUP = 139;
 constexpr UINT IDD_DISPLAY_MEMBERS = 140;
 constexpr UINT IDD_HINTS = 141;
+constexpr UINT IDD_COMPATIBILITY = 160;
+constexpr UINT IDD_BEST_DAYS = 161;
 
 // Standard dialog buttons
 constexpr UINT IDC_OK = 1;     // IDOK as a control id
@@ -60,6 +62,18 @@ constexpr UINT IDC_MEMBER_LIST = 1051;
 constexpr UINT IDC_DISPLAY_CHECK = 1052;
 constexpr UINT IDC_HINT_TABS = 1059;
 constexpr UINT IDC_HINT_TEXT = 1060;
+// Team Compatibility and Best Days dialogs
+constexpr UINT IDC_COMPAT_CYCLE = 1101;
+constexpr UINT IDC_COMPAT_DATE = 1102;
+constexpr UINT IDC_COMPAT_GRID = 1103;
+constexpr UINT IDC_COMPAT_COPY = 1104;
+constexpr UINT IDC_BEST_FROM = 1111;
+constexpr UINT IDC_BEST_TO = 1112;
+constexpr UINT IDC_BEST_PHYSICAL = 1113;
+constexpr UINT IDC_BEST_EMOTIONAL = 1114;
+constexpr UINT IDC_BEST_INTELLECTUAL = 1115;
+constexpr UINT IDC_BEST_INTUITIVE = 1116;
+constexpr UINT IDC_BEST_LIST = 1117;
 
 // Commands of the program
 constexpr UINT ID_SETTING_TEAM_MEMBERS = 32773;
@@ -81,6 +95,9 @@ constexpr UINT ID_DISPLAY_MEMBERS = 32799;
 constexpr UINT ID_COMPARE_GRAPHS = 32801;
 constexpr UINT ID_HELP_HINTS = 32803;
 constexpr UINT ID_VIEW_COLORBLIND = 32820;
+constexpr UINT ID_VIEW_SECONDARY = 32910;
+constexpr UINT ID_SETTING_COMPATIBILITY = 32911;
+constexpr UINT ID_SETTING_BEST_DAYS = 32912;
 
 // Framework commands
 constexpr UINT ID_FILE_NEW = 57600;

@@ -28,6 +28,7 @@ bool ShowsOwnText(CControlKind kind)
     case CControlKind::ListBox:
     case CControlKind::Spin:
     case CControlKind::TabControl:
+    case CControlKind::Grid:
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -107,6 +108,8 @@ std::unique_ptr<CWnd> MakeHandle(CControlKind kind)
         return std::make_unique<CSpinButtonCtrl>();
     case CControlKind::TabControl:
         return std::make_unique<CTabCtrl>();
+    case CControlKind::Grid:
+        return std::make_unique<CGridCtrl>();
     case CControlKind::Static:
     case CControlKind::Icon:
         break;
@@ -315,6 +318,15 @@ void CDialog::BuildControl(const CDialogControl& control)
     case CControlKind::Spin:
         widget = new CUpDownWidget(m_pWidget, style & CTL_HORZ, style & CTL_WRAP, style & CTL_SETBUDDYINT);
         break;
+    case CControlKind::Grid: {
+        auto* table = new QTableWidget(m_pWidget);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        widget = table;
+        break;
+    }
     case CControlKind::TabControl: {
         auto* tabs = new QTabBar(m_pWidget);
         tabs->setExpanding(false);

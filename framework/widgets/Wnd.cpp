@@ -5,11 +5,14 @@
 #include "framework/widgets/Dialog.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTableWidget>
 #include <algorithm>
 
 namespace {
@@ -440,4 +443,81 @@ int CSpinButtonCtrl::SetPos(int pos)
 int CSpinButtonCtrl::GetPos() const
 {
     return UpDown() ? UpDown()->Pos() : 0;
+}
+
+QTableWidget* CGridCtrl::Table() const
+{
+    return qobject_cast<QTableWidget*>(m_pWidget.data());
+}
+
+void CGridCtrl::SetHeadings(const QStringList& rows, const QStringList& columns)
+{
+    QTableWidget* table = Table();
+    if (!table)
+        return;
+    table->clear();
+    table->setRowCount(static_cast<int>(rows.size()));
+    table->setColumnCount(static_cast<int>(columns.size()));
+    table->setVerticalHeaderLabels(rows);
+    table->setHorizontalHeaderLabels(columns);
+}
+
+int CGridCtrl::GetRowCount() const
+{
+    return Table() ? Table()->rowCount() : 0;
+}
+
+int CGridCtrl::GetColumnCount() const
+{
+    return Table() ? Table()->columnCount() : 0;
+}
+
+QString CGridCtrl::GetRowHeading(int row) const
+{
+    const QTableWidgetItem* item = Table() ? Table()->verticalHeaderItem(row) : nullptr;
+    return item ? item->text() : QString();
+}
+
+QString CGridCtrl::GetColumnHeading(int column) const
+{
+    const QTableWidgetItem* item = Table() ? Table()->horizontalHeaderItem(column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void CGridCtrl::SetCell(int row, int column, const QString& text, COLORREF background)
+{
+    QTableWidget* table = Table();
+    if (!table)
+        return;
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setTextAlignment(Qt::AlignCenter);
+        table->setItem(row, column, item);
+    }
+    item->setText(text);
+    item->setBackground(QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
+    // Dark text on every shade the grid is given, whatever the desktop's palette.
+    item->setForeground(QColor(Qt::black));
+}
+
+QString CGridCtrl::GetCellText(int row, int column) const
+{
+    const QTableWidgetItem* item = Table() ? Table()->item(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+COLORREF CGridCtrl::GetCellBackground(int row, int column) const
+{
+    const QTableWidgetItem* item = Table() ? Table()->item(row, column) : nullptr;
+    if (!item)
+        return RGB(255, 255, 255);
+    const QColor color = item->background().color();
+    return RGB(color.red(), color.green(), color.blue());
+}
+
+void AfxSetClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }

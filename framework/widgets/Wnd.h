@@ -1,4 +1,4 @@
-// Control objects (CWnd, CEdit, CButton, CStatic, CComboBox, CListBox, CTabCtrl, CSpinButtonCtrl): thin
+// Control objects (CWnd, CEdit, CButton, CStatic, CComboBox, CListBox, CTabCtrl, CSpinButtonCtrl, CGridCtrl): thin
 // handles on a dialog's Qt widgets with the classic calls, and the notifications the controls send.
 #pragma once
 
@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 
@@ -16,6 +17,7 @@ class CListBoxWidget;
 class QTabBar;
 class CDropDownComboWidget;
 class CUpDownWidget;
+class QTableWidget;
 
 using LRESULT = std::intptr_t;
 
@@ -178,4 +180,23 @@ public:
     int GetPos() const;
 
     CUpDownWidget* UpDown() const;
+};
+
+// Puts the text on the clipboard, for other programs to paste.
+void AfxSetClipboardText(const QString& text);
+
+// A grid of read-only cells with headings; rows and columns count from 0.
+class CGridCtrl : public CWnd {
+public:
+    // Empties the grid and gives it the headings, one row or column per entry.
+    void SetHeadings(const QStringList& rows, const QStringList& columns);
+    int GetRowCount() const;
+    int GetColumnCount() const;
+    QString GetRowHeading(int row) const;
+    QString GetColumnHeading(int column) const;
+    void SetCell(int row, int column, const QString& text, COLORREF background);
+    QString GetCellText(int row, int column) const;
+    COLORREF GetCellBackground(int row, int column) const;
+
+    QTableWidget* Table() const;
 };

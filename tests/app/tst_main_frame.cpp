@@ -68,8 +68,8 @@ void TestMainFrame::menusHoldTheItemsInOrder_data()
     QTest::addColumn<QStringList>("entries");
     // clang-format off
     QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
-    QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "-", "Colour-&Blind Palette"};
-    QTest::newRow("Setting") << "Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
+    QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "Secondary C&ycles", "-", "Colour-&Blind Palette"};
+    QTest::newRow("Setting") << "Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
     QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
     // clang-format on
 }
@@ -292,6 +292,8 @@ void TestMainFrame::dialogCommandsReachTheirTargets_data()
     QTest::newRow("Team Members, the document's") << int(ID_SETTING_TEAM_MEMBERS);
     QTest::newRow("Display Members, the view's") << int(ID_DISPLAY_MEMBERS);
     QTest::newRow("Hints, the view's") << int(ID_HELP_HINTS);
+    QTest::newRow("Team Compatibility, the view's") << int(ID_SETTING_COMPATIBILITY);
+    QTest::newRow("Best Days, the view's") << int(ID_SETTING_BEST_DAYS);
     QTest::newRow("About, the application's") << int(ID_APP_ABOUT);
     // clang-format on
 }

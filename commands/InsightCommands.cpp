@@ -1,0 +1,68 @@
+// The team-insight commands of the view: the secondary cycles switch and the Team Compatibility and Best Days
+// dialogs.
+#include "chart/CriticalDays.h"
+#include "chart/CycloraView.h"
+#include "commands/ViewCommands.h"
+#include "commands/dialogs/BestDaysDlg.h"
+#include "commands/dialogs/CompatibilityDlg.h"
+#include "framework/Clock.h"
+
+#include <QSettings>
+
+namespace {
+
+// The user's choice, kept with the user's settings rather than in the team file, whose bytes stay as they are.
+const QString kSecondaryKey = QStringLiteral("View/SecondaryCycles");
+
+// The range Best Days opens on: today and the 89 days after it.
+constexpr int kBestDaysRange = 90;
+
+Cycles::CDate Today()
+{
+    const CLocalDate today = AfxGetToday();
+    return {today.month, today.day, today.year};
+}
+
+void ShowSecondary(CCycloraView& view, bool show)
+{
+    view.m_bShowAesthetic = show;
+    view.m_bShowAwareness = show;
+    view.m_bShowSpiritual = show;
+}
+
+} // namespace
+
+void CViewCommands::ApplySavedChoices()
+{
+    ShowSecondary(*m_pView, QSettings().value(kSecondaryKey, false).toBool());
+}
+
+void CViewCommands::OnViewSecondary()
+{
+    const bool show = !(m_pView->m_bShowAesthetic || m_pView->m_bShowAwareness || m_pView->m_bShowSpiritual);
+    ShowSecondary(*m_pView, show);
+    QSettings().setValue(kSecondaryKey, show);
+    m_pView->Invalidate(true);
+}
+
+void CViewCommands::OnUpdateViewSecondary(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_pView->m_bShowAesthetic || m_pView->m_bShowAwareness || m_pView->m_bShowSpiritual ? 1 : 0);
+}
+
+void CViewCommands::OnTeamCompatibility()
+{
+    CCompatibilityDlg dlg;
+    dlg.m_pDoc = m_pView->GetDocument();
+    dlg.m_date = Today();
+    dlg.DoModal();
+}
+
+void CViewCommands::OnBestDays()
+{
+    CBestDaysDlg dlg;
+    dlg.m_pView = m_pView;
+    dlg.m_from = Today();
+    dlg.m_to = CriticalDays::AddDays(dlg.m_from, kBestDaysRange - 1);
+    dlg.DoModal();
+}
