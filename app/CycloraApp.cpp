@@ -1,5 +1,6 @@
 // The application object: start-up, the command line, settings, and the document commands in Qt's terms.
 #include "app/CycloraApp.h"
+#include "app/CalendarExportCommand.h"
 
 #include "app/AboutDlg.h"
 #include "app/DesktopIntegration.h"
@@ -22,10 +23,42 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTreeView>
 #include <array>
 
 namespace {
+
+// Qt's own file dialog, where the platform offers no desktop dialog, opens so narrow that its size, type and
+// date columns are cut ("472...tes"). Once a folder is read, each column gets the width of its longest entry
+// and the dialog the width they need, as far as the screen allows. A desktop's dialog sizes itself.
+void FitFileDialogColumns(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    auto* view = dialog.findChild<QTreeView*>();
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!view || !model)
+        return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [&dialog, view] {
+        int wanted = 0;
+        for (int column = 0; column < view->header()->count(); ++column) {
+            if (view->isColumnHidden(column))
+                continue;
+            view->resizeColumnToContents(column);
+            wanted += view->header()->sectionSize(column);
+        }
+        const int missing = wanted + view->verticalScrollBar()->sizeHint().width() - view->viewport()->width();
+        if (missing <= 0)
+            return;
+        const QScreen* screen = dialog.screen();
+        const int room = screen ? screen->availableGeometry().width() : dialog.width() + missing;
+        dialog.resize(std::min(dialog.width() + missing, room), dialog.height());
+    });
+}
 
 CCycloraApp* g_pApp = nullptr;
 
@@ -171,8 +204,9 @@ void CCycloraApp::BuildRoute()
         });
     // The view's commands first, then the document's (its own, then the framework's Save and Save As), the
     // frame's and the application's.
-    m_pMainFrame->SetRoute(
-        {m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(), m_pMainFrame.get(), this});
+    m_pCalendarExport = std::make_unique<CCalendarExportCommand>(*m_pDocument, m_pMainFrame.get());
+    m_pMainFrame->SetRoute({m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(),
+                            m_pCalendarExport.get(), m_pMainFrame.get(), this});
     CFrameCallbacks callbacks;
     callbacks.canClose = [this] { return SaveModified(); };
     callbacks.openFile = [this](const QString& path) { OpenDocumentFile(path); };
@@ -372,6 +406,7 @@ QString CCycloraApp::DoPromptFileName(bool open, const QString& proposed)
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(proposed);
     }
+    FitFileDialogColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();

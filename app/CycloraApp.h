@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class CCalendarExportCommand;
 class CCycloraDoc;
 class CDocument;
 class CDocumentCommands;
@@ -40,6 +41,7 @@ public:
 
     CCycloraDoc* GetDocument() const { return m_pDocument.get(); }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    CCalendarExportCommand* GetCalendarExport() const { return m_pCalendarExport.get(); }
     CRecentFileList& RecentFiles() { return m_recentFiles; }
     CPrintManager& Printing() { return m_printing; }
 
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<CViewCommands> m_pViewCommands;
     std::unique_ptr<CTeamMembersCommand> m_pTeamMembersCommand;
     std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
+    std::unique_ptr<CCalendarExportCommand> m_pCalendarExport;
     bool m_bSettingsRemoved = false;
     int m_nExitCode = 0;
 };

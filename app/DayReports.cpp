@@ -75,13 +75,24 @@ QByteArray JsonString(const QString& text)
     return out + '"';
 }
 
-void AppendJsonDay(QByteArray& out, const CDay& day, const CDayReading& reading)
+// A listed cycle's value: the reading's for the four, the standard untuned curve for a secondary one.
+std::optional<double> ValueOf(const CBeing& member, const CDay& day, const CDayReading& reading, int cycle)
+{
+    if (!Cycles::IsSecondary(cycle))
+        return reading.ValueOf(cycle);
+    const std::int64_t age =
+        day.number - Cycles::DayNumber64(member.m_nBirthMonth, member.m_nBirthDay, member.m_nBirthYear);
+    return Value(age, Cycles::Period(member, cycle), Cycles::Correction(member, cycle));
+}
+
+void AppendJsonDay(QByteArray& out, const CBeing& member, const CDay& day, const CDayReading& reading,
+                   const CColumns& columns)
 {
     out += "        {\"date\": \"" + day.text + '"';
-    for (int i = 0; i < kCycleCount; ++i) {
+    for (const int cycle : columns) {
         out += ", \"";
-        out += CycleKey(kCycles[static_cast<size_t>(i)]);
-        out += "\": " + Number(reading.value[static_cast<size_t>(i)], "null");
+        out += CycleKey(cycle);
+        out += "\": " + Number(ValueOf(member, day, reading, cycle), "null");
     }
     out += ", \"composite\": " + Number(reading.composite, "null");
     out += ", \"critical\": [";
@@ -224,7 +235,12 @@ QString RangeProblem(const CRange& range)
     return {};
 }
 
-QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet shown)
+CColumns DefaultColumns()
+{
+    return CColumns(kCycles.begin(), kCycles.end());
+}
+
+QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet shown, const CColumns& columns)
 {
     const std::vector<CDay> days = DaysOf(range);
     QByteArray out = "{\n  \"from\": \"" + FormatDate(range.from).toLatin1() + "\",\n  \"to\": \"" +
@@ -241,7 +257,7 @@ QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet sho
                 continue;
             out += anyDay ? ",\n" : "\n";
             anyDay = true;
-            AppendJsonDay(out, day, reading);
+            AppendJsonDay(out, *member, day, reading, columns);
         }
         out += anyDay ? "\n      ]\n    }" : "]\n    }";
     }
@@ -249,10 +265,13 @@ QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet sho
     return out;
 }
 
-QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CCycleSet shown)
+QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CCycleSet shown, const CColumns& columns)
 {
     const std::vector<CDay> days = DaysOf(range);
-    QByteArray out = "member,date,physical,emotional,intellectual,intuitive,composite,critical\r\n";
+    QByteArray out = "member,date";
+    for (const int cycle : columns)
+        out += QByteArray(",") + CycleKey(cycle);
+    out += ",composite,critical\r\n";
     for (const CBeing* member : ShownMembers(doc)) {
         const QByteArray name = CsvField(member->m_strName);
         for (const CDay& day : days) {
@@ -260,8 +279,8 @@ QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CCycleSet show
             if (!reading.born)
                 continue;
             out += name + ',' + day.text;
-            for (const auto& value : reading.value)
-                out += ',' + Number(value, "");
+            for (const int cycle : columns)
+                out += ',' + Number(ValueOf(*member, day, reading, cycle), "");
             out += ',' + Number(reading.composite, "") + ',' + CycleNames(reading.critical, "+") + "\r\n";
         }
     }

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class CCycloraDoc;
 
@@ -27,8 +28,15 @@ std::optional<Cycles::CDate> ParseDate(const QString& text);
 // Why the range cannot be used, or an empty text when it can.
 QString RangeProblem(const CRange& range);
 
-QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown);
-QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown);
+// The cycles a report lists, by cycle number in their order: the four unless --curves names others, which
+// may include the secondary cycles.
+using CColumns = std::vector<int>;
+CColumns DefaultColumns();
+
+QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown,
+                      const CColumns& columns = DefaultColumns());
+QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown,
+                     const CColumns& columns = DefaultColumns());
 // One line per shown member and critical day in the `days` days from `today` on: date, name, cycles.
 QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CDate& today, int days);
 // The "Anna: double critical day (physical, emotional)" of a member's day, or empty when it is not critical.

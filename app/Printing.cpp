@@ -1,6 +1,8 @@
 // Print jobs and the print preview: the view's printing hooks around one page in the absolute mapping.
 #include "app/Printing.h"
 
+#include "app/PrintPreview.h"
+
 #include "framework/MessageService.h"
 #include "framework/QtDc.h"
 #include "framework/View.h"
@@ -10,8 +12,6 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
@@ -88,14 +88,14 @@ bool CPrintManager::PrintView(CView& view, QWidget* parent, const QString& docum
     return true;
 }
 
-void CPrintManager::PreviewView(CView& view, QWidget* parent)
+bool CPrintManager::PreviewView(CView& view, QWidget* parent)
 {
     CPrintInfo info;
     info.m_bPreview = true;
     info.m_nNumPreviewPages = m_nNumPreviewPages;
     if (!view.OnPreparePrinting(&info)) {
         view.OnPrintingAbandoned();
-        return;
+        return false;
     }
     // The preview draws its page again whenever it is zoomed or printed from, so the view stays in its
     // printing state until the window closes; the hooks get no device context of their own there.
@@ -105,11 +105,13 @@ void CPrintManager::PreviewView(CView& view, QWidget* parent)
         CQtDC dc(painter, CQtMapping::LoEnglish(printer->logicalDpiX(), printer->logicalDpiY()));
         DrawPage(view, dc, *printer, info);
     };
+    bool printChosen = false;
     if (m_runPreview)
         m_runPreview(m_printer, parent, paint);
     else
-        RunPreviewDialog(m_printer, parent, paint);
+        printChosen = RunPreviewWindow(m_printer, parent, paint);
     view.OnEndPrinting(nullptr, &info);
+    return printChosen;
 }
 
 void CPrintManager::DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPrintInfo& info)
@@ -119,18 +121,13 @@ void CPrintManager::DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPri
     view.OnDraw(&dc);
 }
 
-void CPrintManager::RunPreviewDialog(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)
+bool CPrintManager::RunPreviewWindow(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)
 {
-    QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, paint);
-    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-    if (preview && m_nNumPreviewPages == 1)
-        preview->setViewMode(QPrintPreviewWidget::SinglePageView);
-    else if (preview && m_nNumPreviewPages == 2)
-        preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
-    const auto before = preview ? preview->viewMode() : QPrintPreviewWidget::SinglePageView;
-    dialog.exec();
+    CPrintPreviewWindow window(printer, parent, m_nNumPreviewPages == 2, paint);
+    const bool twoPagesBefore = window.ShowsTwoPages();
+    window.exec();
     // Only a choice the user made is remembered for the next preview.
-    if (preview && preview->viewMode() != before)
-        m_nNumPreviewPages = preview->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
+    if (window.ShowsTwoPages() != twoPagesBefore)
+        m_nNumPreviewPages = window.ShowsTwoPages() ? 2 : 1;
+    return window.PrintChosen();
 }

@@ -30,8 +30,9 @@ public:
     // OnBeginPrinting, OnDraw, OnEndPrinting; OnPrintingAbandoned when it stops before the job. False when
     // nothing was printed; a failure the user should hear of has been shown.
     bool PrintView(CView& view, QWidget* parent, const QString& documentTitle, bool direct);
-    // The print preview of view's page, between its printing hooks.
-    void PreviewView(CView& view, QWidget* parent);
+    // The print preview of view's page, between its printing hooks, over parent's window. True when the user
+    // chose Print in it, which the caller then runs as the print command.
+    bool PreviewView(CView& view, QWidget* parent);
 
     // Pages the preview shows at once: 0 lets the preview choose, 1 one page, 2 two pages side by side.
     int m_nNumPreviewPages = 0;
@@ -43,7 +44,7 @@ public:
 
 private:
     static void DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPrintInfo& info);
-    void RunPreviewDialog(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint);
+    bool RunPreviewWindow(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint);
 
     QPrinter m_printer;
     QWidget* m_pDialogParent = nullptr;

@@ -120,12 +120,22 @@ std::optional<CFailure> Report(const DayReportOptions& options)
     if (auto failure = Open(options.input, doc))
         return failure;
     CriticalDays::CCycleSet shown = CriticalDays::ShownCycles(doc);
+    DayReports::CColumns columns = DayReports::DefaultColumns();
     if (curves) {
-        const auto& c = *curves; // physical, intellectual, intuitive, emotional, ...
+        const auto& c = *curves; // physical, intellectual, intuitive, emotional, female, composite, secondary
         shown = CriticalDays::ShownCycles(c[0], c[3], c[1], c[2]);
+        // A list names exactly the cycles reported.
+        columns.clear();
+        for (const auto& [listed, cycle] : {std::pair{c[0], Cycles::Physical}, std::pair{c[3], Cycles::Emotional},
+                                            std::pair{c[1], Cycles::Intellectual}, std::pair{c[2], Cycles::Intuitive},
+                                            std::pair{c[6], Cycles::Aesthetic}, std::pair{c[7], Cycles::Awareness},
+                                            std::pair{c[8], Cycles::Spiritual}}) {
+            if (listed)
+                columns.push_back(cycle);
+        }
     }
-    return Write(options.output,
-                 json ? DayReports::ReportJson(doc, range, shown) : DayReports::ReportCsv(doc, range, shown));
+    return Write(options.output, json ? DayReports::ReportJson(doc, range, shown, columns)
+                                      : DayReports::ReportCsv(doc, range, shown, columns));
 }
 
 std::optional<CFailure> Upcoming(const DayReportOptions& options)

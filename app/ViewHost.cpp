@@ -2,14 +2,23 @@
 #include "app/ViewHost.h"
 
 #include "app/Printing.h"
+#include "chart/CriticalDays.h"
+#include "chart/CycloraView.h"
+#include "chart/DayReadout.h"
+#include "framework/Clock.h"
 #include "framework/QtDc.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusTipEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -28,6 +37,19 @@ public:
     }
 };
 
+// The day of the window that is today, or none when today is not shown.
+std::optional<int> TodayInWindow(const CCycloraView& view)
+{
+    const CLocalDate today = AfxGetToday();
+    const std::int64_t day = CriticalDays::DayNumberOf({today.month, today.day, today.year}) -
+                             CriticalDays::DayNumberOf({view.m_nStartMonth, view.m_nStartDay, view.m_nStartYear});
+    if (day < 0 || day >= Cycles::kWindowDays)
+        return std::nullopt;
+    return static_cast<int>(day);
+}
+
+constexpr int kPanelHeight = 185;
+
 QAccessibleInterface* ViewHostAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("CViewHost") && object && object->isWidgetType())
@@ -45,6 +67,9 @@ CViewHost::CViewHost(CPrintManager& printing, QWidget* parent) : QAbstractScroll
     setFrameShadow(QFrame::Sunken);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The day readout follows the pointer without a button held, and the day cursor needs the keyboard.
+    viewport()->setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CViewHost::~CViewHost()
@@ -75,6 +100,16 @@ QPoint CViewHost::ScrollPosition() const
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
+CPoint CViewHost::LogicalPoint(const QPoint& viewportPos) const
+{
+    if (!m_pView || m_pView->GetMapMode() == 0)
+        return {};
+    const CQtMapping mapping =
+        CQtMapping::ForView(*m_pView, viewport()->size(), logicalDpiX(), logicalDpiY(), ScrollPosition());
+    return {static_cast<int>(std::floor((viewportPos.x() - mapping.offsetX) / mapping.scaleX)),
+            static_cast<int>(std::floor((viewportPos.y() - mapping.offsetY) / mapping.scaleY))};
+}
+
 void CViewHost::InvalidateView(bool)
 {
     viewport()->update();
@@ -98,9 +133,8 @@ bool CViewHost::DoPreparePrinting(CPrintInfo*)
 
 void CViewHost::RunPrintJob(CView* view, bool preview)
 {
-    if (preview)
-        m_printing.PreviewView(*view, window());
-    else
+    // Print in the preview closes it and then prints as the Print command does, with its dialog.
+    if (!preview || m_printing.PreviewView(*view, window()))
         m_printing.PrintView(*view, window(), m_strDocumentTitle, false);
 }
 
@@ -115,6 +149,7 @@ void CViewHost::paintEvent(QPaintEvent* event)
         CQtDC dc(painter, mapping, event->rect());
         m_pView->OnDraw(&dc);
     }
+    DrawCursor(painter);
     painter.end();
     emit painted();
 }
@@ -147,4 +182,111 @@ void CViewHost::UpdateScrollBars()
     const Qt::ScrollBarPolicy policy = scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setHorizontalScrollBarPolicy(policy);
     setVerticalScrollBarPolicy(policy);
+}
+
+bool CViewHost::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Leave:
+        ShowStatus({});
+        break;
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const auto* view = dynamic_cast<const CCycloraView*>(m_pView);
+        const CPoint at = LogicalPoint(help->pos());
+        const std::optional<int> day = DayReadout::DayAt(at.x);
+        if (view && day)
+            QToolTip::showText(
+                help->globalPos(),
+                DayReadout::TooltipHtml(DayReadout::Read(*view, *day, DayReadout::MembersAt(*view, at.y))), viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CViewHost::mouseMoveEvent(QMouseEvent* event)
+{
+    const CPoint at = LogicalPoint(event->position().toPoint());
+    ShowReadout(DayReadout::DayAt(at.x), at.y);
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void CViewHost::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+        if (event->modifiers() == Qt::NoModifier && dynamic_cast<CCycloraView*>(m_pView)) {
+            MoveCursor(event->key());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+// Left and Right move a day, Up and Down a panel of the stacked layout, Home goes to today (bringing the
+// window there when it shows another month).
+void CViewHost::MoveCursor(int key)
+{
+    auto* view = static_cast<CCycloraView*>(m_pView);
+    const std::optional<int> today = TodayInWindow(*view);
+    if (key == Qt::Key_Home) {
+        if (!today)
+            view->ShiftDate(0);
+        m_nCursorDay = TodayInWindow(*view).value_or(0);
+    } else if (m_nCursorDay < 0) {
+        m_nCursorDay = today.value_or(0);
+    } else if (key == Qt::Key_Left) {
+        m_nCursorDay = std::max(0, m_nCursorDay - 1);
+    } else if (key == Qt::Key_Right) {
+        m_nCursorDay = std::min(Cycles::kWindowDays - 1, m_nCursorDay + 1);
+    } else {
+        const int panels = std::max(1, view->m_nShownMembers);
+        m_nCursorPanel = std::clamp(m_nCursorPanel + (key == Qt::Key_Down ? 1 : -1), 0, panels - 1);
+    }
+    const int panelY = m_nCursorPanel * kPanelHeight + kPanelHeight / 2;
+    ShowReadout(m_nCursorDay, view->m_nUnitY > 0 ? panelY : -panelY);
+    viewport()->update();
+}
+
+void CViewHost::ShowReadout(std::optional<int> day, int logicalY)
+{
+    const auto* view = dynamic_cast<const CCycloraView*>(m_pView);
+    if (!view || !day) {
+        ShowStatus({});
+        return;
+    }
+    ShowStatus(DayReadout::StatusText(DayReadout::Read(*view, *day, DayReadout::MembersAt(*view, logicalY))));
+}
+
+// Through the status-tip event, which the main window shows as it shows the prompts of its menus.
+void CViewHost::ShowStatus(const QString& text)
+{
+    QStatusTipEvent tip(text);
+    QCoreApplication::sendEvent(this, &tip);
+}
+
+// A thin line through the cursor's day, drawn on the screen only: it is no part of the chart.
+void CViewHost::DrawCursor(QPainter& painter)
+{
+    if (m_nCursorDay < 0 || !m_pView || m_pView->GetMapMode() == 0)
+        return;
+    const CQtMapping mapping =
+        CQtMapping::ForView(*m_pView, viewport()->size(), logicalDpiX(), logicalDpiY(), ScrollPosition());
+    const int x = Cycles::kFirstDayX + Cycles::kDayWidth * m_nCursorDay;
+    const CSize page = m_pView->GetTotalSize();
+    const int bottom = m_pView->IsScaleToFit() ? page.cy : -page.cy;
+    painter.setPen(QPen(QColor(40, 40, 40), 0, Qt::DashLine));
+    painter.drawLine(mapping.ToDevice(CPoint{x, 0}), mapping.ToDevice(CPoint{x, bottom}));
 }

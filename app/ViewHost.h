@@ -1,11 +1,14 @@
 // The widget that shows a scroll view in the main window: scaled to fit the client area, or at 100 units per
-// inch with scroll bars, painted through the view's OnDraw.
+// inch with scroll bars, painted through the view's OnDraw. Over a chart it tells the status bar what the day
+// under the pointer or the keyboard's day cursor holds.
 #pragma once
 
+#include "framework/Types.h"
 #include "framework/View.h"
 
 #include <QAbstractScrollArea>
 #include <functional>
+#include <optional>
 
 class CPrintManager;
 
@@ -27,6 +30,10 @@ public:
     // The page in device pixels in the absolute mode, at the screen's resolution.
     QSize AbsolutePageSize() const;
     QPoint ScrollPosition() const;
+    // The logical point of the chart at a viewport position.
+    CPoint LogicalPoint(const QPoint& viewportPos) const;
+    // The day cursor's day of the window (0 .. 38), or -1 while it is not shown.
+    int CursorDay() const { return m_nCursorDay; }
 
     // IViewHost
     void InvalidateView(bool erase) override;
@@ -42,12 +49,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void UpdateScrollBars();
+    // The readout of a day for the members at logical y, in the status bar; an empty text brings back the
+    // idle prompt.
+    void ShowReadout(std::optional<int> day, int logicalY);
+    void ShowStatus(const QString& text);
+    void MoveCursor(int key);
+    void DrawCursor(QPainter& painter);
 
     CPrintManager& m_printing;
     CScrollView* m_pView = nullptr;
     QString m_strDocumentTitle;
     std::function<QString()> m_describe;
+    int m_nCursorDay = -1;
+    int m_nCursorPanel = 0; // the stacked panel the day cursor reads
 };

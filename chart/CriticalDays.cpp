@@ -68,6 +68,12 @@ const char* CycleKey(int cycle)
         return "intellectual";
     case Cycles::Intuitive:
         return "intuitive";
+    case Cycles::Aesthetic:
+        return "aesthetic";
+    case Cycles::Awareness:
+        return "awareness";
+    case Cycles::Spiritual:
+        return "spiritual";
     default:
         return "";
     }

@@ -30,7 +30,8 @@ int Count(CCycleSet cycles);
 CCycleSet ShownCycles(BOOL physical, BOOL emotional, BOOL intellectual, BOOL intuitive);
 // The cycles the team's settings show.
 CCycleSet ShownCycles(const CCycloraDoc& doc);
-// "physical", "emotional", "intellectual", "intuitive"; the names the report and the calendar use.
+// "physical", "emotional", "intellectual", "intuitive" (and "aesthetic", "awareness", "spiritual" for the
+// secondary cycles); the names the report and the calendar use.
 const char* CycleKey(int cycle);
 
 // 100 sin(2 pi (D + c) / P) in percent, positive when high, for a member D days old; none before the birth

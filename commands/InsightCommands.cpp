@@ -35,6 +35,7 @@ void ShowSecondary(CCycloraView& view, bool show)
 void CViewCommands::ApplySavedChoices()
 {
     ShowSecondary(*m_pView, QSettings().value(kSecondaryKey, false).toBool());
+    RestoreCriticalDays(*m_pView);
 }
 
 void CViewCommands::OnViewSecondary()

@@ -49,6 +49,12 @@ public:
     void OnColorBlindPalette();
     void OnUpdateColorBlindPalette(CCmdUI* pCmdUI);
 
+    // The critical-day marks, a preference of the user's kept in the settings, never in the team file.
+    void OnViewCriticalDays();
+    void OnUpdateViewCriticalDays(CCmdUI* pCmdUI);
+    // Gives the view the marks' setting as the user left it (off the first time).
+    static void RestoreCriticalDays(CCycloraView& view);
+
     // Dialogs
     void OnDisplayMembers();
     void OnHelpHints();
@@ -59,7 +65,8 @@ public:
     void OnUpdateViewSecondary(CCmdUI* pCmdUI);
     void OnTeamCompatibility();
     void OnBestDays();
-    // Shows the secondary cycles when the user's settings say so; the application calls it once at start.
+    // Shows the secondary cycles and the critical-day marks when the user's settings say so; the application
+    // calls it once at start.
     void ApplySavedChoices();
 
     // Printing belongs to the framework, which runs the view's printing hooks around the job.

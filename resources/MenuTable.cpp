@@ -14,6 +14,7 @@ constexpr std::array kFileMenu{
     CMenuItemDef{"&Open...\tCtrl+O", ID_FILE_OPEN, MF_STRING},
     CMenuItemDef{"&Save\tCtrl+S", ID_FILE_SAVE, MF_STRING},
     CMenuItemDef{"Save &As...", ID_FILE_SAVE_AS, MF_STRING},
+    CMenuItemDef{"&Export Calendar...", ID_FILE_EXPORT_CALENDAR, MF_STRING},
     kSeparator,
     CMenuItemDef{"&Print...\tCtrl+P", ID_FILE_PRINT, MF_STRING},
     CMenuItemDef{"Print Pre&view", ID_FILE_PRINT_PREVIEW, MF_STRING},
@@ -38,6 +39,7 @@ constexpr std::array kViewMenu{
     CMenuItemDef{"&Female", ID_VIEW_FEMALE, MF_CHECKED},
     CMenuItemDef{"Secondary C&ycles", ID_VIEW_SECONDARY, MF_STRING},
     kSeparator,
+    CMenuItemDef{"Critical &Days", ID_VIEW_CRITICAL_DAYS, MF_STRING},
     CMenuItemDef{"Colour-&Blind Palette", ID_VIEW_COLORBLIND, MF_STRING},
 };
 
@@ -106,6 +108,8 @@ constexpr std::array kToolbar{
     CToolButtonDef{ID_YEAR_FORWARD, ":/icons/year-forward.svg"},
     kToolSeparator,
     CToolButtonDef{ID_APP_ABOUT, ":/icons/about.svg"},
+    kToolSeparator,
+    CToolButtonDef{ID_VIEW_CRITICAL_DAYS, ":/icons/critical-days.svg"},
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "framework/widgets/WidgetMessageService.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -51,6 +53,28 @@ int AnswerFor(int button)
     }
 }
 
+// The width a box needs for its caption: the window manager draws it, often in bold, beside the window's icon
+// and up to three buttons, each about as wide as the title bar is high. A box only as wide as its text shows the
+// caption cut short.
+int CaptionWidth(const QMessageBox& box)
+{
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int titleBarHeight = metrics.height() + 8;
+    return metrics.horizontalAdvance(box.windowTitle()) + 4 * titleBarHeight + 2 * metrics.averageCharWidth();
+}
+
+// A message box sizes itself to its layout's minimum width, which a spacer across the bottom row can raise.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(CaptionWidth(box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 } // namespace
 
 int CWidgetMessageService::MessageBox(const QString& text, const QString& caption, UINT type)
@@ -60,6 +84,7 @@ int CWidgetMessageService::MessageBox(const QString& text, const QString& captio
         owner = QApplication::activeWindow();
     QMessageBox box(IconFor(type), caption, text, ButtonsFor(type), owner);
     box.setTextFormat(Qt::PlainText);
+    MakeRoomForCaption(box);
     const UINT buttons = type & MB_TYPEMASK;
     box.setDefaultButton(buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL)

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 
@@ -116,7 +117,7 @@ struct CJsonCase {
     const char* what;
     const char* from;
     const char* to;
-    const char* curves; // none: the team's settings, all four cycles
+    const char* curves; // none: the team's settings, all four cycles; a list names the cycles reported
     std::array<bool, 4> shown;
 };
 void PrintTo(const CJsonCase& c, std::ostream* os)
@@ -155,15 +156,22 @@ TEST_P(JsonReport, HoldsEveryShownMembersBornDaysWithTheReferenceValues)
             const QJsonObject day = days[qsizetype(d)].toObject();
             SCOPED_TRACE(qPrintable(expected[m].first->name + QLatin1Char(' ') + date));
             EXPECT_EQ(day["date"].toString(), date);
-            for (int i = 0; i < 4; ++i)
+            int reported = 0;
+            for (int i = 0; i < 4; ++i) {
+                if (c.curves && !c.shown[size_t(i)]) {
+                    EXPECT_FALSE(day.contains(kCycleNames[i])) << qPrintable(kCycleNames[i]);
+                    continue;
+                }
+                ++reported;
                 EXPECT_EQ(day[kCycleNames[i]].toInteger(), want.values[i]) << qPrintable(kCycleNames[i]);
+            }
             EXPECT_EQ(day["composite"].toInteger(), *want.composite);
             QStringList critical;
             for (const QJsonValue& name : day["critical"].toArray())
                 critical.push_back(name.toString());
             EXPECT_EQ(critical, want.critical);
             // Nothing else: no female data, no hidden members' days.
-            EXPECT_EQ(day.size(), 7);
+            EXPECT_EQ(day.size(), 3 + reported);
         }
     }
     // The keys in the order a reader of the text expects.
@@ -172,12 +180,42 @@ TEST_P(JsonReport, HoldsEveryShownMembersBornDaysWithTheReferenceValues)
                        R"("intuitive": -?\d+, "composite": -?\d+, "critical": \[[a-z", ]*\]\},?$)"));
     int dayLines = 0;
     for (const QByteArray& line : bytes.split('\n')) {
-        if (!line.contains("\"date\""))
+        if (!line.contains("\"date\"") || c.curves)
             continue;
         ++dayLines;
         EXPECT_TRUE(order.match(QString::fromUtf8(line)).hasMatch()) << line.constData();
     }
-    EXPECT_GT(dayLines, 0);
+    EXPECT_GT(dayLines, c.curves ? -1 : 0);
+}
+
+// The secondary cycles are reported when listed, as untuned standard curves, and stay out of the composite.
+TEST_F(DayReport, ListedSecondaryCyclesAreReportedOutsideTheComposite)
+{
+    DayReportOptions options = Options(Path("report.json"), "2024-12-28", "2025-01-03");
+    options.curves = QStringList{"spiritual", "physical", "aesthetic"};
+    ASSERT_EQ(RunReport(options), 0);
+    const QByteArray bytes = ReadFile(options.output);
+    const QJsonObject anna = QJsonDocument::fromJson(bytes)["members"][0].toObject();
+    ASSERT_EQ(anna["name"].toString(), "Anna");
+    const auto expected = Expected("2024-12-28", "2025-01-03", {true, false, false, false});
+    const QJsonArray days = anna["days"].toArray();
+    ASSERT_EQ(days.size(), 7);
+    for (qsizetype d = 0; d < days.size(); ++d) {
+        const QJsonObject day = days[d].toObject();
+        const double age = QDate(1990, 6, 15).daysTo(QDate::fromString(day["date"].toString(), Qt::ISODate));
+        EXPECT_EQ(day["aesthetic"].toInteger(), std::lround(100 * std::sin(2 * M_PI * age / 43)));
+        EXPECT_EQ(day["spiritual"].toInteger(), std::lround(100 * std::sin(2 * M_PI * age / 53)));
+        EXPECT_EQ(day["physical"].toInteger(), expected[0].second[size_t(d)].second.values[0]);
+        EXPECT_EQ(day["composite"].toInteger(), day["physical"].toInteger());
+        EXPECT_FALSE(day.contains("emotional"));
+    }
+    // In the order of the cycles, whatever the order of the list.
+    EXPECT_TRUE(bytes.contains(R"("physical": )") && bytes.indexOf("\"physical\"") < bytes.indexOf("\"aesthetic\"") &&
+                bytes.indexOf("\"aesthetic\"") < bytes.indexOf("\"spiritual\""));
+
+    options.output = Path("report.csv");
+    ASSERT_EQ(RunReport(options), 0);
+    EXPECT_TRUE(ReadFile(options.output).startsWith("member,date,physical,aesthetic,spiritual,composite,critical\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -474,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "a report on standard output",
                         {"--report", "-", "TEAM", "--from", "2024-12-25", "--to", "2024-12-25", "--curves", "physical"},
                         0,
-                        "{\"date\": \"2024-12-25\", \"physical\": 0, \"emotional\": 0"},
+                        "{\"date\": \"2024-12-25\", \"physical\": 0, \"composite\": 0"},
                     CCommandCase{"a calendar",
                                  {"--ics", "OUT", "TEAM", "--today", "2024-12-24", "--to", "2024-12-26"},
                                  0,

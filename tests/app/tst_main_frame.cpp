@@ -7,12 +7,17 @@
 #include "resources/Resource.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -60,6 +65,7 @@ private slots:
     void everyMenuItemReachesAHandler();
     void dialogCommandsReachTheirTargets_data();
     void dialogCommandsReachTheirTargets();
+    void openDialogShowsItsColumnsWhole();
 };
 
 void TestMainFrame::menusHoldTheItemsInOrder_data()
@@ -67,8 +73,8 @@ void TestMainFrame::menusHoldTheItemsInOrder_data()
     QTest::addColumn<QString>("popup");
     QTest::addColumn<QStringList>("entries");
     // clang-format off
-    QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
-    QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "Secondary C&ycles", "-", "Colour-&Blind Palette"};
+    QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export Calendar...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
+    QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "Secondary C&ycles", "-", "Critical &Days", "Colour-&Blind Palette"};
     QTest::newRow("Setting") << "Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
     QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
     // clang-format on
@@ -153,9 +159,27 @@ void TestMainFrame::toolbarButtonsInOrder()
         QVERIFY2(!action->icon().isNull(), qPrintable(action->toolTip()));
         tips << action->toolTip();
     }
-    QCOMPARE(tips, (QStringList{"Open", "Save", "-", "Copy", "Print", "-", "Compare ", "Size-to-fit On//Off",
-                                "Pen Width", "Composite Graph Size-to-fit On//Of", "Display member On//Off", "-",
-                                "Year back", "Month back", "Today", "Month forward", "Year forward", "-", "About"}));
+    QCOMPARE(tips, (QStringList{"Open",
+                                "Save",
+                                "-",
+                                "Copy",
+                                "Print",
+                                "-",
+                                "Compare ",
+                                "Size-to-fit On//Off",
+                                "Pen Width",
+                                "Composite Graph Size-to-fit On//Of",
+                                "Display member On//Off",
+                                "-",
+                                "Year back",
+                                "Month back",
+                                "Today",
+                                "Month forward",
+                                "Year forward",
+                                "-",
+                                "About",
+                                "-",
+                                "Critical Days"}));
     QVERIFY(!frame.FindAction(ID_EDIT_COPY)->isEnabled());
     for (UINT id : {ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT, ID_COMPARE_GRAPHS, ID_NORMAL_VIEW, ID_TODAY})
         QVERIFY(frame.FindAction(id)->isEnabled());
@@ -168,6 +192,8 @@ void TestMainFrame::statusBarShowsPrompts_data()
     // clang-format off
     QTest::newRow("New") << int(ID_FILE_NEW) << "Create a new document";
     QTest::newRow("Exit") << int(ID_APP_EXIT) << "Quit the application; prompts to save documents";
+    QTest::newRow("Critical Days") << int(ID_VIEW_CRITICAL_DAYS) << "Mark the critical days on the chart";
+    QTest::newRow("Export Calendar") << int(ID_FILE_EXPORT_CALENDAR) << "Write the shown members' critical days into a calendar file";
     QTest::newRow("Intellectual") << int(ID_VIEW_INTELLECTUAL) << "Display Itellectual graph";
     QTest::newRow("Normal View") << int(ID_NORMAL_VIEW) << "Toggle AutoStretch/Normal View ";
     QTest::newRow("Today") << int(ID_TODAY) << "Set  current date in view";
@@ -308,6 +334,52 @@ void TestMainFrame::dialogCommandsReachTheirTargets()
     });
     m_app->Frame().OnCommand(UINT(command));
     QVERIFY(opened);
+}
+
+// Name, size, type and date of every entry are readable without widening a column by hand.
+void TestMainFrame::openDialogShowsItsColumnsWhole()
+{
+    const QString folder = m_folders->File(QStringLiteral("teams"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/A folder with a rather long name of its own")));
+    QVERIFY(WriteTeam(folder + QStringLiteral("/Family Schmidt-Oberhausen.zyk"), {"Ann", "Bob"}));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder);
+    QStringList cut;
+    bool checked = false;
+    const auto check = [&](QFileDialog* dialog, QTreeView* view) {
+        const QModelIndex root = view->rootIndex();
+        const QFontMetrics metrics = view->fontMetrics();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+            for (int column = 0; column < view->header()->count(); ++column) {
+                if (view->isColumnHidden(column))
+                    continue;
+                const QString text = view->model()->index(row, column, root).data().toString();
+                const int icon = column == 0 ? view->iconSize().width() + 4 : 0;
+                if (metrics.horizontalAdvance(text) + icon + 6 > view->header()->sectionSize(column))
+                    cut << text;
+            }
+        QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+        checked = true;
+        dialog->reject();
+    };
+    // Waits until the folder is read, then gives the columns a moment to follow.
+    std::function<void(int)> poll = [&](int attemptsLeft) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (view && view->model()->rowCount(view->rootIndex()) == 2)
+            QTimer::singleShot(100, [&, dialog, view] { check(dialog, view); });
+        else if (attemptsLeft > 0)
+            QTimer::singleShot(10, [&, attemptsLeft] { poll(attemptsLeft - 1); });
+        else if (dialog)
+            dialog->reject();
+    };
+    QTimer::singleShot(0, [&] { poll(300); });
+
+    m_app->Frame().OnCommand(ID_FILE_OPEN);
+    QDir::setCurrent(before);
+
+    QVERIFY(checked);
+    QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(", ")));
 }
 
 QTEST_MAIN(TestMainFrame)

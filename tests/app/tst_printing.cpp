@@ -6,7 +6,9 @@
 #include "resources/Resource.h"
 
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QtTest>
 
 class TestPrinting : public QObject, protected CAppTestSession {
@@ -25,6 +27,8 @@ private slots:
     void printSwitchesToAbsoluteAndBack();
     void previewDrawsInAbsoluteModeUntilClosed();
     void withoutPrinterTheDialogOffersPdf();
+    void previewWindowNamesItsButtonsAndCoversTheMainWindow_data();
+    void previewWindowNamesItsButtonsAndCoversTheMainWindow();
 
 private:
     CCycloraView& View() const { return *m_app->Frame().GetActiveView(); }
@@ -101,6 +105,66 @@ void TestPrinting::withoutPrinterTheDialogOffersPdf()
     };
     m_app->Frame().OnCommand(ID_FILE_PRINT);
     QVERIFY2(offered.endsWith(QStringLiteral("/team.pdf")), qPrintable(offered));
+}
+
+void TestPrinting::previewWindowNamesItsButtonsAndCoversTheMainWindow_data()
+{
+    QTest::addColumn<QString>("button"); // the one clicked to leave the preview
+    QTest::addColumn<int>("printDialogs");
+    QTest::newRow("Close") << "Close" << 0;
+    QTest::newRow("Print goes on to the print dialog") << "Print" << 1;
+}
+
+// The preview as a user meets it: buttons that say what they do, one of them to close it, over the main window.
+void TestPrinting::previewWindowNamesItsButtonsAndCoversTheMainWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(int, printDialogs);
+    int dialogs = 0;
+    m_app->app->Printing().m_runPrintDialog = [&](QPrinter&, QWidget*) {
+        ++dialogs;
+        return false;
+    };
+    QStringList texts;
+    QMap<QString, bool> enabled;
+    QWidget* shownOver = nullptr;
+    QRect geometry;
+    std::function<void(int)> poll = [&](int attemptsLeft) {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !window->findChild<QPrintPreviewWidget*>()) {
+            if (attemptsLeft > 0)
+                QTimer::singleShot(10, [&, attemptsLeft] { poll(attemptsLeft - 1); });
+            return;
+        }
+        shownOver = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        geometry = window->geometry();
+        QPushButton* chosen = nullptr;
+        for (QPushButton* push : window->findChildren<QPushButton*>()) {
+            const QString text = QString(push->text()).remove(u'&');
+            texts << text;
+            enabled[text] = push->isEnabled();
+            if (text == button)
+                chosen = push;
+        }
+        if (chosen)
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        else
+            window->close();
+    };
+    QTimer::singleShot(0, [&] { poll(300); });
+
+    m_app->Frame().OnCommand(ID_FILE_PRINT_PREVIEW);
+
+    QCOMPARE(texts, (QStringList{"Print", "Next Page", "Prev Page", "Two Page", "Zoom In", "Zoom Out", "Close"}));
+    // One page: there is no other page to turn to.
+    QVERIFY(!enabled["Next Page"] && !enabled["Prev Page"]);
+    QCOMPARE(shownOver, static_cast<QWidget*>(&m_app->Frame()));
+    // Over the main window, at least as large (the row of buttons may want a little more).
+    QCOMPARE(geometry.topLeft(), m_app->Frame().geometry().topLeft());
+    QVERIFY(geometry.contains(m_app->Frame().geometry()));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(dialogs, printDialogs);
+    QVERIFY(View().m_nUnitY > 0);
 }
 
 QTEST_MAIN(TestPrinting)

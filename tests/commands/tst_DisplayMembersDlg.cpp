@@ -12,8 +12,10 @@
 #include "tests/support/ModalDriver.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -232,23 +234,22 @@ void DisplayMembersDlgTest::twoClicksKeepTheFlagButNotTheCleanState()
 
 void DisplayMembersDlgTest::closingRelaysTheChart_data()
 {
-    QTest::addColumn<bool>("withEscape");
+    QTest::addColumn<QString>("closing"); // how the user closes the dialog
     QTest::addColumn<bool>("absolute");
-    // clang-format off
-    QTest::newRow("Esc, size to fit") << true << false;
-    QTest::newRow("OK, size to fit") << false << false;
-    // clang-format on
+    QTest::newRow("Esc, size to fit") << "Esc" << false;
+    QTest::newRow("OK, size to fit") << "OK" << false;
+    // A window manager that draws a close box all the same: it acts as Esc.
+    QTest::newRow("close box, size to fit") << "close box" << false;
     // In the absolute mode a new layout in the same mapping repaints nothing by itself.
-    // clang-format off
-    QTest::newRow("Esc, absolute") << true << true;
-    QTest::newRow("OK, absolute") << false << true;
-    // clang-format on
+    QTest::newRow("Esc, absolute") << "Esc" << true;
+    QTest::newRow("OK, absolute") << "OK" << true;
+    QTest::newRow("close box, absolute") << "close box" << true;
 }
 
 // Hiding both shown members of a stacked chart leaves a single page with nobody counted as shown.
 void DisplayMembersDlgTest::closingRelaysTheChart()
 {
-    QFETCH(bool, withEscape);
+    QFETCH(QString, closing);
     QFETCH(bool, absolute);
     ViewFixture f(2, 1);
     f.view.OnInitialUpdate();
@@ -265,11 +266,17 @@ void DisplayMembersDlgTest::closingRelaysTheChart()
             ClickCheckBox(dlg);
         }
         QCOMPARE(f.view.m_nShownMembers, 2); // nothing is laid out while the dialog is up
-        if (withEscape)
+        if (closing == "Esc") {
             QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
-        else
+        } else if (closing == "OK") {
             QTest::mouseClick(dlg.GetDlgItem(IDC_OK)->GetWidget(), Qt::LeftButton);
+        } else {
+            // What the window gets when a window manager's close box is clicked.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(dlg.GetWidget()->windowHandle(), &close);
+        }
     });
+    QVERIFY(!QApplication::activeModalWidget());
 
     for (CBeing* member : f.doc.m_memberList)
         QCOMPARE(member->m_bDisplay, 0);

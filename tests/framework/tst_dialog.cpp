@@ -618,6 +618,28 @@ private slots:
         QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
         QCOMPARE(service.MessageBox("In non Leap year", "Birthday Setup", MB_ICONSTOP), int(IDOK));
     }
+
+    // A short text under a long caption: the box is wide enough for the caption in bold beside the title
+    // bar's icon and three buttons.
+    void messageBoxIsWideEnoughForItsCaption()
+    {
+        CWidgetMessageService service;
+        const QString caption = QStringLiteral("Team Setup: removing...");
+        int width = 0;
+        QFont titleFont;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            width = box->width();
+            titleFont = box->font();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        service.MessageBox("Delete this member?", caption, MB_ICONQUESTION);
+        titleFont.setBold(true);
+        const QFontMetrics metrics(titleFont);
+        QVERIFY2(width >= metrics.horizontalAdvance(caption) + 4 * metrics.height(),
+                 qPrintable(QString("%1 pixels wide").arg(width)));
+    }
 };
 
 QTEST_MAIN(DialogTest)

@@ -1,0 +1,104 @@
+// File > Export Calendar...: a range dialog, the file dialog, then the calendar file written whole or not at all.
+#include "app/CalendarExportCommand.h"
+
+#include "framework/Clock.h"
+#include "framework/MessageService.h"
+#include "resources/Resource.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QSaveFile>
+#include <array>
+
+namespace {
+
+using Entry = CMessageMapEntry<CCalendarExportCommand>;
+
+const std::array kCalendarMap{
+    Entry{ID_FILE_EXPORT_CALENDAR, &CCalendarExportCommand::OnFileExportCalendar, nullptr},
+};
+
+// Today and the 365 days after it, as cyclora --ics proposes.
+constexpr int kProposedDays = 366;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CCalendarExportCommand", text);
+}
+
+QDate ToQDate(const Cycles::CDate& date)
+{
+    return {date.year, date.month, date.day};
+}
+
+Cycles::CDate FromQDate(const QDate& date)
+{
+    return {date.month(), date.day(), date.year()};
+}
+
+QDateEdit* DateEdit(const Cycles::CDate& date, QWidget* parent)
+{
+    auto* edit = new QDateEdit(ToQDate(date), parent);
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+} // namespace
+
+CCalendarExportCommand::CCalendarExportCommand(const CCycloraDoc& doc, QWidget* parent)
+    : m_pDoc(&doc), m_pParent(parent)
+{
+}
+
+bool CCalendarExportCommand::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
+{
+    return DispatchCommand<CCalendarExportCommand>(this, kCalendarMap, id, pCmdUI);
+}
+
+void CCalendarExportCommand::OnFileExportCalendar()
+{
+    const CLocalDate today = AfxGetToday();
+    const Cycles::CDate first{today.month, today.day, today.year};
+    const DayReports::CRange proposed{first, CriticalDays::AddDays(first, kProposedDays - 1)};
+    const std::optional<CChoice> choice = m_choose ? m_choose(proposed) : AskUser(proposed);
+    if (!choice)
+        return;
+    if (const QString problem = DayReports::RangeProblem(choice->range); !problem.isEmpty()) {
+        AfxMessageBox(Tr("The calendar cannot be written: %1.").arg(problem), MB_ICONEXCLAMATION);
+        return;
+    }
+    const QByteArray bytes = DayReports::CalendarFile(*m_pDoc, choice->range, QDateTime::currentDateTimeUtc());
+    QSaveFile file(choice->path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        AfxMessageBox(Tr("%1 could not be written: %2").arg(choice->path, file.errorString()), MB_ICONEXCLAMATION);
+}
+
+std::optional<CCalendarExportCommand::CChoice> CCalendarExportCommand::AskUser(const DayReports::CRange& proposed) const
+{
+    QDialog dialog(m_pParent);
+    dialog.setWindowTitle(Tr("Export Calendar"));
+    auto* layout = new QFormLayout(&dialog);
+    QDateEdit* from = DateEdit(proposed.from, &dialog);
+    QDateEdit* to = DateEdit(proposed.to, &dialog);
+    layout->addRow(Tr("&From:"), from);
+    layout->addRow(Tr("&To:"), to);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QFileDialog files(m_pParent, Tr("Export Calendar"));
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setNameFilters({Tr("iCalendar files (*.ics)"), Tr("All Files (*.*)")});
+    files.setDefaultSuffix(QStringLiteral("ics"));
+    files.selectFile(QStringLiteral("critical-days.ics"));
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+        return std::nullopt;
+    return CChoice{{FromQDate(from->date()), FromQDate(to->date())}, files.selectedFiles().front()};
+}

@@ -1,0 +1,43 @@
+// The day readout: what the chart shows for the day under the pointer or the day cursor, as a status-bar
+// line and a small table, read from the same day reading as the marks.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class CBeing;
+class CCycloraView;
+
+namespace DayReadout {
+
+struct CCell {
+    int cycle;
+    int value; // rounded percent
+    bool critical;
+};
+
+struct CRow {
+    QString name;
+    bool born = false;
+    std::vector<CCell> cells; // the shown cycles, physical, emotional, intellectual, intuitive
+};
+
+struct CReadout {
+    QString date; // "Tue 22 Dec 2026"
+    std::vector<CRow> rows;
+};
+
+// The window's day (0 .. 38) at logical x: day k covers the chart from its line at 10 + 15k to the next.
+std::optional<int> DayAt(int logicalX);
+// The members at logical y: the panel's member in the stacked layout, the one shown member of a single
+// chart, every compared member in compare mode.
+std::vector<const CBeing*> MembersAt(const CCycloraView& view, int logicalY);
+CReadout Read(const CCycloraView& view, int day, const std::vector<const CBeing*>& members);
+
+// "Tue 22 Dec 2026 · Anna: physical +52, emotional −10 (critical), intellectual +87, intuitive +3"
+QString StatusText(const CReadout& readout);
+// The same as a small HTML table, for a tooltip.
+QString TooltipHtml(const CReadout& readout);
+
+} // namespace DayReadout
