@@ -359,6 +359,46 @@ void CQtDC::MapPoints(const CPoint* points, int count)
         m_mapped[size_t(i)] = Map(points[i]);
 }
 
+namespace {
+
+// Dash patterns in pen widths, as Qt measures them.
+void SetPenPattern(QPen& pen, int style)
+{
+    switch (style) {
+    case PS_DOT:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case PS_DASH:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case PS_DASHDOT:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    case PS_DASHDOTDOT:
+        pen.setStyle(Qt::DashDotDotLine);
+        break;
+    case PS_LONGDASH:
+        pen.setDashPattern({7, 3});
+        break;
+    case PS_LONGDASHDOT:
+        pen.setDashPattern({7, 3, 1, 3});
+        break;
+    case PS_LONGDASHDOTDOT:
+        pen.setDashPattern({7, 3, 1, 3, 1, 3});
+        break;
+    case PS_WIDEDOT:
+        pen.setDashPattern({1, 4});
+        break;
+    case PS_DASHDASHDOT:
+        pen.setDashPattern({3, 2, 3, 2, 1, 2});
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void CQtDC::DoSelectPen(const CPen& pen)
 {
     const LOGPEN& log = pen.GetLogPen();
@@ -374,10 +414,7 @@ void CQtDC::DoSelectPen(const CPen& pen)
         m_pen.setCapStyle(Qt::RoundCap);
         m_pen.setJoinStyle(Qt::RoundJoin);
     }
-    if (log.style == PS_DOT)
-        m_pen.setStyle(Qt::DotLine);
-    else if (log.style == PS_DASH)
-        m_pen.setStyle(Qt::DashLine);
+    SetPenPattern(m_pen, log.style);
     // One-pixel lines lie on pixel centres; smoothing them would only blur them (and costs the dotted ones
     // a slow path).
     m_painter.setRenderHint(QPainter::Antialiasing, !m_bThinPen);
@@ -426,7 +463,39 @@ void CQtDC::UseLinePen()
 void CQtDC::DoLine(CPoint from, CPoint to)
 {
     UseLinePen();
-    m_painter.drawLine(Map(from), Map(to));
+    QPointF a = Map(from);
+    const QPointF b = Map(to);
+    if (m_pen.style() == Qt::DotLine && m_bRaster && !KeepDotPhase(a, b))
+        return;
+    m_painter.drawLine(a, b);
+}
+
+// The raster painter starts a dotted line's pattern afresh where the line enters the image, so a picture
+// drawn in bands would show its dots out of step at the seams. A steep line that begins above or below the
+// image therefore begins instead a whole number of patterns further on, inside it, where the pattern stands
+// as it would have. False when nothing of the line is left to draw.
+bool CQtDC::KeepDotPhase(QPointF& from, QPointF to) const
+{
+    constexpr double kPattern = 3; // a one-pixel dot and a two-pixel gap
+    const double dy = to.y() - from.y();
+    if (std::abs(dy) < std::abs(to.x() - from.x()) || dy == 0)
+        return true;
+    const QPaintDevice* device = m_painter.device();
+    if (!device)
+        return true;
+    const double top = 0;
+    const double bottom = device->height();
+    double skip = 0;
+    if (dy > 0 && from.y() < top)
+        skip = std::ceil((top - from.y()) / kPattern) * kPattern;
+    else if (dy < 0 && from.y() > bottom)
+        skip = std::ceil((from.y() - bottom) / kPattern) * kPattern;
+    if (skip == 0)
+        return true;
+    if (skip >= std::abs(dy))
+        return false;
+    from += (to - from) * (skip / std::abs(dy));
+    return true;
 }
 
 void CQtDC::DoPolyline(const CPoint* points, int count)

@@ -33,24 +33,6 @@ constinit CRecordPool<CBeing> g_records;
 constexpr qsizetype kLeadingBytes = 15 * 4;
 constexpr qsizetype kTrailingBytes = 4 * 4;
 
-// A team file may carry a plain password; the record keeps only its hash from the moment it is read. A value
-// that claims to be a hash and is not one has been damaged, and so has the file.
-void HashPlainPassword(QString& password)
-{
-    if (password.isEmpty())
-        return;
-    const PasswordForm form = PasswordFormOf(password);
-    if (form == PasswordForm::Damaged)
-        throw CArchiveException(CArchiveException::generic);
-    if (form != PasswordForm::Plain)
-        return;
-    QString hash = HashPassword(password);
-    WipeString(password);
-    if (hash.isEmpty())
-        throw std::bad_alloc();
-    password = std::move(hash);
-}
-
 } // namespace
 
 void* CBeing::operator new(std::size_t size)
@@ -84,6 +66,13 @@ void CBeing::operator delete(void* p, [[maybe_unused]] std::size_t size) noexcep
     ::operator delete(p);
 }
 
+CBeing::~CBeing()
+{
+    // A plain password from an old file lives here until the team is saved; it leaves no copy behind.
+    if (!m_strPassword.isEmpty() && IsPlainPassword(m_strPassword))
+        WipeString(m_strPassword);
+}
+
 void CBeing::Serialize(CArchive& ar)
 {
     // The numbers of each run are checked to be there, or made room for, once.
@@ -105,6 +94,10 @@ void CBeing::Serialize(CArchive& ar)
         ar >> m_strPassword;
         CFixedReader(ar.ReadBlock(kTrailingBytes)) >> m_bDisplayFemale >> m_bDisplay >> m_nPeriodLength >>
             m_nOvulationDay;
-        HashPlainPassword(m_strPassword);
+        // A plain password from an old file is hashed when the team is saved, not here: the chart needs no
+        // hash, and a file of many would take long to open. A value that claims to be a hash and is not one
+        // has been damaged, and so has the file.
+        if (!m_strPassword.isEmpty() && PasswordFormOf(m_strPassword) == PasswordForm::Damaged)
+            throw CArchiveException(CArchiveException::generic);
     }
 }

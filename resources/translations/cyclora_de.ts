@@ -110,6 +110,18 @@
         <source>ovulation</source>
         <translation>Eisprung</translation>
     </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>ästhetisch</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituell</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -236,6 +248,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeFile</name>
+    <message>
+        <source>Writing stopped short</source>
+        <translation>Das Schreiben brach vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled</source>
+        <translation>Das Schreiben wurde abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -592,6 +615,14 @@
         <source>Critical Days</source>
         <translation>Kritische Tage</translation>
     </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart, each with its own pattern</source>
+        <translation>Die Kurven in Farben zeichnen, die auch farbenblinde Augen unterscheiden, jede mit eigenem Linienmuster</translation>
+    </message>
+    <message>
+        <source>Colour-Blind Palette</source>
+        <translation>Farbenblind-Palette</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -640,6 +671,10 @@
     <message>
         <source>Failed to write to standard output.</source>
         <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hash the passwords.</source>
+        <translation>Für das Verschlüsseln der Kennwörter ist nicht genug Speicher vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1056,14 @@
         <source>%1: the picture could not be written (%2)</source>
         <translation>%1: Das Bild konnte nicht geschrieben werden (%2)</translation>
     </message>
+    <message>
+        <source>the chart is %1 inches high, and an SVG may be at most %2 (%3 stacked members); export a PDF instead</source>
+        <translation>das Diagramm ist %1 Zoll hoch, ein SVG darf höchstens %2 hoch sein (%3 gestapelte Mitglieder); exportieren Sie stattdessen ein PDF</translation>
+    </message>
+    <message>
+        <source>the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 pixels; lower --dpi or export a PDF instead</source>
+        <translation>das Diagramm hätte %1 x %2 Pixel, ein PNG darf höchstens %3 Zeilen und %4 Pixel haben; senken Sie --dpi oder exportieren Sie stattdessen ein PDF</translation>
+    </message>
 </context>
 <context>
     <name>GuiMain</name>
@@ -1160,6 +1203,14 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>Mark the critical days.</source>
         <translation>Die kritischen Tage markieren.</translation>
+    </message>
+    <message>
+        <source>Curve colours: standard, or colorblind for a colour-blind-safe palette with a pattern for each curve.</source>
+        <translation>Kurvenfarben: standard oder colorblind für eine farbenblindtaugliche Palette mit eigenem Muster je Kurve.</translation>
+    </message>
+    <message>
+        <source>--palette takes standard or colorblind</source>
+        <translation>--palette erwartet standard oder colorblind</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1590,10 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source>Critical &amp;Days</source>
         <translation>&amp;Kritische Tage</translation>
     </message>
+    <message>
+        <source>Colour-&amp;Blind Palette</source>
+        <translation>&amp;Farbenblind-Palette</translation>
+    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -1629,6 +1684,14 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source>Cyclora Document</source>
         <translation>Cyclora-Dokument</translation>
     </message>
+    <message>
+        <source>Protecting the passwords of %1...</source>
+        <translation>Die Kennwörter von %1 werden geschützt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TeamJson</name>
@@ -1659,10 +1722,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>%1: unknown key</source>
         <translation>%1: unbekannter Schlüssel</translation>
-    </message>
-    <message>
-        <source>%1: could not be hashed</source>
-        <translation>%1: Hashwert konnte nicht berechnet werden</translation>
     </message>
     <message>
         <source>%1 at offset %2</source>
