@@ -149,6 +149,7 @@ private slots:
     void everyDialogControlHasAName_data()
     {
         QTest::addColumn<const CDialogTemplate*>("dialogTemplate");
+        // clang-format off
         QTest::newRow("About") << &g_tmplAboutBox;
         QTest::newRow("Password") << &g_tmplPassword;
         QTest::newRow("Team members") << &g_tmplTeamMembers;
@@ -157,6 +158,7 @@ private slots:
         QTest::newRow("Hints") << &g_tmplHints;
         QTest::newRow("Team Compatibility") << &g_tmplCompatibility;
         QTest::newRow("Best Days") << &g_tmplBestDays;
+        // clang-format on
     }
     void everyDialogControlHasAName()
     {
@@ -172,15 +174,15 @@ private slots:
         QTest::addColumn<const CDialogTemplate*>("dialogTemplate");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("label above") << &g_tmplTeamMembers << int(IDC_BIRTH_MONTH) << "Month";
         QTest::newRow("label on the left") << &g_tmplTeamMembers << int(IDC_PHYSICAL_PERIOD) << "Physical";
-        QTest::newRow("grid under its label") << &g_tmplCompatibility << int(IDC_COMPAT_GRID)
-                                              << "Compatibility of the shown members, 100 in step, 0 opposite:";
+        QTest::newRow("grid under its label") << &g_tmplCompatibility << int(IDC_COMPAT_GRID) << "Compatibility of the shown members, 100 in step, 0 opposite:";
         QTest::newRow("greyed range hint skipped") << &g_tmplTeamSetup << int(IDC_MENSTRUAL_CYCLE) << "Menstrual cycle";
-        QTest::newRow("long label on the left")
-            << &g_tmplPassword << int(IDC_PASSWORD_ENTRY) << "Please enter pasword up to 8 characters";
+        QTest::newRow("long label on the left") << &g_tmplPassword << int(IDC_PASSWORD_ENTRY) << "Please enter pasword up to 8 characters";
         QTest::newRow("second of a column") << &g_tmplPassword << int(IDC_PASSWORD_VERIFY) << "Verify";
         QTest::newRow("no label: the caption") << &g_tmplDisplayMembers << int(IDC_MEMBER_LIST) << "Display Members";
+        // clang-format on
     }
     void fieldsAreNamedAfterTheirLabels()
     {
@@ -194,4 +196,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAccessibility)
-#include "tst_accessibility.moc"
+#include "tst_Accessibility.moc"
