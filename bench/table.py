@@ -22,6 +22,10 @@ FIGURES = [
      "draws them) and texts"),
     ("`--export` PNG of one chart, whole process", "chartdraw_bench", "BM_ExportProcess", "reference_bench",
      "BM_QtPngProcess", "a Qt process writing a white PNG of the same size"),
+    ("`--report` JSON of {0} members for a year", "critical_bench", r"BM_ReportYear/(\d+)", "critical_bench",
+     "BM_PlainReportYear/{0}", "four sines a member and day and a printf'd JSON line, no calendar or critical days"),
+    ("One chart's drawing with the critical-day marks", "critical_bench", "BM_SingleChartMarks/1", "critical_bench",
+     "BM_SingleChartMarks/0", "the same chart without the marks (held under 1.2 ×)"),
     ("Start-up to first paint, whole process", "shell_bench", "BM_StartToFirstPaintedChart", "reference_bench",
      "BM_QtWindowFirstPaint", "a Qt main window with menu, toolbar and status bar, start to first paint"),
 ]
