@@ -155,6 +155,8 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setOrganizationName(QStringLiteral("Loomwork"));
     QCoreApplication::setApplicationName(LoadString(AFX_IDS_APP_TITLE));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
+    // Lets the desktop match the window to its entry and icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(CYCLORA_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
     LoadStdProfileSettings();
     ApplyDesktopPalette(*qApp);

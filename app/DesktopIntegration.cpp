@@ -17,11 +17,20 @@ struct CDesktopFile {
     const char* target; // below the data folder
 };
 
+// Named after the application id, as the installed copies are: a user's copy takes the place of an installed
+// one instead of showing up beside it.
 constexpr CDesktopFile kFiles[] = {
-    {":/desktop/cyclora.xml", "mime/packages/cyclora.xml"},
-    {":/desktop/cyclora.desktop", "applications/cyclora.desktop"},
-    {":/icons/cyclora.svg", "icons/hicolor/scalable/apps/cyclora.svg"},
+    {":/desktop/cyclora.xml", "mime/packages/" CYCLORA_APP_ID ".xml"},
+    {":/desktop/cyclora.desktop", "applications/" CYCLORA_APP_ID ".desktop"},
+    {":/icons/cyclora.svg", "icons/hicolor/scalable/apps/" CYCLORA_APP_ID ".svg"},
     {":/icons/application-x-cyclora-team.svg", "icons/hicolor/scalable/mimetypes/application-x-cyclora-team.svg"},
+};
+
+// What earlier versions wrote under the plain program name; removing the registration removes these too.
+constexpr const char* kFormerTargets[] = {
+    "mime/packages/cyclora.xml",
+    "applications/cyclora.desktop",
+    "icons/hicolor/scalable/apps/cyclora.svg",
 };
 
 QString DataHome()
@@ -29,9 +38,9 @@ QString DataHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QString TargetPath(const CDesktopFile& file)
+QString TargetPath(const char* target)
 {
-    return DataHome() + QLatin1Char('/') + QLatin1String(file.target);
+    return DataHome() + QLatin1Char('/') + QLatin1String(target);
 }
 
 // The program's path as an Exec value: quoted when it holds characters the desktop entry format reserves.
@@ -58,8 +67,10 @@ QByteArray Contents(const CDesktopFile& file)
     if (!source.open(QIODevice::ReadOnly))
         return {};
     QByteArray data = source.readAll();
-    if (QLatin1String(file.target).endsWith(QLatin1String(".desktop")))
+    if (QLatin1String(file.target).endsWith(QLatin1String(".desktop"))) {
         data.replace("@CYCLORA_EXEC@", ExecValue().toUtf8());
+        data.replace("@CYCLORA_APP_ID@", CYCLORA_APP_ID);
+    }
     return data;
 }
 
@@ -103,16 +114,23 @@ QStringList UserDesktopFiles()
 {
     QStringList paths;
     for (const auto& file : kFiles)
-        paths << TargetPath(file);
+        paths << TargetPath(file.target);
     return paths;
+}
+
+bool IsInstalledProgram()
+{
+    return QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/" CYCLORA_DATADIR_FROM_BINDIR
+                                                                                     "/applications/" CYCLORA_APP_ID
+                                                                                     ".desktop"));
 }
 
 void RegisterShellFileTypes()
 {
-    if (DataHome().isEmpty())
+    if (DataHome().isEmpty() || IsInstalledProgram())
         return;
     for (const auto& file : kFiles) {
-        const QString path = TargetPath(file);
+        const QString path = TargetPath(file.target);
         if (QFileInfo::exists(path))
             continue;
         if (WriteFile(path, Contents(file)))
@@ -125,15 +143,19 @@ bool UnregisterShellFileTypes()
     if (DataHome().isEmpty())
         return true;
     bool allRemoved = true;
-    for (const auto& file : kFiles) {
-        const QString path = TargetPath(file);
+    const auto remove = [&allRemoved](const char* target) {
+        const QString path = TargetPath(target);
         if (!QFileInfo::exists(path))
-            continue;
+            return;
         if (QFile::remove(path))
-            RefreshDatabasesFor(QLatin1String(file.target));
+            RefreshDatabasesFor(QLatin1String(target));
         else
             allRemoved = false;
-    }
+    };
+    for (const auto& file : kFiles)
+        remove(file.target);
+    for (const char* target : kFormerTargets)
+        remove(target);
     return allRemoved;
 }
 

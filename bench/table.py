@@ -28,6 +28,10 @@ FIGURES = [
      "BM_SingleChartMarks/0", "the same chart without the marks (held under 1.2 ×)"),
     ("Start-up to first paint, whole process", "shell_bench", "BM_StartToFirstPaintedChart", "reference_bench",
      "BM_QtWindowFirstPaint", "a Qt main window with menu, toolbar and status bar, start to first paint"),
+    ("Compatibility matrix, 1000 members, four cycles", "insight_bench", "BM_CompatibilityMatrix", "insight_bench",
+     "BM_CompatibilityByCosines", "one cosine per pair and cycle, straight from the definition"),
+    ("Best days of 1000 members (five birthday cohorts) over a year", "insight_bench", "BM_BestDaysOfAYear", "insight_bench",
+     "BM_SinesOfAYear", "one sine per member, cycle and day, summed"),
 ]
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 

@@ -12,6 +12,8 @@ CYCLORA_PACKAGES=(
   clang libclang-rt-14-dev clang-format
   xvfb xdotool x11-utils imagemagick
   python3
+  # the Debian package and the checks of what it installs
+  dpkg-dev lintian desktop-file-utils appstream mandoc xdg-utils shared-mime-info libfile-mimeinfo-perl
 )
 
 cyclora_missing_packages() {

@@ -23,12 +23,9 @@ protected:
         m_team = m_dir.filePath("team.zyk");
         ASSERT_TRUE(doc.OnSaveDocument(m_team));
         for (const CBeing* member : doc.m_memberList) {
-            auto copy = std::make_unique<CBeing>();
-            copy->m_nBirthYear = member->m_nBirthYear;
-            copy->m_nBirthMonth = member->m_nBirthMonth;
-            copy->m_nBirthDay = member->m_nBirthDay;
             if (member->m_bDisplay)
-                m_shown.push_back(std::move(copy));
+                m_shown.push_back(
+                    MemberBuilder().Born(member->m_nBirthDay, member->m_nBirthMonth, member->m_nBirthYear).Build());
         }
     }
     void TearDown() override { AfxSetToday(std::nullopt); }

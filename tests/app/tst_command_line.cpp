@@ -159,11 +159,12 @@ void TestCommandLine::startRegistersTheFileTypeOnce()
     QCOMPARE(files.size(), 4);
     for (const QString& file : files)
         QVERIFY2(file.startsWith(folders.DataHome()) && QFile::exists(file), qPrintable(file));
-    QFile desktop(folders.DataHome() + QStringLiteral("/applications/cyclora.desktop"));
+    QFile desktop(folders.DataHome() + QStringLiteral("/applications/" CYCLORA_APP_ID ".desktop"));
     QVERIFY(desktop.open(QIODevice::ReadOnly));
     const QString entry = QString::fromUtf8(desktop.readAll());
     desktop.close();
     QVERIFY(entry.contains(QStringLiteral("MimeType=application/x-cyclora-team;")));
+    QVERIFY(entry.contains(QStringLiteral("\nIcon=" CYCLORA_APP_ID "\n")));
     QVERIFY(entry.contains(QStringLiteral("Exec=") + QCoreApplication::applicationFilePath() + QStringLiteral(" %f")));
 
     QVERIFY(desktop.open(QIODevice::WriteOnly));
@@ -202,6 +203,11 @@ void TestCommandLine::unregisterRemovesRegistrationAndSettings()
         run.app->ExitInstance();
     }
     QVERIFY(QFile::exists(folders.SettingsFile()));
+    // An entry as an earlier version named it goes as well.
+    const QString former = folders.DataHome() + QStringLiteral("/applications/cyclora.desktop");
+    QFile formerFile(former);
+    QVERIFY(formerFile.open(QIODevice::WriteOnly));
+    formerFile.close();
 
     FakeMessageService boxes;
     {
@@ -210,7 +216,8 @@ void TestCommandLine::unregisterRemovesRegistrationAndSettings()
         QCOMPARE(run.app->GetExitCode(), 0);
         run.app->ExitInstance();
     }
-    for (const QString& file : UserDesktopFiles())
+    const QStringList files = UserDesktopFiles() << former;
+    for (const QString& file : files)
         QVERIFY2(!QFile::exists(file), qPrintable(file));
     QVERIFY(!QFile::exists(folders.SettingsFile()));
     QVERIFY(!QFileInfo::exists(QFileInfo(folders.SettingsFile()).absolutePath()));

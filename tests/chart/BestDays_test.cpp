@@ -2,6 +2,7 @@
 #include "chart/BestDays.h"
 
 #include "model/Being.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -22,19 +23,11 @@ struct CTuned {
 
 std::unique_ptr<CBeing> Member(const CTuned& t)
 {
-    auto member = std::make_unique<CBeing>();
-    member->m_nBirthYear = t.born.year();
-    member->m_nBirthMonth = t.born.month();
-    member->m_nBirthDay = t.born.day();
-    member->m_nPhysicalPeriod = t.physical;
-    member->m_nEmotionalPeriod = t.emotional;
-    member->m_nIntellectualPeriod = t.intellectual;
-    member->m_nIntuitivePeriod = t.intuitive;
-    member->m_nPhysicalPhase = t.physicalPhase;
-    member->m_nEmotionalPhase = t.emotionalPhase;
-    member->m_nIntellectualPhase = t.intellectualPhase;
-    member->m_nIntuitivePhase = t.intuitivePhase;
-    return member;
+    return MemberBuilder()
+        .Born(t.born.day(), t.born.month(), t.born.year())
+        .Periods(t.physical, t.emotional, t.intellectual, t.intuitive)
+        .Phases(t.physicalPhase, t.emotionalPhase, t.intellectualPhase, t.intuitivePhase)
+        .Build();
 }
 
 struct CCycleTuning {

@@ -3,6 +3,7 @@
 
 #include "chart/Cycles.h"
 #include "model/Being.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -23,19 +24,11 @@ struct CTuning {
 
 std::unique_ptr<CBeing> Member(QDate born, const CTuning& t = {})
 {
-    auto member = std::make_unique<CBeing>();
-    member->m_nBirthYear = born.year();
-    member->m_nBirthMonth = born.month();
-    member->m_nBirthDay = born.day();
-    member->m_nPhysicalPeriod = t.physical;
-    member->m_nEmotionalPeriod = t.emotional;
-    member->m_nIntellectualPeriod = t.intellectual;
-    member->m_nIntuitivePeriod = t.intuitive;
-    member->m_nPhysicalPhase = t.physicalPhase;
-    member->m_nEmotionalPhase = t.emotionalPhase;
-    member->m_nIntellectualPhase = t.intellectualPhase;
-    member->m_nIntuitivePhase = t.intuitivePhase;
-    return member;
+    return MemberBuilder()
+        .Born(born.day(), born.month(), born.year())
+        .Periods(t.physical, t.emotional, t.intellectual, t.intuitive)
+        .Phases(t.physicalPhase, t.emotionalPhase, t.intellectualPhase, t.intuitivePhase)
+        .Build();
 }
 
 // Between 1901 and 2099 the chart's calendar and the Gregorian one count the same days, so QDate gives an

@@ -12,6 +12,7 @@
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
 #include "tests/chart/ViewFixture.h"
+#include "tests/support/MemberBuilder.h"
 #include "tests/support/ModalDriver.h"
 
 #include <QAbstractButton>
@@ -38,14 +39,11 @@ struct CMemberRow {
 void FillTeam(CCycloraDoc& doc, const std::vector<CMemberRow>& rows)
 {
     for (const CMemberRow& row : rows) {
-        auto member = std::make_unique<CBeing>();
-        member->m_strName = QString::fromUtf8(row.name);
-        member->m_nBirthYear = row.year;
-        member->m_nBirthMonth = 5;
-        member->m_nBirthDay = 17;
-        member->m_bDisplay = row.display;
-        member->m_nEmotionalPeriod = row.emotionalPeriod;
-        doc.m_memberList.AddTail(std::move(member));
+        MemberBuilder(QString::fromUtf8(row.name))
+            .Born(17, 5, row.year)
+            .Periods(23, row.emotionalPeriod, 33, 38)
+            .Display(row.display)
+            .AddTo(doc);
     }
 }
 

@@ -4,10 +4,12 @@ mouse events as a person would drive it.
 
 Starting on an empty team, it adds a member in Setting > Team Members, switches the Composite curve on,
 saves the team with File > Save As and quits. Then it reads the saved file back with `cyclora --convert` and
-checks the member, the six settings, and that the window's title named the file. A picture of the chart is
-kept in the artifacts folder; when a step fails, a picture of the whole screen is kept beside it.
+checks the member, the six settings, and that the window's title named the file, and that the window's class is
+the one the desktop entry promises. Then it opens the sample family from the command line, once stacked and once
+in compare mode, for the software centre's screenshots. Pictures of the charts are kept in the artifacts folder
+(and copied to --screenshots DIR when given); when a step fails, a picture of the whole screen is kept beside them.
 
-usage: user_test.py --cyclora build/cyclora --artifacts build/user-test
+usage: user_test.py --cyclora build/cyclora --artifacts build/user-test [--screenshots docs/screenshots]
 Exit status 0 passed, 1 failed, 77 skipped (Xvfb could not start on this machine)."""
 import argparse
 import json
@@ -28,6 +30,11 @@ SETTINGS = {"physical": 1, "intellectual": 1, "intuitive": 1, "emotional": 1, "f
 TEAM_DIALOG_UNITS = (217, 227)
 OK_BUTTON_CENTRE = (156 + 55 / 2, 135 + 20 / 2)
 DIALOG_EDGE = 2  # pixels of the sunken client edge on each side
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SAMPLE_TEAM = ROOT / "examples" / "family.zyk"
+DESKTOP_ENTRY = ROOT / "resources" / "desktop" / "cyclora.desktop.in"
+# The software centre's screenshots: a window of a common size, its chart stretched over it.
+SCREENSHOT_SIZE = (1120, 700)
 
 
 class Failure(Exception):
@@ -213,6 +220,50 @@ def read_team(cyclora, path, env):
     return json.loads(out.read_text())
 
 
+def window_class(screen, window):
+    """The window's WM_CLASS class name, by which X11 desktops match a window to its desktop entry."""
+    result = subprocess.run(["xprop", "-id", window, "WM_CLASS"], env=screen.env(), capture_output=True, text=True,
+                            timeout=20)
+    # WM_CLASS(STRING) = "cyclora", "Cyclora"
+    names = [part.strip().strip('"') for part in result.stdout.partition("=")[2].split(",")]
+    return names[-1] if names else ""
+
+
+def check_window_class(screen, window):
+    promised = next((line.partition("=")[2].strip() for line in DESKTOP_ENTRY.read_text().splitlines()
+                     if line.startswith("StartupWMClass=")), None)
+    actual = window_class(screen, window)
+    if actual != promised:
+        raise Failure(f"the window's class is {actual!r}, but the desktop entry promises {promised!r}")
+
+
+def take_screenshots(screen, cyclora, env, artifacts, workdir):
+    """The sample family in a window of the screenshots' size, stacked and then compared."""
+    team = workdir / SAMPLE_TEAM.name
+    shutil.copyfile(SAMPLE_TEAM, team)
+    program = subprocess.Popen([cyclora, str(team)], env=env, stdout=open(workdir / "cyclora.log", "a"),
+                               stderr=subprocess.STDOUT)
+    try:
+        main = screen.wait_for_window(f"^{team.name} - Cyclora$")
+        screen.xdotool("windowsize", "--sync", main, *SCREENSHOT_SIZE)
+        time.sleep(0.5)  # the chart is laid out again for the new size and repainted
+        screen.screenshot(artifacts / "team.png", main)
+        open_menu(screen, main, "Right", "g")  # View > Compare &Graphs
+        time.sleep(0.5)
+        screen.screenshot(artifacts / "compare.png", main)
+        open_menu(screen, main, "x")
+        program.wait(20)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the program did not quit after the screenshots; visible: {screen.visible_names()}")
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    for name in ("team.png", "compare.png"):
+        if not (artifacts / name).is_file():
+            raise Failure(f"no screenshot {name} was taken")
+
+
 def check_saved_team(team):
     members = team.get("members", [])
     if len(members) != 1:
@@ -224,7 +275,7 @@ def check_saved_team(team):
         raise Failure(f"the saved settings are {team.get('settings')}, not {SETTINGS}")
 
 
-def run(cyclora, artifacts, workdir):
+def run(cyclora, artifacts, workdir, screenshots):
     screen = Screen(workdir)
     env = screen.env()
     program = None
@@ -232,6 +283,7 @@ def run(cyclora, artifacts, workdir):
         program = subprocess.Popen([cyclora], env=env, stdout=open(workdir / "cyclora.log", "w"),
                                    stderr=subprocess.STDOUT)
         main = screen.wait_for_window("^Untitled - Cyclora$")
+        check_window_class(screen, main)
         add_member(screen, main)
         open_menu(screen, main, "Right", "c")  # View > &Composite
         saved = workdir / "team.zyk"
@@ -247,8 +299,13 @@ def run(cyclora, artifacts, workdir):
         if program.returncode != 0:
             raise Failure(f"the program ended with status {program.returncode}")
         check_saved_team(read_team(cyclora, saved, env))
+        take_screenshots(screen, cyclora, env, artifacts, workdir)
+        if screenshots:
+            screenshots.mkdir(parents=True, exist_ok=True)
+            for name in ("team.png", "compare.png"):
+                shutil.copyfile(artifacts / name, screenshots / name)
         print(f"user test passed: member added, Composite on, saved as {saved.name} (title {title!r}); "
-              f"chart in {artifacts / 'chart.png'}")
+              f"charts in {artifacts}")
         return 0
     except Failure as failure:
         screen.screenshot(artifacts / "failure.png")
@@ -268,18 +325,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--cyclora", required=True, type=pathlib.Path)
     parser.add_argument("--artifacts", required=True, type=pathlib.Path)
+    parser.add_argument("--screenshots", type=pathlib.Path, help="where to copy the software centre's screenshots")
     args = parser.parse_args()
     if not shutil.which("Xvfb"):
         return skip("Xvfb is not installed")
-    for tool in ("xdotool", "import"):
+    for tool in ("xdotool", "import", "xprop"):
         if not shutil.which(tool):
             print(f"user test FAILED: {tool} is not installed", file=sys.stderr)
             return 1
     args.artifacts.mkdir(parents=True, exist_ok=True)
-    for old in ("chart.png", "failure.png"):
+    for old in ("chart.png", "team.png", "compare.png", "failure.png"):
         (args.artifacts / old).unlink(missing_ok=True)
     with tempfile.TemporaryDirectory(prefix="cyclora-user-test-") as workdir:
-        return run(str(args.cyclora.resolve()), args.artifacts.resolve(), pathlib.Path(workdir))
+        return run(str(args.cyclora.resolve()), args.artifacts.resolve(), pathlib.Path(workdir),
+                   args.screenshots.resolve() if args.screenshots else None)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,128 @@
+// The team-insight figures: the compatibility matrix of 1000 members and their best days over a year, each
+// beside the plain arithmetic it is held against.
+#include "bench/BenchTeams.h"
+#include "chart/BestDays.h"
+#include "chart/Compatibility.h"
+#include "chart/CriticalDays.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int kMembers = 1000;
+constexpr int kYear = 365;
+const Cycles::CDate kFrom{1, 1, 2027};
+
+struct CInsightTeam {
+    explicit CInsightTeam(int cohorts)
+    {
+        FillBenchTeam(doc, kMembers);
+        // In a team of a thousand birthdays nearly every day is someone's critical day and is left out at the
+        // first such member; a few cohorts born on the same days leave days that are scored in full.
+        int i = 0;
+        for (CBeing* member : doc.m_memberList) {
+            if (cohorts > 0) {
+                member->m_nBirthDay = 1 + 5 * (i % cohorts);
+                member->m_nBirthMonth = 1 + 2 * (i % cohorts);
+                member->m_nBirthYear = 2000 + i % cohorts;
+                member->m_nPhysicalPhase = 0;
+            }
+            ++i;
+        }
+        members = CriticalDays::ShownMembers(doc);
+    }
+    CCycloraDoc doc;
+    std::vector<const CBeing*> members;
+};
+
+// Every member born on a day of their own.
+const CInsightTeam& Team()
+{
+    static const CInsightTeam team(0);
+    return team;
+}
+
+// A school year: five birthday cohorts.
+const CInsightTeam& Cohorts()
+{
+    static const CInsightTeam team(5);
+    return team;
+}
+
+void BM_CompatibilityMatrix(benchmark::State& state)
+{
+    const auto& members = Team().members;
+    const std::int64_t day = CriticalDays::DayNumberOf(kFrom);
+    for (auto _ : state) {
+        const Compatibility::CMatrix matrix = Compatibility::Matrix(members, Compatibility::kOverall, day);
+        benchmark::DoNotOptimize(matrix.At(kMembers - 1, 0));
+    }
+}
+BENCHMARK(BM_CompatibilityMatrix)->Unit(benchmark::kMillisecond);
+
+// The same scores straight from the definition: one cosine per pair and cycle, into a matrix of the same size.
+void BM_CompatibilityByCosines(benchmark::State& state)
+{
+    const auto& members = Team().members;
+    const std::int64_t day = CriticalDays::DayNumberOf(kFrom);
+    std::vector<double> cells(static_cast<size_t>(kMembers) * kMembers);
+    for (auto _ : state) {
+        for (int a = 0; a < kMembers; ++a) {
+            for (int b = 0; b < kMembers; ++b) {
+                double sum = 0;
+                for (const int cycle : CriticalDays::kCycles) {
+                    const auto theta = [&](const CBeing& m) {
+                        const std::int64_t age =
+                            day - Cycles::DayNumber64(m.m_nBirthMonth, m.m_nBirthDay, m.m_nBirthYear);
+                        return 2 * std::numbers::pi * static_cast<double>(age + Cycles::Correction(m, cycle)) /
+                               Cycles::Period(m, cycle);
+                    };
+                    sum += 100 * std::fabs(std::cos((theta(*members[a]) - theta(*members[b])) / 2));
+                }
+                cells[static_cast<size_t>(a) * kMembers + b] = sum / 4;
+            }
+        }
+        benchmark::DoNotOptimize(cells.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CompatibilityByCosines)->Unit(benchmark::kMillisecond);
+
+void BM_BestDaysOfAYear(benchmark::State& state)
+{
+    const auto& members = Cohorts().members;
+    const auto best = BestDays::Rank(members, kFrom, kYear, BestDays::DefaultCycles(), kYear);
+    state.counters["days scored"] = static_cast<double>(best.size());
+    for (auto _ : state) {
+        const auto ranked = BestDays::Rank(members, kFrom, kYear, BestDays::DefaultCycles(), 10);
+        benchmark::DoNotOptimize(ranked.data());
+    }
+}
+BENCHMARK(BM_BestDaysOfAYear)->Unit(benchmark::kMillisecond);
+
+// The least a day's score takes: one sine per member, chosen cycle and day, summed.
+void BM_SinesOfAYear(benchmark::State& state)
+{
+    const auto& members = Cohorts().members;
+    const std::int64_t first = CriticalDays::DayNumberOf(kFrom);
+    for (auto _ : state) {
+        double total = 0;
+        for (std::int64_t day = first; day < first + kYear; ++day) {
+            for (const CBeing* m : members) {
+                const std::int64_t age = day - Cycles::DayNumber64(m->m_nBirthMonth, m->m_nBirthDay, m->m_nBirthYear);
+                for (const int cycle : {Cycles::Physical, Cycles::Emotional})
+                    total += std::sin(2 * std::numbers::pi * static_cast<double>(age) / Cycles::Period(*m, cycle));
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_SinesOfAYear)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
