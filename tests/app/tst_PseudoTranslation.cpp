@@ -118,4 +118,4 @@ void TestPseudoTranslation::dialogsShowEveryTextWhole()
 }
 
 QTEST_MAIN(TestPseudoTranslation)
-#include "tst_pseudo_translation.moc"
+#include "tst_PseudoTranslation.moc"

@@ -190,4 +190,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAccessibility)
-#include "tst_accessibility.moc"
+#include "tst_Accessibility.moc"
