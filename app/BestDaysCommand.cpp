@@ -5,6 +5,8 @@
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -46,21 +48,24 @@ int RunBestDays(const BestDaysOptions& options)
     }
     const QDate to = options.to.value_or(from.addDays(89));
     if (to < from)
-        return Fail(
-            QStringLiteral("--to %1 is before --from %2").arg(to.toString(Qt::ISODate), from.toString(Qt::ISODate)), 2);
+        return Fail(QCoreApplication::translate("BestDaysCommand", "--to %1 is before --from %2")
+                        .arg(to.toString(Qt::ISODate), from.toString(Qt::ISODate)),
+                    2);
     if (to > from.addYears(kMaxYears))
-        return Fail(QStringLiteral("the range may span at most %1 years").arg(kMaxYears), 2);
+        return Fail(
+            QCoreApplication::translate("BestDaysCommand", "the range may span at most %1 years").arg(kMaxYears), 2);
     CriticalDays::CCycleSet cycles = BestDays::DefaultCycles();
     if (options.cycles) {
         const auto parsed = ParseCycles(*options.cycles);
         if (!parsed || *parsed == 0)
-            return Fail(QStringLiteral("--cycles takes any of physical,emotional,intellectual,intuitive, separated "
-                                       "by commas"),
+            return Fail(QCoreApplication::translate(
+                            "BestDaysCommand",
+                            "--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas"),
                         2);
         cycles = *parsed;
     }
     if (options.count < 1)
-        return Fail(QStringLiteral("--count takes a whole number from 1 on"), 2);
+        return Fail(QCoreApplication::translate("BestDaysCommand", "--count takes a whole number from 1 on"), 2);
 
     CCycloraDoc doc;
     if (const CFileResult read = doc.OnOpenDocument(options.input); !read)
@@ -75,6 +80,6 @@ int RunBestDays(const BestDaysOptions& options)
     }
     if (std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout) != std::size_t(text.size()) ||
         std::fflush(stdout) != 0)
-        return Fail(QStringLiteral("standard output could not be written"), 1);
+        return Fail(QCoreApplication::translate("BestDaysCommand", "standard output could not be written"), 1);
     return 0;
 }

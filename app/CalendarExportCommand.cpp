@@ -69,33 +69,38 @@ void CCalendarExportCommand::OnFileExportCalendar()
     if (!choice)
         return;
     if (const QString problem = DayReports::RangeProblem(choice->range); !problem.isEmpty()) {
-        AfxMessageBox(Tr("The calendar cannot be written: %1.").arg(problem), MB_ICONEXCLAMATION);
+        AfxMessageBox(
+            Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "The calendar cannot be written: %1.")).arg(problem),
+            MB_ICONEXCLAMATION);
         return;
     }
     const QByteArray bytes = DayReports::CalendarFile(*m_pDoc, choice->range, QDateTime::currentDateTimeUtc());
     QSaveFile file(choice->path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        AfxMessageBox(Tr("%1 could not be written: %2").arg(choice->path, file.errorString()), MB_ICONEXCLAMATION);
+        AfxMessageBox(Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "%1 could not be written: %2"))
+                          .arg(choice->path, file.errorString()),
+                      MB_ICONEXCLAMATION);
 }
 
 std::optional<CCalendarExportCommand::CChoice> CCalendarExportCommand::AskUser(const DayReports::CRange& proposed) const
 {
     QDialog dialog(m_pParent);
-    dialog.setWindowTitle(Tr("Export Calendar"));
+    dialog.setWindowTitle(Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "Export Calendar")));
     auto* layout = new QFormLayout(&dialog);
     QDateEdit* from = DateEdit(proposed.from, &dialog);
     QDateEdit* to = DateEdit(proposed.to, &dialog);
-    layout->addRow(Tr("&From:"), from);
-    layout->addRow(Tr("&To:"), to);
+    layout->addRow(Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "&From:")), from);
+    layout->addRow(Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "&To:")), to);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    QFileDialog files(m_pParent, Tr("Export Calendar"));
+    QFileDialog files(m_pParent, Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "Export Calendar")));
     files.setAcceptMode(QFileDialog::AcceptSave);
-    files.setNameFilters({Tr("iCalendar files (*.ics)"), Tr("All Files (*.*)")});
+    files.setNameFilters({Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "iCalendar files (*.ics)")),
+                          Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "All Files (*.*)"))});
     files.setDefaultSuffix(QStringLiteral("ics"));
     files.selectFile(QStringLiteral("critical-days.ics"));
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())

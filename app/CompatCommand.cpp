@@ -6,6 +6,7 @@
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -117,7 +118,8 @@ int RunCompat(const CompatOptions& options)
     const bool toStandardOutput = options.output == QLatin1String("-");
     const bool csv = suffix == QLatin1String("csv");
     if (!toStandardOutput && !csv && suffix != QLatin1String("json"))
-        return Fail(QStringLiteral("%1: OUT must be a .json or .csv file, or - for JSON on standard output")
+        return Fail(QCoreApplication::translate(
+                        "CompatCommand", "%1: OUT must be a .json or .csv file, or - for JSON on standard output")
                         .arg(options.output),
                     2);
 
@@ -141,7 +143,9 @@ int RunCompat(const CompatOptions& options)
 
     const QByteArray bytes = (csv ? Csv(table) : Json(table)).toUtf8();
     if (toStandardOutput)
-        return WriteToStandardOutput(bytes) ? 0 : Fail(QStringLiteral("standard output could not be written"));
+        return WriteToStandardOutput(bytes)
+                   ? 0
+                   : Fail(QCoreApplication::translate("CompatCommand", "standard output could not be written"));
     QSaveFile file(options.output);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return Fail(QStringLiteral("%1: %2").arg(options.output, file.errorString()));

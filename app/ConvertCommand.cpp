@@ -4,6 +4,7 @@
 #include "model/CycloraDoc.h"
 #include "model/TeamJson.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -42,9 +43,11 @@ int RunConvert(const QString& in, const QString& out)
     const TeamFormat from = FormatOf(in, false);
     const TeamFormat to = FormatOf(out, true);
     if (from == TeamFormat::Unknown)
-        return Fail(QStringLiteral("%1: IN must be a .zyk or .json file").arg(in));
+        return Fail(QCoreApplication::translate("ConvertCommand", "%1: IN must be a .zyk or .json file").arg(in));
     if (to == TeamFormat::Unknown)
-        return Fail(QStringLiteral("%1: OUT must be a .zyk or .json file, or - for standard output").arg(out));
+        return Fail(QCoreApplication::translate("ConvertCommand",
+                                                "%1: OUT must be a .zyk or .json file, or - for standard output")
+                        .arg(out));
 
     CCycloraDoc doc;
     const CFileResult read = from == TeamFormat::TeamFile ? doc.OnOpenDocument(in) : OpenTeamJson(in, doc);
@@ -61,7 +64,8 @@ int RunConvert(const QString& in, const QString& out)
         break;
     default:
         if (!WriteToStandardOutput(TeamToJson(doc)))
-            written = CFileResult::Failure(QStringLiteral("Failed to write to standard output."));
+            written = CFileResult::Failure(
+                QCoreApplication::translate("ConvertCommand", "Failed to write to standard output."));
         break;
     }
     return written ? 0 : Fail(written.message);

@@ -4,6 +4,7 @@
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QRegularExpression>
@@ -227,10 +228,10 @@ QString RangeProblem(const CRange& range)
 {
     const std::int64_t days = DayNumberOf(range.to) - DayNumberOf(range.from) + 1;
     if (days < 1)
-        return QStringLiteral("the range ends (%1) before it starts (%2)")
+        return QCoreApplication::translate("DayReports", "the range ends (%1) before it starts (%2)")
             .arg(FormatDate(range.to), FormatDate(range.from));
     if (days > kMaxRangeDays)
-        return QStringLiteral("the range from %1 to %2 is longer than 100 years")
+        return QCoreApplication::translate("DayReports", "the range from %1 to %2 is longer than 100 years")
             .arg(FormatDate(range.from), FormatDate(range.to));
     return {};
 }
@@ -306,12 +307,19 @@ QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CDate& today, int
 
 QString CriticalSummary(const QString& name, CCycleSet critical)
 {
-    static const char* const kStrength[] = {"", "", "double ", "triple ", "quadruple "};
+    // One whole sentence per strength, so that a translation can word each as its language wants.
+    static const char* const kSummary[] = {
+        nullptr,
+        QT_TRANSLATE_NOOP("DayReports", "%1: critical day (%2)"),
+        QT_TRANSLATE_NOOP("DayReports", "%1: double critical day (%2)"),
+        QT_TRANSLATE_NOOP("DayReports", "%1: triple critical day (%2)"),
+        QT_TRANSLATE_NOOP("DayReports", "%1: quadruple critical day (%2)"),
+    };
     const int count = Count(critical);
     if (count == 0)
         return {};
-    return name + QStringLiteral(": ") + QLatin1String(kStrength[count]) + QStringLiteral("critical day (") +
-           QString::fromLatin1(CycleNames(critical, ", ")) + QLatin1Char(')');
+    return QCoreApplication::translate("DayReports", kSummary[count])
+        .arg(name, QString::fromLatin1(CycleNames(critical, ", ")));
 }
 
 QByteArray CalendarFile(const CCycloraDoc& doc, const CRange& range, const QDateTime& stamp)

@@ -7,6 +7,7 @@
 #include "framework/View.h"
 #include "model/CycloraDoc.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -139,7 +140,7 @@ bool WriteSvg(CCycloraView& view, QSaveFile& file)
     generator.setResolution(kDpi);
     generator.setSize(QSize(page.cx, page.cy));
     generator.setViewBox(QRect(0, 0, page.cx, page.cy));
-    generator.setTitle(QStringLiteral("Cyclora chart"));
+    generator.setTitle(QCoreApplication::translate("ExportCommand", "Cyclora chart"));
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
@@ -153,12 +154,13 @@ int RunExport(const ExportOptions& options)
 {
     const PictureFormat format = FormatOf(options.output);
     if (format == PictureFormat::Unknown)
-        return Fail(QStringLiteral("%1: OUT must be a .png, .pdf or .svg file").arg(options.output));
+        return Fail(QCoreApplication::translate("ExportCommand", "%1: OUT must be a .png, .pdf or .svg file")
+                        .arg(options.output));
     std::optional<std::array<BOOL, 9>> curves;
     if (options.curves) {
         curves = ParseCurveList(*options.curves);
         if (!curves)
-            return Fail(QString::fromLatin1(kCurveListUsage), 2);
+            return Fail(QCoreApplication::translate("Headless", kCurveListUsage), 2);
     }
 
     CCycloraDoc doc;
@@ -204,8 +206,8 @@ int RunExport(const ExportOptions& options)
     }
     if (!drawn || !file.commit()) {
         file.cancelWriting();
-        return Fail(
-            QStringLiteral("%1: the picture could not be written (%2)").arg(options.output, file.errorString()));
+        return Fail(QCoreApplication::translate("ExportCommand", "%1: the picture could not be written (%2)")
+                        .arg(options.output, file.errorString()));
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "app/CycloraApp.h"
 #include "app/MainFrame.h"
 #include "app/ViewHost.h"
+#include "resources/Translations.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -23,10 +24,15 @@ bool HasDisplay()
 int RunGui(int argc, char** argv)
 {
     if (!HasDisplay()) {
-        std::fprintf(stderr, "cyclora: no display to open the window on; --export and --convert need none\n");
+        QCoreApplication core(argc, argv);
+        InstallTranslations(QLocale::system());
+        const QString text = QCoreApplication::translate(
+            "GuiMain", "cyclora: no display to open the window on; --export and --convert need none");
+        std::fprintf(stderr, "%s\n", qPrintable(text));
         return 1;
     }
     CCycloraApp app(argc, argv);
+    InstallTranslations(QLocale::system());
     if (!app.InitInstance()) {
         app.ExitInstance();
         return app.GetExitCode();

@@ -2,7 +2,10 @@
 // compatibility and best days.
 #include "app/Headless.h"
 
+#include "resources/Translations.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
@@ -25,34 +28,52 @@ struct HeadlessOption {
 
 constexpr HeadlessOption kHeadlessOptions[] = {
     {"convert", HeadlessOption::Mode,
-     "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output).", "IN"},
-    {"export", HeadlessOption::Mode, "Draw the chart of the team file into OUT (.png, .pdf, .svg).", "OUT"},
+     QT_TRANSLATE_NOOP("Headless",
+                       "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output)."),
+     "IN"},
+    {"export", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "Draw the chart of the team file into OUT (.png, .pdf, .svg)."), "OUT"},
     {"report", HeadlessOption::Mode,
-     "Write every shown member's values and critical days into OUT (.json, .csv, or - for JSON on standard "
-     "output).",
+     QT_TRANSLATE_NOOP(
+         "Headless",
+         "Write every shown member's values and critical days into OUT (.json, .csv, or - for JSON on standard "
+         "output)."),
      "OUT"},
-    {"upcoming", HeadlessOption::Mode, "List the shown members' critical days in the next N days.", "N"},
-    {"ics", HeadlessOption::Mode, "Write the shown members' critical days into an iCalendar file.", "OUT.ics"},
+    {"upcoming", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "List the shown members' critical days in the next N days."), "N"},
+    {"ics", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "Write the shown members' critical days into an iCalendar file."), "OUT.ics"},
     {"compat", HeadlessOption::Mode,
-     "Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard "
-     "output).",
+     QT_TRANSLATE_NOOP(
+         "Headless",
+         "Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard "
+         "output)."),
      "OUT"},
-    {"best-days", HeadlessOption::Mode, "List the best days of the shown members of the team file."},
-    {"dpi", HeadlessOption::Modifier, "PNG resolution (default 200).", "N", "200"},
-    {"today", HeadlessOption::Modifier, "Stand in for today's date; --export starts its window five days before it.",
+    {"best-days", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "List the best days of the shown members of the team file.")},
+    {"dpi", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "PNG resolution (default 200)."), "N", "200"},
+    {"today", HeadlessOption::Modifier,
+     QT_TRANSLATE_NOOP("Headless", "Stand in for today's date; --export starts its window five days before it."),
      "YYYY-MM-DD"},
-    {"from", HeadlessOption::Modifier, "First day of the report, calendar or best days.", "YYYY-MM-DD"},
-    {"to", HeadlessOption::Modifier, "Last day of the report, calendar or best days.", "YYYY-MM-DD"},
+    {"from", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "First day of the report, calendar or best days."),
+     "YYYY-MM-DD"},
+    {"to", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Last day of the report, calendar or best days."),
+     "YYYY-MM-DD"},
     {"cycles", HeadlessOption::Modifier,
-     "Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive.", "LIST"},
-    {"count", HeadlessOption::Modifier, "How many days to list (--best-days, default 10).", "N", "10"},
-    {"compare", HeadlessOption::Modifier, "Compare mode."},
-    {"thin-pen", HeadlessOption::Modifier, "Use the thin pen."},
-    {"no-stretch", HeadlessOption::Modifier, "Draw the composite with the fixed factor."},
-    {"critical", HeadlessOption::Modifier, "Mark the critical days."},
+     QT_TRANSLATE_NOOP("Headless", "Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive."),
+     "LIST"},
+    {"count", HeadlessOption::Modifier,
+     QT_TRANSLATE_NOOP("Headless", "How many days to list (--best-days, default 10)."), "N", "10"},
+    {"compare", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Compare mode.")},
+    {"thin-pen", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Use the thin pen.")},
+    {"no-stretch", HeadlessOption::Modifier,
+     QT_TRANSLATE_NOOP("Headless", "Draw the composite with the fixed factor.")},
+    {"critical", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Mark the critical days.")},
     {"curves", HeadlessOption::Modifier,
-     "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,"
-     "spiritual.",
+     QT_TRANSLATE_NOOP(
+         "Headless",
+         "Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,"
+         "spiritual."),
      "LIST"},
 };
 
@@ -136,7 +157,7 @@ std::optional<QDate> ParseDate(const QCommandLineParser& parser, const char* opt
 {
     const QDate date = QDate::fromString(parser.value(QString::fromLatin1(option)), Qt::ISODate);
     if (!date.isValid()) {
-        Fail(QStringLiteral("--%1 takes a date as YYYY-MM-DD").arg(QLatin1String(option)));
+        Fail(QCoreApplication::translate("Headless", "--%1 takes a date as YYYY-MM-DD").arg(QLatin1String(option)));
         return std::nullopt;
     }
     return date;
@@ -145,7 +166,7 @@ std::optional<QDate> ParseDate(const QCommandLineParser& parser, const char* opt
 int RunCompatMode(const QCommandLineParser& parser, const QStringList& rest)
 {
     if (rest.size() != 1) {
-        Fail(QStringLiteral("usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]"));
+        Fail(QCoreApplication::translate("Headless", "usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]"));
         return 2;
     }
     CompatOptions options;
@@ -162,8 +183,8 @@ int RunCompatMode(const QCommandLineParser& parser, const QStringList& rest)
 int RunBestDaysMode(const QCommandLineParser& parser, const QStringList& rest)
 {
     if (rest.size() != 1) {
-        Fail(QStringLiteral("usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] "
-                            "[--count N]"));
+        Fail(QCoreApplication::translate("Headless", "usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] "
+                                                     "[--cycles LIST] [--count N]"));
         return 2;
     }
     BestDaysOptions options;
@@ -182,7 +203,7 @@ int RunBestDaysMode(const QCommandLineParser& parser, const QStringList& rest)
     bool ok = false;
     options.count = parser.value(QStringLiteral("count")).toInt(&ok);
     if (!ok) {
-        Fail(QStringLiteral("--count takes a whole number from 1 on"));
+        Fail(QCoreApplication::translate("Headless", "--count takes a whole number from 1 on"));
         return 2;
     }
     return RunBestDays(options);
@@ -193,7 +214,7 @@ void AddHeadlessOptions(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addVersionOption();
     for (const HeadlessOption& o : kHeadlessOptions) {
-        QCommandLineOption option(QString::fromLatin1(o.name), QString::fromUtf8(o.description));
+        QCommandLineOption option(QString::fromLatin1(o.name), QCoreApplication::translate("Headless", o.description));
         if (o.valueName)
             option.setValueName(QString::fromLatin1(o.valueName));
         if (o.defaultValue)
@@ -209,9 +230,12 @@ struct CDayReportMode {
 };
 
 constexpr CDayReportMode kDayReportModes[] = {
-    {"report", "usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]", RunReport},
-    {"upcoming", "usage: cyclora --upcoming N FILE.zyk [--today DATE]", RunUpcoming},
-    {"ics", "usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]", RunCalendar},
+    {"report",
+     QT_TRANSLATE_NOOP("Headless", "usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]"),
+     RunReport},
+    {"upcoming", QT_TRANSLATE_NOOP("Headless", "usage: cyclora --upcoming N FILE.zyk [--today DATE]"), RunUpcoming},
+    {"ics", QT_TRANSLATE_NOOP("Headless", "usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]"),
+     RunCalendar},
 };
 
 int RunDayReport(const QCommandLineParser& parser, const char* mode, const char* usage,
@@ -219,7 +243,7 @@ int RunDayReport(const QCommandLineParser& parser, const char* mode, const char*
 {
     const QStringList rest = parser.positionalArguments();
     if (rest.size() != 1) {
-        Fail(QString::fromLatin1(usage));
+        Fail(QCoreApplication::translate("Headless", usage));
         return 2;
     }
     const auto optional = [&](const char* name) {
@@ -241,8 +265,9 @@ int RunDayReport(const QCommandLineParser& parser, const char* mode, const char*
 
 QString ReadFailureText(const QString& path, const QString& message)
 {
-    for (const char* unnamed : {"Unexpected file format.", "Failed to open document."}) {
-        if (message == QLatin1String(unnamed))
+    for (const char* unnamed : {QT_TRANSLATE_NOOP("CDocument", "Unexpected file format."),
+                                QT_TRANSLATE_NOOP("CDocument", "Failed to open document.")}) {
+        if (message == QCoreApplication::translate("CDocument", unnamed))
             return path + QStringLiteral(": ") + message;
     }
     return message;
@@ -273,16 +298,19 @@ int RunHeadless(int argc, char** argv)
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("cyclora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
+    InstallTranslations(QLocale::system());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Headless",
         "Cyclora draws biorhythm charts for a team.\n"
         "Without these options it opens its window: cyclora [FILE.zyk], /p FILE, /pt FILE PRINTER DRIVER PORT."));
     // "-frobnicate" is one unknown option, not ten unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AddHeadlessOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("OUT for --convert, the team file for the other modes."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("Headless", "OUT for --convert, the team file for the other modes."));
     if (!parser.parse(app.arguments())) {
         Fail(parser.errorText() + QLatin1Char('\n') + parser.helpText());
         return 2;
@@ -295,7 +323,7 @@ int RunHeadless(int argc, char** argv)
     const QStringList rest = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("convert"))) {
         if (rest.size() != 1) {
-            Fail(QStringLiteral("usage: cyclora --convert IN OUT"));
+            Fail(QCoreApplication::translate("Headless", "usage: cyclora --convert IN OUT"));
             return 2;
         }
         return RunConvert(parser.value(QStringLiteral("convert")), rest.front());
@@ -306,7 +334,7 @@ int RunHeadless(int argc, char** argv)
         return RunBestDaysMode(parser, rest);
     if (parser.isSet(QStringLiteral("export"))) {
         if (rest.size() != 1) {
-            Fail(QStringLiteral("usage: cyclora --export OUT FILE.zyk"));
+            Fail(QCoreApplication::translate("Headless", "usage: cyclora --export OUT FILE.zyk"));
             return 2;
         }
         ExportOptions options;
@@ -315,13 +343,13 @@ int RunHeadless(int argc, char** argv)
         bool ok = false;
         options.dpi = parser.value(QStringLiteral("dpi")).toInt(&ok);
         if (!ok || options.dpi <= 0 || options.dpi > 2400) {
-            Fail(QStringLiteral("--dpi takes a whole number from 1 to 2400"));
+            Fail(QCoreApplication::translate("Headless", "--dpi takes a whole number from 1 to 2400"));
             return 2;
         }
         if (parser.isSet(QStringLiteral("today"))) {
             const QDate date = QDate::fromString(parser.value(QStringLiteral("today")), Qt::ISODate);
             if (!date.isValid()) {
-                Fail(QStringLiteral("--today takes a date as YYYY-MM-DD"));
+                Fail(QCoreApplication::translate("Headless", "--today takes a date as YYYY-MM-DD"));
                 return 2;
             }
             options.today = date;

@@ -40,8 +40,10 @@ int RunExport(const ExportOptions& options);
 // emotional, female, composite), then the secondary cycles (aesthetic, awareness, spiritual), or none when a
 // name is unknown.
 std::optional<std::array<BOOL, 9>> ParseCurveList(const QStringList& names);
-inline constexpr const char* kCurveListUsage = "--curves takes any of physical,intellectual,emotional,intuitive,"
-                                               "composite,female,aesthetic,awareness,spiritual, separated by commas";
+inline constexpr const char* kCurveListUsage =
+    QT_TRANSLATE_NOOP("Headless", "--curves takes any of physical,intellectual,emotional,intuitive,"
+                                  "composite,female,aesthetic,awareness,"
+                                  "spiritual, separated by commas");
 
 struct DayReportOptions {
     QString output;              // --report: .json, .csv or -; --ics: .ics

@@ -66,7 +66,7 @@ constexpr std::array kIndicators{ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICAT
 
 QString MenuText(const char* text)
 {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("Menu", text);
 }
 
 } // namespace
@@ -247,7 +247,7 @@ bool CMainFrame::BuildToolBar()
 {
     m_wndToolBar = new QToolBar(this);
     m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
-    m_wndToolBar->setWindowTitle(QStringLiteral("Toolbar"));
+    m_wndToolBar->setWindowTitle(QCoreApplication::translate("CMainFrame", "Toolbar"));
     m_wndToolBar->setIconSize(QSize(25, 15));
     m_wndToolBar->setMovable(true);
     m_wndToolBar->setFloatable(true);

@@ -6,6 +6,7 @@
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
@@ -39,7 +40,8 @@ std::optional<CFailure> ReadDate(const std::optional<QString>& text, const char*
         return std::nullopt;
     date = DayReports::ParseDate(*text);
     if (!date)
-        return CFailure{QStringLiteral("--%1 takes a date as YYYY-MM-DD: %2").arg(QLatin1String(option), *text)};
+        return CFailure{QCoreApplication::translate("ReportCommand", "--%1 takes a date as YYYY-MM-DD: %2")
+                            .arg(QLatin1String(option), *text)};
     return std::nullopt;
 }
 
@@ -89,7 +91,8 @@ std::optional<CFailure> Write(const QString& path, const QByteArray& bytes)
         const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
                              std::fflush(stdout) == 0;
         return written ? std::nullopt
-                       : std::optional(CFailure{QStringLiteral("Failed to write to standard output."), 1});
+                       : std::optional(CFailure{
+                             QCoreApplication::translate("ReportCommand", "Failed to write to standard output."), 1});
     }
     // Written beside the file and renamed over it only when complete.
     QSaveFile file(path);
@@ -108,11 +111,12 @@ std::optional<CFailure> Report(const DayReportOptions& options)
     const QString suffix = QFileInfo(options.output).suffix().toLower();
     const bool json = options.output == QLatin1String("-") || suffix == QLatin1String("json");
     if (!json && suffix != QLatin1String("csv"))
-        return CFailure{QStringLiteral("%1: OUT must be a .json or .csv file, or - for JSON on standard output")
+        return CFailure{QCoreApplication::translate(
+                            "ReportCommand", "%1: OUT must be a .json or .csv file, or - for JSON on standard output")
                             .arg(options.output)};
     std::optional<std::array<BOOL, 9>> curves;
     if (options.curves && !(curves = ParseCurveList(*options.curves)))
-        return CFailure{QString::fromLatin1(kCurveListUsage)};
+        return CFailure{QCoreApplication::translate("Headless", kCurveListUsage)};
     CRange range;
     if (auto failure = Range(options, kReportLeadDays, kReportDays, range))
         return failure;
@@ -143,8 +147,8 @@ std::optional<CFailure> Upcoming(const DayReportOptions& options)
     bool ok = false;
     const int days = options.days.toInt(&ok);
     if (!ok || days < 1 || days > DayReports::kMaxRangeDays)
-        return CFailure{
-            QStringLiteral("--upcoming takes a number of days from 1 to %1").arg(DayReports::kMaxRangeDays)};
+        return CFailure{QCoreApplication::translate("ReportCommand", "--upcoming takes a number of days from 1 to %1")
+                            .arg(DayReports::kMaxRangeDays)};
     Cycles::CDate today;
     if (auto failure = Today(options, today))
         return failure;
@@ -157,7 +161,8 @@ std::optional<CFailure> Upcoming(const DayReportOptions& options)
 std::optional<CFailure> Calendar(const DayReportOptions& options)
 {
     if (QFileInfo(options.output).suffix().toLower() != QLatin1String("ics"))
-        return CFailure{QStringLiteral("%1: OUT must be an .ics file").arg(options.output)};
+        return CFailure{
+            QCoreApplication::translate("ReportCommand", "%1: OUT must be an .ics file").arg(options.output)};
     CRange range;
     if (auto failure = Range(options, 0, kCalendarDays, range))
         return failure;

@@ -4,6 +4,7 @@
 #include "chart/CriticalDays.h"
 #include "chart/CycloraView.h"
 #include "framework/Clock.h"
+#include "framework/Language.h"
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
 
@@ -22,7 +23,7 @@ QString DateText(const Cycles::CDate& date)
     const QDate qdate(date.year, date.month, date.day);
     if (!qdate.isValid()) // 29 February of a year the chart's calendar calls leap and the world does not
         return QStringLiteral("%1-%2-%3").arg(date.year).arg(date.month).arg(date.day);
-    return QLocale().toString(qdate, QStringLiteral("d MMM yyyy"));
+    return UiLocale().toString(qdate, QStringLiteral("d MMM yyyy"));
 }
 
 QString CycleName(int cycle)

@@ -3,6 +3,7 @@
 
 #include "chart/Cycles.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,11 +23,12 @@ struct CChoice {
     const char* title;
 };
 // In the order the user is offered them.
-constexpr std::array<CChoice, 5> kChoices = {{{kOverall, "overall", "Overall"},
-                                              {Cycles::Physical, "physical", "Physical"},
-                                              {Cycles::Emotional, "emotional", "Emotional"},
-                                              {Cycles::Intellectual, "intellectual", "Intellectual"},
-                                              {Cycles::Intuitive, "intuitive", "Intuitive"}}};
+constexpr std::array<CChoice, 5> kChoices = {
+    {{kOverall, "overall", QT_TRANSLATE_NOOP("Compatibility", "Overall")},
+     {Cycles::Physical, "physical", QT_TRANSLATE_NOOP("Compatibility", "Physical")},
+     {Cycles::Emotional, "emotional", QT_TRANSLATE_NOOP("Compatibility", "Emotional")},
+     {Cycles::Intellectual, "intellectual", QT_TRANSLATE_NOOP("Compatibility", "Intellectual")},
+     {Cycles::Intuitive, "intuitive", QT_TRANSLATE_NOOP("Compatibility", "Intuitive")}}};
 
 // 100 |cos((θa − θb) / 2)| with θ = 2π (D + c) / P of each member on the day with the given day number
 // (Cycles::DayNumber64): 100 when the two curves are in step, 0 when one is high as the other is low. With

@@ -8,6 +8,7 @@
 #include "framework/Dc.h"
 #include "model/Being.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,7 +54,7 @@ void DrawSegment(CDC* pDC, const CBandGeometry& g, std::int64_t a)
         {PinX(a + g.cycle), h},
     }};
     pDC->Polygon(corners.data(), static_cast<int>(corners.size()));
-    pDC->TextOut(PinX(a + 15), h + Trunc(4.8 * u), QStringLiteral("period"));
+    pDC->TextOut(PinX(a + 15), h + Trunc(4.8 * u), QCoreApplication::translate("CCycloraView", "period"));
 }
 
 void DrawOvulation(CDC* pDC, const CBandGeometry& g, std::int64_t a)
@@ -67,7 +68,7 @@ void DrawOvulation(CDC* pDC, const CBandGeometry& g, std::int64_t a)
         {PinX(k + 45), h + 2 * u},
     }};
     pDC->Polygon(corners.data(), static_cast<int>(corners.size()));
-    pDC->TextOut(PinX(k - 22), h + 6 * u + u / 5, QStringLiteral("ovulation"));
+    pDC->TextOut(PinX(k - 22), h + 6 * u + u / 5, QCoreApplication::translate("CCycloraView", "ovulation"));
 }
 
 } // namespace

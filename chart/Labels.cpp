@@ -6,6 +6,7 @@
 #include "framework/Dc.h"
 #include "model/Being.h"
 
+#include <QCoreApplication>
 #include <array>
 
 using ChartDrawing::CSelection;
@@ -21,13 +22,13 @@ struct CLegendEntry {
 
 // The legend keeps colours of its own, most a shade darker than the curves they name.
 constexpr std::array<CLegendEntry, 7> kLegend = {{
-    {170, "Legend: ", RGB(0, 0, 0)},
-    {220, "composite", RGB(250, 0, 0)},
-    {285, "emotional", RGB(250, 0, 250)},
-    {350, "intellectual", RGB(0, 0, 250)},
-    {421, "physical", RGB(0, 250, 250)},
-    {479, "intuitive", RGB(0, 250, 0)},
-    {530, "female", RGB(255, 255, 0)},
+    {170, QT_TRANSLATE_NOOP("CCycloraView", "Legend: "), RGB(0, 0, 0)},
+    {220, QT_TRANSLATE_NOOP("CCycloraView", "composite"), RGB(250, 0, 0)},
+    {285, QT_TRANSLATE_NOOP("CCycloraView", "emotional"), RGB(250, 0, 250)},
+    {350, QT_TRANSLATE_NOOP("CCycloraView", "intellectual"), RGB(0, 0, 250)},
+    {421, QT_TRANSLATE_NOOP("CCycloraView", "physical"), RGB(0, 250, 250)},
+    {479, QT_TRANSLATE_NOOP("CCycloraView", "intuitive"), RGB(0, 250, 0)},
+    {530, QT_TRANSLATE_NOOP("CCycloraView", "female"), RGB(255, 255, 0)},
 }};
 
 // Curves the user may add are named on a second row, only while they are shown, one after another in these
@@ -57,17 +58,42 @@ struct CTextLine {
 };
 
 constexpr std::array<CTextLine, 3> kNoMembersText = {{
-    {8, "There are no team members in currently open file!"},
-    {10, "Please, go to menu, select \"Setting\", \"Team Members\""},
-    {12, "to  add  an entry  in  current  file ..."},
+    {8, QT_TRANSLATE_NOOP("CCycloraView", "There are no team members in currently open file!")},
+    {10, QT_TRANSLATE_NOOP("CCycloraView", "Please, go to menu, select \"Setting\", \"Team Members\"")},
+    {12, QT_TRANSLATE_NOOP("CCycloraView", "to  add  an entry  in  current  file ...")},
 }};
 
 constexpr COLORREF kNoMembersColor = RGB(0, 220, 100);
 
+// A date written by pattern: d and dd the day, M and MM the month (dd and MM two digits at least), a run of
+// y the year in full. Every other character stands as it is. The fields are the record's numbers, which
+// need not make a valid date, so no date class formats them.
+QString FormatDate(const QString& pattern, int day, int month, int year)
+{
+    QString text;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const QChar letter = pattern[i];
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == letter)
+            ++run;
+        if (letter == u'd' || letter == u'M')
+            text += QString::number(letter == u'd' ? day : month).rightJustified(run >= 2 ? 2 : 1, u'0');
+        else if (letter == u'y')
+            text += QString::number(year);
+        else
+            text += QString(run, letter);
+        i += run;
+    }
+    return text;
+}
+
 QString MemberLabel(const CBeing& member)
 {
-    return member.m_strName + QStringLiteral(" : ") + QString::number(member.m_nBirthMonth) + QLatin1Char('/') +
-           QString::number(member.m_nBirthDay) + QLatin1Char('/') + QString::number(member.m_nBirthYear);
+    const QString pattern = QCoreApplication::translate(
+        "CCycloraView", "M/d/yyyy",
+        "The birth date in a member's label: d or dd the day, M or MM the month, yyyy the year");
+    return member.m_strName + QStringLiteral(" : ") +
+           FormatDate(pattern, member.m_nBirthDay, member.m_nBirthMonth, member.m_nBirthYear);
 }
 
 } // namespace
@@ -78,7 +104,7 @@ void CCycloraView::DrawLegend(CDC* pDC)
     const int y = Trunc(m_nUnitY * 0.1);
     for (const CLegendEntry& entry : kLegend) {
         pDC->SetTextColor(entry.color);
-        pDC->TextOut(entry.x, y, QString::fromLatin1(entry.text));
+        pDC->TextOut(entry.x, y, QCoreApplication::translate("CCycloraView", entry.text));
     }
     const int appendedY = y + (m_nUnitY > 0 ? kAppendedRowUnits : -kAppendedRowUnits);
     size_t column = 0;
@@ -111,7 +137,7 @@ void CCycloraView::DrawNoMembersText(CDC* pDC)
     ChartDrawing::CTextColorRestore restoreColor(pDC);
     pDC->SetTextColor(kNoMembersColor);
     for (const CTextLine& line : kNoMembersText)
-        pDC->TextOut(100, line.units * m_nUnitY, QString::fromLatin1(line.text));
+        pDC->TextOut(100, line.units * m_nUnitY, QCoreApplication::translate("CCycloraView", line.text));
 }
 
 void CCycloraView::DrawCriticalLegend(CDC* pDC)

@@ -1,6 +1,8 @@
 // The Password dialog: the current password first, then a new one typed twice, checked and hashed here.
 #include "editing/PasswordDlg.h"
 
+#include <QCoreApplication>
+
 #include "framework/MessageService.h"
 #include "model/Password.h"
 #include "resources/DialogTemplates.h"
@@ -8,7 +10,11 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Team Setup");
+// Looked up when shown, so that it is in the language loaded at start.
+QString Caption()
+{
+    return QCoreApplication::translate("CPasswordDlg", "Team Setup");
+}
 constexpr int kMaxPasswordChars = 8;
 
 } // namespace
@@ -84,7 +90,8 @@ void CPasswordDlg::OnNewPassword()
         return;
     if (!Matches(m_strEntry)) {
         MessageBeep(MB_ICONEXCLAMATION);
-        AfxMessageBox(QStringLiteral(" Please enter correct Password"), kCaption, MB_ICONEXCLAMATION);
+        AfxMessageBox(QCoreApplication::translate("CPasswordDlg", " Please enter correct Password"), Caption(),
+                      MB_ICONEXCLAMATION);
         GotoDlgCtrl(GetDlgItem(IDC_PASSWORD_ENTRY));
         return;
     }
@@ -99,7 +106,8 @@ void CPasswordDlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (m_bCheck && !Matches(m_strEntry)) {
-        AfxMessageBox(QStringLiteral("Please re-entry password or select 'Cancel'"), kCaption, MB_ICONEXCLAMATION);
+        AfxMessageBox(QCoreApplication::translate("CPasswordDlg", "Please re-entry password or select 'Cancel'"),
+                      Caption(), MB_ICONEXCLAMATION);
         GotoDlgCtrl(GetDlgItem(IDC_PASSWORD_ENTRY));
         return;
     }
@@ -107,7 +115,8 @@ void CPasswordDlg::OnOK()
     if (!GetDlgItem(IDC_PASSWORD_ENTRY)->IsWindowEnabled()) {
         if (m_strNew != m_strVerify) {
             MessageBeep(MB_ICONEXCLAMATION);
-            AfxMessageBox(QStringLiteral(" Please re-type  Password"), kCaption, MB_ICONEXCLAMATION);
+            AfxMessageBox(QCoreApplication::translate("CPasswordDlg", " Please re-type  Password"), Caption(),
+                          MB_ICONEXCLAMATION);
             GotoDlgCtrl(GetDlgItem(IDC_PASSWORD_NEW));
             return;
         }
@@ -125,7 +134,8 @@ bool CPasswordDlg::AcceptNewPassword()
         const QString hash = HashPassword(m_strNew);
         // Hashing fails only for want of memory; an empty result must not pass for "no password".
         if (hash.isEmpty()) {
-            AfxMessageBox(QStringLiteral("Not enough memory!"), kCaption, MB_ICONEXCLAMATION);
+            AfxMessageBox(QCoreApplication::translate("CPasswordDlg", "Not enough memory!"), Caption(),
+                          MB_ICONEXCLAMATION);
             return false;
         }
         m_strPassword = hash;

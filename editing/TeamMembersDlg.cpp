@@ -2,6 +2,8 @@
 // birth-date check and the cycle tuning controls.
 #include "editing/TeamMembersDlg.h"
 
+#include <QCoreApplication>
+
 #include "editing/PasswordDlg.h"
 #include "editing/TeamSetupDlg.h"
 
@@ -17,7 +19,11 @@
 
 namespace {
 
-const QString kAddingCaption = QStringLiteral("Adding new member");
+// Looked up when shown, so that it is in the language loaded at start.
+QString AddingCaption()
+{
+    return QCoreApplication::translate("CTeamMembersDlg", "Adding new member");
+}
 
 // The period edits "Reset  Cycles " puts back to a new member's lengths, and in this order.
 struct StandardLength {
@@ -67,14 +73,17 @@ QString BirthDateProblem(int day, int month, int year)
     int limit = Calendar::MonthLength(month);
     if (month == 2) {
         if (!Calendar::IsLeapYear(year))
-            return day > 28 ? QStringLiteral("In non Leap year the number of days \n     in February is less then 29")
+            return day > 28 ? QCoreApplication::translate("CTeamMembersDlg", "In non Leap year the number of days "
+                                                                             "\n     in February is less then 29")
                             : QString();
         limit = 29;
     }
     if (day <= limit)
         return {};
-    return QStringLiteral("The number of days in ") + Calendar::MonthName(month) +
-           QStringLiteral(" \n should not exceed ") + QStringLiteral(" %1").arg(limit);
+    return QCoreApplication::translate("CTeamMembersDlg", "The number of days in %1 \n should not exceed  %2",
+                                       "%1 the month's name, %2 its number of days")
+        .arg(Calendar::MonthName(month))
+        .arg(limit);
 }
 
 } // namespace
@@ -125,7 +134,8 @@ std::unique_ptr<CBeing> CTeamMembersDlg::CreateNewMember()
 
 void CTeamMembersDlg::ReportNoMemory()
 {
-    AfxMessageBox(QStringLiteral("Not enough memory!"), QStringLiteral("Team Setup"), MB_ICONEXCLAMATION);
+    AfxMessageBox(QCoreApplication::translate("CTeamMembersDlg", "Not enough memory!"),
+                  QCoreApplication::translate("CTeamMembersDlg", "Team Setup"), MB_ICONEXCLAMATION);
 }
 
 CBeing* CTeamMembersDlg::NewMember()
@@ -337,7 +347,8 @@ bool CTeamMembersDlg::CheckName()
     const QString name = WithoutLeadingSpace(NameBox().GetWindowText());
     NameBox().SetWindowText(name);
     if (name.isEmpty()) {
-        AfxMessageBox(QStringLiteral("Please enter Name or press Cancel"), kAddingCaption, MB_ICONSTOP);
+        AfxMessageBox(QCoreApplication::translate("CTeamMembersDlg", "Please enter Name or press Cancel"),
+                      AddingCaption(), MB_ICONSTOP);
         NameBox().SetFocus();
         return false;
     }
@@ -345,7 +356,8 @@ bool CTeamMembersDlg::CheckName()
         return true;
     for (const CBeing* member : m_pDoc->m_memberList) {
         if (member->m_strName == name) {
-            AfxMessageBox(QStringLiteral("The Name you  enter already exist!"), kAddingCaption, MB_ICONSTOP);
+            AfxMessageBox(QCoreApplication::translate("CTeamMembersDlg", "The Name you  enter already exist!"),
+                          AddingCaption(), MB_ICONSTOP);
             NameBox().SetFocus();
             return false;
         }
@@ -359,7 +371,7 @@ bool CTeamMembersDlg::CheckBirthDate()
         BirthDateProblem(m_workingCopy.m_nBirthDay, m_workingCopy.m_nBirthMonth, m_workingCopy.m_nBirthYear);
     if (problem.isEmpty())
         return true;
-    AfxMessageBox(problem, QStringLiteral("Birthday Setup"), MB_ICONSTOP);
+    AfxMessageBox(problem, QCoreApplication::translate("CTeamMembersDlg", "Birthday Setup"), MB_ICONSTOP);
     return false;
 }
 
@@ -405,8 +417,8 @@ bool CTeamMembersDlg::CommitEdits()
 
 void CTeamMembersDlg::OnDeleteMember()
 {
-    AfxMessageBox(QStringLiteral("Delete this member?"), QStringLiteral("Team Setup: removing..."),
-                  MB_ICONQUESTION | MB_OK);
+    AfxMessageBox(QCoreApplication::translate("CTeamMembersDlg", "Delete this member?"),
+                  QCoreApplication::translate("CTeamMembersDlg", "Team Setup: removing..."), MB_ICONQUESTION | MB_OK);
     if (m_nMode != MODE_SELECTED)
         return;
     m_pDoc->m_memberList.Remove(m_pMember);

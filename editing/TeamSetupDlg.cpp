@@ -1,6 +1,8 @@
 // The Team Setup dialog: its exchange, today's date for a cycle start never set, and OK's plausibility check.
 #include "editing/TeamSetupDlg.h"
 
+#include <QCoreApplication>
+
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
 #include "resources/DialogTemplates.h"
@@ -52,7 +54,7 @@ void CTeamSetupDlg::OnOK()
     UpdateData(TRUE);
     if (m_record.m_nOvulationDay >= m_record.m_nMenstrualCycle || m_record.m_nOvulationDay <= 0 ||
         m_record.m_nPeriodLength <= 0) {
-        AfxMessageBox(QStringLiteral("Please check  entries!"), MB_OK);
+        AfxMessageBox(QCoreApplication::translate("CTeamSetupDlg", "Please check  entries!"), MB_OK);
         return;
     }
     // An empty cycle is the way to switch the female data off.

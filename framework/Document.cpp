@@ -4,13 +4,14 @@
 #include "framework/Archive.h"
 #include "framework/View.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <new>
 
 namespace {
 
-const char* const kUnexpectedFormat = "Unexpected file format.";
+const char* const kUnexpectedFormat = QT_TRANSLATE_NOOP("CDocument", "Unexpected file format.");
 
 } // namespace
 
@@ -33,7 +34,7 @@ bool CDocument::OnNewDocument()
 {
     DeleteContents();
     m_strPathName.clear();
-    m_strTitle = QStringLiteral("Untitled");
+    m_strTitle = QCoreApplication::translate("CDocument", "Untitled");
     SetModifiedFlag(false);
     return true;
 }
@@ -53,9 +54,9 @@ CFileResult CDocument::OnOpenDocument(const QString& path)
             CArchive ar(bytes);
             Serialize(ar);
         } catch (const CArchiveException&) {
-            failure = QString::fromLatin1(kUnexpectedFormat);
+            failure = QCoreApplication::translate("CDocument", kUnexpectedFormat);
         } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("Failed to open document.");
+            failure = QCoreApplication::translate("CDocument", "Failed to open document.");
         }
         if (!failure.isEmpty()) {
             OnNewDocument();
@@ -74,7 +75,7 @@ CFileResult CDocument::OnSaveDocument(const QString& path)
         CArchive ar(&bytes);
         Serialize(ar);
     } catch (const std::exception&) {
-        return CFileResult::Failure(QStringLiteral("Failed to save document."));
+        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
     }
     if (CFileResult saved = AfxSaveFile(path, bytes); !saved)
         return saved;

@@ -5,6 +5,7 @@
 #include "framework/File.h"
 #include "framework/Object.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -43,6 +44,6 @@ public:
 protected:
     bool m_bModified = false;
     QString m_strPathName;
-    QString m_strTitle = QStringLiteral("Untitled");
+    QString m_strTitle = QCoreApplication::translate("CDocument", "Untitled");
     std::vector<CView*> m_views;
 };

@@ -1,6 +1,7 @@
 // Reading a file whole and replacing one through a synced temporary, with the framework's error texts.
 #include "framework/File.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,24 +19,25 @@ namespace {
 
 QString WithPath(const char* text, const QString& path)
 {
-    return QString::fromLatin1(text).arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("CDocument", text).arg(QDir::toNativeSeparators(path));
 }
 
 CFileResult OpenFailure(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return CFileResult::Failure(WithPath("%1 was not found.", path));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "%1 was not found."), path));
     if (!info.isReadable())
-        return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
-    return CFileResult::Failure(QStringLiteral("Failed to open document."));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
+    return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to open document."));
 }
 
 CFileResult TooLarge(const QString& path)
 {
-    return CFileResult::Failure(QStringLiteral("%1 is larger than a team file can be (%2 MB).")
-                                    .arg(QDir::toNativeSeparators(path))
-                                    .arg(kMaxReadBytes >> 20));
+    return CFileResult::Failure(
+        QCoreApplication::translate("CDocument", "%1 is larger than a team file can be (%2 MB).")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(kMaxReadBytes >> 20));
 }
 
 CFileResult CreateFailure(const QString& path)
@@ -43,10 +45,11 @@ CFileResult CreateFailure(const QString& path)
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
-        return CFileResult::Failure(WithPath("The folder %1 does not exist.", folder.absoluteFilePath()));
+        return CFileResult::Failure(
+            WithPath(QT_TRANSLATE_NOOP("CDocument", "The folder %1 does not exist."), folder.absoluteFilePath()));
     if (folder.isDir() && (!folder.isWritable() || (info.exists() && !info.isWritable())))
-        return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
-    return CFileResult::Failure(QStringLiteral("Invalid filename."));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
+    return CFileResult::Failure(QCoreApplication::translate("CDocument", "Invalid filename."));
 }
 
 // Some file systems report a failed write only when the data reach the disk.
@@ -90,7 +93,7 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return CFileResult::Failure(WithPath("%1 is not a regular file.", path));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "%1 is not a regular file."), path));
     }
     if (status.st_size > kMaxReadBytes) {
         ::close(fd);
@@ -107,10 +110,11 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
     try {
         bytes = file.readAll();
     } catch (const std::bad_alloc&) {
-        return CFileResult::Failure(WithPath("There is not enough memory to open %1.", path));
+        return CFileResult::Failure(
+            WithPath(QT_TRANSLATE_NOOP("CDocument", "There is not enough memory to open %1."), path));
     }
     if (file.error() != QFileDevice::NoError)
-        return CFileResult::Failure(QStringLiteral("Failed to open document."));
+        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to open document."));
     // A file that grew while it was read.
     if (bytes.size() > kMaxReadBytes) {
         bytes.clear();
@@ -124,17 +128,17 @@ CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes)
     const QFileInfo info(path);
     // A file the user made read-only stays as it is, although renaming over it would work.
     if (info.exists() && !info.isWritable())
-        return CFileResult::Failure(WithPath("Access to %1 was denied.", path));
+        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return CreateFailure(path);
     if (file.write(bytes) != bytes.size() || !file.flush() || !SyncFile(file)) {
         file.cancelWriting();
         file.commit(); // after cancelWriting only removes the temporary
-        return CFileResult::Failure(QStringLiteral("Failed to save document."));
+        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
     }
     if (!file.commit())
-        return CFileResult::Failure(QStringLiteral("Failed to save document."));
+        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
     SyncFolder(path);
     return CFileResult::Success();
 }

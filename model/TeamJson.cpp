@@ -4,6 +4,7 @@
 #include "model/CycloraDoc.h"
 #include "model/Password.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace {
+
+// The reader's complaints are shown to the user of the command line, in the user's language.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TeamJson", text);
+}
 
 struct SettingKey {
     const char* key;
@@ -102,7 +109,7 @@ public:
     {
         for (auto it = root.begin(); it != root.end(); ++it) {
             if (it.key() != QLatin1String("settings") && it.key() != QLatin1String("members"))
-                return Fail(QStringLiteral("unknown key \"%1\"").arg(it.key()));
+                return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "unknown key \"%1\"")).arg(it.key()));
         }
         std::array<BOOL, 6> settings;
         for (std::size_t i = 0; i < kSettingKeys.size(); ++i)
@@ -134,7 +141,8 @@ private:
         if (!value.isDouble() || std::floor(number) != number ||
             number < double(std::numeric_limits<std::int32_t>::min()) ||
             number > double(std::numeric_limits<std::int32_t>::max()))
-            return Fail(QStringLiteral("%1: not a whole number from -2147483648 to 2147483647").arg(where));
+            return Fail(
+                Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not a whole number from -2147483648 to 2147483647")).arg(where));
         out = static_cast<std::int32_t>(number);
         return true;
     }
@@ -142,7 +150,7 @@ private:
     bool ReadString(const QJsonValue& value, const QString& where, QString& out)
     {
         if (!value.isString())
-            return Fail(QStringLiteral("%1: not a string").arg(where));
+            return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not a string")).arg(where));
         out = value.toString();
         return true;
     }
@@ -150,13 +158,14 @@ private:
     bool ReadSettings(const QJsonValue& value, std::array<BOOL, 6>& settings)
     {
         if (!value.isObject())
-            return Fail(QStringLiteral("settings: not an object"));
+            return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not an object")).arg(QLatin1String("settings")));
         const QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
             const auto known = std::find_if(kSettingKeys.begin(), kSettingKeys.end(),
                                             [&](const SettingKey& k) { return it.key() == QLatin1String(k.key); });
             if (known == kSettingKeys.end())
-                return Fail(QStringLiteral("settings: unknown key \"%1\"").arg(it.key()));
+                return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: unknown key \"%2\""))
+                                .arg(QLatin1String("settings"), it.key()));
             const auto index = std::size_t(known - kSettingKeys.begin());
             if (!ReadNumber(it.value(), QStringLiteral("settings.") + it.key(), settings[index]))
                 return false;
@@ -167,7 +176,7 @@ private:
     bool ReadMembers(const QJsonValue& value, std::vector<std::unique_ptr<CBeing>>& members)
     {
         if (!value.isArray())
-            return Fail(QStringLiteral("members: not an array"));
+            return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not an array")).arg(QLatin1String("members")));
         const QJsonArray array = value.toArray();
         members.reserve(std::size_t(array.size()));
         for (qsizetype i = 0; i < array.size(); ++i) {
@@ -182,7 +191,7 @@ private:
     bool ReadMember(const QJsonValue& value, const QString& where, CBeing& member)
     {
         if (!value.isObject())
-            return Fail(where + QStringLiteral(": not an object"));
+            return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not an object")).arg(where));
         const QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
             const QString at = where + QLatin1Char('.') + it.key();
@@ -205,7 +214,7 @@ private:
             if (key == QLatin1String(k.key))
                 return ReadNumber(value, at, member.*k.field);
         }
-        return Fail(QStringLiteral("%1: unknown key").arg(at));
+        return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: unknown key")).arg(at));
     }
 
     // A hand-written file may bring a plain password; the team keeps only its hash, as from a team file.
@@ -215,13 +224,13 @@ private:
             return false;
         const PasswordForm form = PasswordFormOf(out);
         if (form == PasswordForm::Damaged)
-            return Fail(QStringLiteral("%1: not a whole password hash").arg(at));
+            return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not a whole password hash")).arg(at));
         if (form != PasswordForm::Plain)
             return true;
         QString hash = HashPassword(out);
         WipeString(out);
         if (hash.isEmpty())
-            return Fail(QStringLiteral("%1: could not be hashed").arg(at));
+            return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: could not be hashed")).arg(at));
         out = std::move(hash);
         return true;
     }
@@ -256,11 +265,12 @@ bool TeamFromJson(const QByteArray& json, CCycloraDoc& doc, QString& error)
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+        error =
+            Tr(QT_TRANSLATE_NOOP("TeamJson", "%1 at offset %2")).arg(parseError.errorString()).arg(parseError.offset);
         return false;
     }
     if (!parsed.isObject()) {
-        error = QStringLiteral("not a JSON object");
+        error = Tr(QT_TRANSLATE_NOOP("TeamJson", "not a JSON object"));
         return false;
     }
     return CJsonReader(error).Read(parsed.object(), doc);

@@ -2,15 +2,17 @@
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
 
+#include <QtGlobal>
+
 namespace {
 
 using K = CControlKind;
 
 const CDialogControl kControls[] = {
     {IDC_STATIC, K::Icon, "", 13, 2, 21, 20},
-    {IDC_STATIC, K::Static, "Cyclora Version 1.4", 48, 4, 64, 8, CTL_NOPREFIX},
-    {IDC_STATIC, K::Static, "by Loomwork", 48, 12, 66, 8},
-    {IDC_OK, K::DefPushButton, "OK", 116, 1, 32, 14},
+    {IDC_STATIC, K::Static, QT_TRANSLATE_NOOP("Dialog", "Cyclora Version 1.4"), 48, 4, 64, 8, CTL_NOPREFIX},
+    {IDC_STATIC, K::Static, QT_TRANSLATE_NOOP("Dialog", "by Loomwork"), 48, 12, 66, 8},
+    {IDC_OK, K::DefPushButton, QT_TRANSLATE_NOOP("Dialog", "OK"), 116, 1, 32, 14},
     {IDC_STATIC, K::Static, " ", 48, 20, 82, 8},
     {IDC_STATIC, K::Static, "", 2, 29, 144, 17},
     {IDC_STATIC, K::Static, "mail@example.org", 35, 46, 60, 8},
@@ -19,5 +21,6 @@ const CDialogControl kControls[] = {
 } // namespace
 
 const CDialogTemplate g_tmplAboutBox = {
-    IDD_ABOUTBOX, "About Cyclora", 152, 59, "MS Sans Serif", 10, DLG_CAPTION | DLG_SYSMENU | DLG_MODALFRAME, kControls,
+    IDD_ABOUTBOX, QT_TRANSLATE_NOOP("Dialog", "About Cyclora"), 152,       59, "MS Sans Serif",
+    10,           DLG_CAPTION | DLG_SYSMENU | DLG_MODALFRAME,   kControls,
 };

@@ -3,23 +3,31 @@
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
 
+#include <QtGlobal>
+
 namespace {
 
 using K = CControlKind;
 
 const CDialogControl kControls[] = {
-    {IDC_STATIC, K::Static, "&Cycle:", 7, 9, 26, 8},
+    {IDC_STATIC, K::Static, QT_TRANSLATE_NOOP("Dialog", "&Cycle:"), 7, 9, 26, 8},
     {IDC_COMPAT_CYCLE, K::ComboDropDown, "", 36, 7, 80, 80, CTL_VSCROLL},
-    {IDC_STATIC, K::Static, "&Date:", 128, 9, 22, 8},
+    {IDC_STATIC, K::Static, QT_TRANSLATE_NOOP("Dialog", "&Date:"), 128, 9, 22, 8},
     {IDC_COMPAT_DATE, K::Edit, "", 152, 7, 60, 12, CTL_BORDER},
     {IDC_COMPAT_GRID, K::Grid, "", 7, 26, 386, 220},
-    {IDC_COMPAT_COPY, K::PushButton, "C&opy", 290, 252, 50, 14},
-    {IDC_OK, K::DefPushButton, "Close", 343, 252, 50, 14},
+    {IDC_COMPAT_COPY, K::PushButton, QT_TRANSLATE_NOOP("Dialog", "C&opy"), 290, 252, 50, 14},
+    {IDC_OK, K::DefPushButton, QT_TRANSLATE_NOOP("Dialog", "Close"), 343, 252, 50, 14},
 };
 
 } // namespace
 
 const CDialogTemplate g_tmplCompatibility = {
-    IDD_COMPATIBILITY, "Team Compatibility", 400, 273, "MS Sans Serif", 8, DLG_CAPTION | DLG_SYSMENU | DLG_MODALFRAME,
+    IDD_COMPATIBILITY,
+    QT_TRANSLATE_NOOP("Dialog", "Team Compatibility"),
+    400,
+    273,
+    "MS Sans Serif",
+    8,
+    DLG_CAPTION | DLG_SYSMENU | DLG_MODALFRAME,
     kControls,
 };

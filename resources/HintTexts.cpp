@@ -1,6 +1,7 @@
 // The Hints dialog's texts as data: tab labels and, per tab, the pieces its text is joined from, in order.
 #include "resources/HintTexts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -8,62 +9,63 @@
 
 namespace {
 
-constexpr const char* kTabLabels[HINT_TAB_COUNT] = {"Getting Started", "Features", "Specific Commands",
-                                                    "About Biorhythm"};
+constexpr const char* kTabLabels[HINT_TAB_COUNT] = {
+    QT_TRANSLATE_NOOP("Hints", "Getting Started"), QT_TRANSLATE_NOOP("Hints", "Features"),
+    QT_TRANSLATE_NOOP("Hints", "Specific Commands"), QT_TRANSLATE_NOOP("Hints", "About Biorhythm")};
 
 // clang-format off
 // Some pieces end in a blank and the next one starts without one: the joins are part of the text.
 constexpr const char* kGettingStarted[] = {
-    "\r\n  The program starts with a blank display.\r\n",
-    "\r\n  If some entries were made and saved in previous ",
-    "sessions, an appropriate file should be opened ",
-    "by clicking on menu items 'File', 'Open' or by ",
-    "selecting it from the list of recent files: 'File',",
-    "file name.   \r\n\r\n  To start a new group, which will be ",
-    "saved in a separate file later (by choosing 'File',",
-    "'Save' or 'Save as') click on menu items ",
-    "'Setting', 'Team Members'.",
+    QT_TRANSLATE_NOOP("Hints", "\r\n  The program starts with a blank display.\r\n"),
+    QT_TRANSLATE_NOOP("Hints", "\r\n  If some entries were made and saved in previous "),
+    QT_TRANSLATE_NOOP("Hints", "sessions, an appropriate file should be opened "),
+    QT_TRANSLATE_NOOP("Hints", "by clicking on menu items 'File', 'Open' or by "),
+    QT_TRANSLATE_NOOP("Hints", "selecting it from the list of recent files: 'File',"),
+    QT_TRANSLATE_NOOP("Hints", "file name.   \r\n\r\n  To start a new group, which will be "),
+    QT_TRANSLATE_NOOP("Hints", "saved in a separate file later (by choosing 'File',"),
+    QT_TRANSLATE_NOOP("Hints", "'Save' or 'Save as') click on menu items "),
+    QT_TRANSLATE_NOOP("Hints", "'Setting', 'Team Members'."),
 };
 
 // The dialog opens with this wording of one Getting Started piece; choosing the tab later shows the one above.
 constexpr std::size_t kStartVariantIndex = 7;
-constexpr const char* kStartVariantPiece = "'Save' or 'Save as') click on menuitems ";
+constexpr const char* kStartVariantPiece = QT_TRANSLATE_NOOP("Hints", "'Save' or 'Save as') click on menuitems ");
 
 constexpr const char* kFeatures[] = {
-    "\r\n  The program can display and print Biorhythm (by month) for one or more persons  (family, sport team, task group, close friends, etc.). Entries for a group can be saved in a separate file.",
-    " \r\n\r\n  A Composite graph is a sum of selected BIO-waves.",
-    " Composite graphs can be compared for selected members (up to six) on the same coordinate grid.",
-    " This is convenient to estimate their consistency: if phases of members' curves are close, then there is a chance that these people are compatible and can cooperate better at a given time.",
-    "\r\n\r\n  For female members a menstrual cycle can be included (optionally protected by password).",
-    "\r\n\r\n  Every BIO-cycle (Emotional, Intellectual, Physical, Intuitive, Female) can be individually tuned for every member by correcting period and phase of particular rhythm.",
+    QT_TRANSLATE_NOOP("Hints", "\r\n  The program can display and print Biorhythm (by month) for one or more persons  (family, sport team, task group, close friends, etc.). Entries for a group can be saved in a separate file."),
+    QT_TRANSLATE_NOOP("Hints", " \r\n\r\n  A Composite graph is a sum of selected BIO-waves."),
+    QT_TRANSLATE_NOOP("Hints", " Composite graphs can be compared for selected members (up to six) on the same coordinate grid."),
+    QT_TRANSLATE_NOOP("Hints", " This is convenient to estimate their consistency: if phases of members' curves are close, then there is a chance that these people are compatible and can cooperate better at a given time."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  For female members a menstrual cycle can be included (optionally protected by password)."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Every BIO-cycle (Emotional, Intellectual, Physical, Intuitive, Female) can be individually tuned for every member by correcting period and phase of particular rhythm."),
 };
 
 // The runs of tabs are part of the text: the text box shows them at its default tab stops.
 constexpr const char* kSpecificCommands[] = {
-    "  Setting:",
-    " \r\n               'Team Members'.......used to Add, Edit, and Delete team members",
-    " \r\n\r\n               'Display Members'....starts Dialog Box to turn On/Off Graphs for\t\t\t\t    individual team member",
-    " \r\n\r\n               'Normal View'......... toggles View between Resize-To-Fit and\t\t\t\t\t  Absolute View mode",
-    " \r\n\r\n               'Pen Width'............toggles graphs line width",
-    " \r\n\r\n               'Stretch Composite'..toggles Composite (Summary) Graph\t\t\tamplitude between Absolute and Resize-To-Fit mode",
+    QT_TRANSLATE_NOOP("Hints", "  Setting:"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n               'Team Members'.......used to Add, Edit, and Delete team members"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n\r\n               'Display Members'....starts Dialog Box to turn On/Off Graphs for\t\t\t\t    individual team member"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n\r\n               'Normal View'......... toggles View between Resize-To-Fit and\t\t\t\t\t  Absolute View mode"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n\r\n               'Pen Width'............toggles graphs line width"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n\r\n               'Stretch Composite'..toggles Composite (Summary) Graph\t\t\tamplitude between Absolute and Resize-To-Fit mode"),
 };
 
 // The five references are books and articles critical of the theory, one per line.
 constexpr const char* kAboutBiorhythm[] = {
-    "Since the nineteenth century some studies began on certain life rhythms. Currently, the theory states that human activity goes through regular high and low periods, based upon four different cycles:",
-    " \r\n\r\n - 38-Day Cycle for Intuitive",
-    " \r\n - 33-Day Cycle for Intellectual Activity",
-    " \r\n - 23-Day Cycle for Physical Strength And Endurance",
-    " \r\n - 28-Day Cycle for Emotional Activity",
-    " \r\n\r\n  Defenders of Biorhythm theory not only establish calendars for the high and low periods of our vitality, they also claim to be able to forecast critical dates upon which the individual, in a state of least resistance, will be exposed to greater risks than normally. There are different interpretations of graphs. One interpretation is that critical days are when a curve intersects the horizontal (time)  axis and high days are represented by portion of  the curve above the time axis. Another states that critical dates are at the points where the sine wave is changing direction (at highest and lowest points) and high days correspond to the positive (rising) portion of the curve.  In any case, if two or more curves change phase simultaneously, then particular care should be taken.",
-    " \r\n  Need to be noticed that the amplitude of a sine wave represents relative, not absolute value.",
-    " \r\n\r\n  For those who is looking for serious reading can look for listed books:",
-    " \r\n  'Astrology, the Lunar Effect, and Biorhythm' in Pseudoscience and the Paranormal, Terence Hines",
-    " \r\n  'Comprehensive review of biorhythm theory' in Psychological Reports, Terence M. Hines",
-    " \r\n  'Biorhythms: Evaluating a Pseudoscience' in The Zetetic (Skeptical Inquirer), William Sims Bainbridge",
-    " \r\n  'biorhythms' in The Skeptic's Dictionary, Robert Todd Carroll",
-    " \r\n  'biorhythms' in An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi",
-    " \r\n\r\n  More popular introduction can easily be found on the Internet by using any search engine and keyword 'biorhythm'. There are plenty of sites with detailed explanations, sometimes duplicates each other.",
+    QT_TRANSLATE_NOOP("Hints", "Since the nineteenth century some studies began on certain life rhythms. Currently, the theory states that human activity goes through regular high and low periods, based upon four different cycles:"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n\r\n - 38-Day Cycle for Intuitive"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n - 33-Day Cycle for Intellectual Activity"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n - 23-Day Cycle for Physical Strength And Endurance"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n - 28-Day Cycle for Emotional Activity"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n\r\n  Defenders of Biorhythm theory not only establish calendars for the high and low periods of our vitality, they also claim to be able to forecast critical dates upon which the individual, in a state of least resistance, will be exposed to greater risks than normally. There are different interpretations of graphs. One interpretation is that critical days are when a curve intersects the horizontal (time)  axis and high days are represented by portion of  the curve above the time axis. Another states that critical dates are at the points where the sine wave is changing direction (at highest and lowest points) and high days correspond to the positive (rising) portion of the curve.  In any case, if two or more curves change phase simultaneously, then particular care should be taken."),
+    QT_TRANSLATE_NOOP("Hints", " \r\n  Need to be noticed that the amplitude of a sine wave represents relative, not absolute value."),
+    QT_TRANSLATE_NOOP("Hints", " \r\n\r\n  For those who is looking for serious reading can look for listed books:"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n  'Astrology, the Lunar Effect, and Biorhythm' in Pseudoscience and the Paranormal, Terence Hines"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n  'Comprehensive review of biorhythm theory' in Psychological Reports, Terence M. Hines"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n  'Biorhythms: Evaluating a Pseudoscience' in The Zetetic (Skeptical Inquirer), William Sims Bainbridge"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n  'biorhythms' in The Skeptic's Dictionary, Robert Todd Carroll"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n  'biorhythms' in An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi"),
+    QT_TRANSLATE_NOOP("Hints", " \r\n\r\n  More popular introduction can easily be found on the Internet by using any search engine and keyword 'biorhythm'. There are plenty of sites with detailed explanations, sometimes duplicates each other."),
 };
 // clang-format on
 
@@ -80,7 +82,7 @@ QString HintTabLabel(int index)
 {
     if (index < 0 || index >= HINT_TAB_COUNT)
         return {};
-    return QString::fromLatin1(kTabLabels[index]);
+    return QCoreApplication::translate("Hints", kTabLabels[index]);
 }
 
 CHintPieces HintTabPieces(int index)
@@ -106,6 +108,6 @@ QString JoinHintPieces(CHintPieces pieces)
 {
     QString text;
     for (const char* piece : pieces)
-        text += QString::fromLatin1(piece);
+        text += QCoreApplication::translate("Hints", piece);
     return text;
 }

@@ -2,6 +2,8 @@
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
 
+#include <QtGlobal>
+
 namespace {
 
 using K = CControlKind;
@@ -16,5 +18,6 @@ const CDialogControl kControls[] = {
 } // namespace
 
 const CDialogTemplate g_tmplHints = {
-    IDD_HINTS, "Cyclora: Help", 267, 150, "MS Sans Serif", 8, DLG_CAPTION | DLG_SYSMENU, kControls,
+    IDD_HINTS, QT_TRANSLATE_NOOP("Dialog", "Cyclora: Help"), 267, 150, "MS Sans Serif", 8, DLG_CAPTION | DLG_SYSMENU,
+    kControls,
 };

@@ -3,6 +3,7 @@
 
 #include "resources/Resource.h"
 
+#include <QtGlobal>
 #include <array>
 
 namespace {
@@ -10,59 +11,59 @@ namespace {
 constexpr CMenuItemDef kSeparator{nullptr, ID_SEPARATOR, MF_SEPARATOR};
 
 constexpr std::array kFileMenu{
-    CMenuItemDef{"&New\tCtrl+N", ID_FILE_NEW, MF_STRING},
-    CMenuItemDef{"&Open...\tCtrl+O", ID_FILE_OPEN, MF_STRING},
-    CMenuItemDef{"&Save\tCtrl+S", ID_FILE_SAVE, MF_STRING},
-    CMenuItemDef{"Save &As...", ID_FILE_SAVE_AS, MF_STRING},
-    CMenuItemDef{"&Export Calendar...", ID_FILE_EXPORT_CALENDAR, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), ID_FILE_NEW, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"), ID_FILE_OPEN, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"), ID_FILE_SAVE, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Save &As..."), ID_FILE_SAVE_AS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Export Calendar..."), ID_FILE_EXPORT_CALENDAR, MF_STRING},
     kSeparator,
-    CMenuItemDef{"&Print...\tCtrl+P", ID_FILE_PRINT, MF_STRING},
-    CMenuItemDef{"Print Pre&view", ID_FILE_PRINT_PREVIEW, MF_STRING},
-    CMenuItemDef{"P&rint Setup...", ID_FILE_PRINT_SETUP, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Print...\tCtrl+P"), ID_FILE_PRINT, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Print Pre&view"), ID_FILE_PRINT_PREVIEW, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "P&rint Setup..."), ID_FILE_PRINT_SETUP, MF_STRING},
     kSeparator,
     // Stands for the whole recent-file list, which replaces it once it holds a file.
-    CMenuItemDef{"Recent File", ID_FILE_MRU_FILE1, MF_GRAYED},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Recent File"), ID_FILE_MRU_FILE1, MF_GRAYED},
     kSeparator,
-    CMenuItemDef{"E&xit", ID_APP_EXIT, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT, MF_STRING},
 };
 
 constexpr std::array kViewMenu{
-    CMenuItemDef{"&Toolbar\tCntr+T", ID_VIEW_TOOLBAR, MF_STRING},
-    CMenuItemDef{"&Status Bar", ID_VIEW_STATUS_BAR, MF_STRING},
-    CMenuItemDef{"Compare &Graphs\tCntr+C", ID_COMPARE_GRAPHS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Toolbar\tCntr+T"), ID_VIEW_TOOLBAR, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Status Bar"), ID_VIEW_STATUS_BAR, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Compare &Graphs\tCntr+C"), ID_COMPARE_GRAPHS, MF_STRING},
     kSeparator,
-    CMenuItemDef{"&Physical", ID_VIEW_PHYSICAL, MF_CHECKED},
-    CMenuItemDef{"&Intellectual", ID_VIEW_INTELLECTUAL, MF_CHECKED},
-    CMenuItemDef{"&Emotional", ID_VIEW_EMOTIONAL, MF_CHECKED},
-    CMenuItemDef{"I&ntuitive", ID_VIEW_INTUITIVE, MF_CHECKED},
-    CMenuItemDef{"&Composite", ID_VIEW_COMPOSITE, MF_CHECKED},
-    CMenuItemDef{"&Female", ID_VIEW_FEMALE, MF_CHECKED},
-    CMenuItemDef{"Secondary C&ycles", ID_VIEW_SECONDARY, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Physical"), ID_VIEW_PHYSICAL, MF_CHECKED},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Intellectual"), ID_VIEW_INTELLECTUAL, MF_CHECKED},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Emotional"), ID_VIEW_EMOTIONAL, MF_CHECKED},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "I&ntuitive"), ID_VIEW_INTUITIVE, MF_CHECKED},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Composite"), ID_VIEW_COMPOSITE, MF_CHECKED},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Female"), ID_VIEW_FEMALE, MF_CHECKED},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Secondary C&ycles"), ID_VIEW_SECONDARY, MF_STRING},
     kSeparator,
-    CMenuItemDef{"Critical &Days", ID_VIEW_CRITICAL_DAYS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Critical &Days"), ID_VIEW_CRITICAL_DAYS, MF_STRING},
 };
 
 constexpr std::array kSettingMenu{
-    CMenuItemDef{"&Team Members\tCtr+T", ID_SETTING_TEAM_MEMBERS, MF_STRING},
-    CMenuItemDef{"&Display Members\tCntr+D", ID_DISPLAY_MEMBERS, MF_STRING},
-    CMenuItemDef{"Team &Compatibility...", ID_SETTING_COMPATIBILITY, MF_STRING},
-    CMenuItemDef{"&Best Days...", ID_SETTING_BEST_DAYS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Team Members\tCtr+T"), ID_SETTING_TEAM_MEMBERS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Display Members\tCntr+D"), ID_DISPLAY_MEMBERS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Team &Compatibility..."), ID_SETTING_COMPATIBILITY, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Best Days..."), ID_SETTING_BEST_DAYS, MF_STRING},
     kSeparator,
-    CMenuItemDef{"&Normal View\tCntr+N", ID_NORMAL_VIEW, MF_STRING},
-    CMenuItemDef{"Pen &Width\tCntr+W", ID_PEN_WIDTH, MF_STRING},
-    CMenuItemDef{"&Stretch Composite\tCntr+S", ID_STRETCH_COMPOSITE, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Normal View\tCntr+N"), ID_NORMAL_VIEW, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Pen &Width\tCntr+W"), ID_PEN_WIDTH, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Stretch Composite\tCntr+S"), ID_STRETCH_COMPOSITE, MF_STRING},
 };
 
 constexpr std::array kHelpMenu{
-    CMenuItemDef{"Hi&nts ", ID_HELP_HINTS, MF_STRING},
-    CMenuItemDef{"&About Cyclora...", ID_APP_ABOUT, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Hi&nts "), ID_HELP_HINTS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&About Cyclora..."), ID_APP_ABOUT, MF_STRING},
 };
 
 constexpr std::array kMenu{
-    CPopupDef{"&File", kFileMenu},
-    CPopupDef{"&View", kViewMenu},
-    CPopupDef{"Setting", kSettingMenu},
-    CPopupDef{"&Help", kHelpMenu},
+    CPopupDef{QT_TRANSLATE_NOOP("Menu", "&File"), kFileMenu},
+    CPopupDef{QT_TRANSLATE_NOOP("Menu", "&View"), kViewMenu},
+    CPopupDef{QT_TRANSLATE_NOOP("Menu", "Setting"), kSettingMenu},
+    CPopupDef{QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpMenu},
 };
 
 constexpr std::array kAccelerators{

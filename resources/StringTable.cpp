@@ -4,6 +4,7 @@
 #include "resources/CommandTable.h"
 #include "resources/Resource.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 
@@ -17,21 +18,37 @@ struct CStringEntry {
 constexpr std::array kStrings{
     CStringEntry{IDR_MAINFRAME, "Cyclora\n\nCycra\nCyclor aFiles (*.zyk)\n.zyk\nCyclora\nCyclora Document"},
     CStringEntry{AFX_IDS_APP_TITLE, "Cyclora"},
-    CStringEntry{AFX_IDS_IDLEMESSAGE, "Ready"},
-    CStringEntry{AFX_IDS_UNTITLED, "Untitled"},
-    CStringEntry{ID_INDICATOR_CAPS, "CAP"},
-    CStringEntry{ID_INDICATOR_NUM, "NUM"},
-    CStringEntry{ID_INDICATOR_SCRL, "SCRL"},
-    CStringEntry{IDS_OPENFILE, "Open"},
-    CStringEntry{IDS_SAVEFILE, "Save As"},
-    CStringEntry{IDS_ALLFILTER, "All Files (*.*)"},
-    CStringEntry{IDP_ASK_TO_SAVE, "Save changes to %1?"},
-    CStringEntry{IDP_FAILED_TO_CREATE_DOC, "Failed to create empty document."},
-    CStringEntry{IDP_UNREG_DONE, "System registry entries have been removed and the INI file (if any) was deleted."},
-    CStringEntry{IDP_UNREG_FAILURE, "Not all of the system registry entries (or INI file) were removed."},
-    CStringEntry{IDP_NO_PRINTER, "No printer is installed."},
-    CStringEntry{IDP_FAILED_TO_PRINT, "Failed to print %1."},
+    CStringEntry{AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("StringTable", "Ready")},
+    CStringEntry{AFX_IDS_UNTITLED, QT_TRANSLATE_NOOP("StringTable", "Untitled")},
+    CStringEntry{ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("StringTable", "CAP")},
+    CStringEntry{ID_INDICATOR_NUM, QT_TRANSLATE_NOOP("StringTable", "NUM")},
+    CStringEntry{ID_INDICATOR_SCRL, QT_TRANSLATE_NOOP("StringTable", "SCRL")},
+    CStringEntry{IDS_OPENFILE, QT_TRANSLATE_NOOP("StringTable", "Open")},
+    CStringEntry{IDS_SAVEFILE, QT_TRANSLATE_NOOP("StringTable", "Save As")},
+    CStringEntry{IDS_ALLFILTER, QT_TRANSLATE_NOOP("StringTable", "All Files (*.*)")},
+    CStringEntry{IDP_ASK_TO_SAVE, QT_TRANSLATE_NOOP("StringTable", "Save changes to %1?")},
+    CStringEntry{IDP_FAILED_TO_CREATE_DOC, QT_TRANSLATE_NOOP("StringTable", "Failed to create empty document.")},
+    CStringEntry{IDP_UNREG_DONE,
+                 QT_TRANSLATE_NOOP("StringTable",
+                                   "System registry entries have been removed and the INI file (if any) was deleted.")},
+    CStringEntry{
+        IDP_UNREG_FAILURE,
+        QT_TRANSLATE_NOOP("StringTable", "Not all of the system registry entries (or INI file) were removed.")},
+    CStringEntry{IDP_NO_PRINTER, QT_TRANSLATE_NOOP("StringTable", "No printer is installed.")},
+    CStringEntry{IDP_FAILED_TO_PRINT, QT_TRANSLATE_NOOP("StringTable", "Failed to print %1.")},
 };
+
+// The fields of the document string that people read; the others are names and endings the program and the
+// desktop go by, which stay as they are in every language.
+[[maybe_unused]] constexpr const char* kDocStringTexts[] = {
+    QT_TRANSLATE_NOOP("StringTable", "Cyclor aFiles (*.zyk)"),
+    QT_TRANSLATE_NOOP("StringTable", "Cyclora Document"),
+};
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("StringTable", text);
+}
 
 const CStringEntry* FindString(UINT id)
 {
@@ -47,9 +64,10 @@ const CStringEntry* FindString(UINT id)
 QString LoadString(UINT id)
 {
     if (const CStringEntry* entry = FindString(id))
-        return QString::fromUtf8(entry->text);
+        return Translated(entry->text);
     if (const CCommandDef* command = FindCommand(id); command && command->prompt)
-        return QString::fromUtf8(command->prompt) + QLatin1Char('\n') + QString::fromUtf8(command->tooltip);
+        return QCoreApplication::translate("Command", command->prompt) + QLatin1Char('\n') +
+               QCoreApplication::translate("Command", command->tooltip);
     return {};
 }
 
@@ -63,7 +81,8 @@ bool HasString(UINT id)
 
 QString GetDocString(DocStringIndex index)
 {
-    return LoadString(IDR_MAINFRAME).split(QLatin1Char('\n')).value(static_cast<int>(index));
+    const QString field = LoadString(IDR_MAINFRAME).split(QLatin1Char('\n')).value(static_cast<int>(index));
+    return Translated(field.toUtf8().constData());
 }
 
 QString CommandPrompt(UINT id)

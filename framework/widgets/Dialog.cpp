@@ -6,6 +6,7 @@
 #include "framework/widgets/ControlWidgets.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,6 +118,14 @@ std::unique_ptr<CWnd> MakeHandle(CControlKind kind)
     return std::make_unique<CStatic>();
 }
 
+// The templates' texts are written in English and marked for translation in the context "Dialog".
+QString TemplateText(const char* text)
+{
+    if (!text || !*text)
+        return {};
+    return QCoreApplication::translate("Dialog", text);
+}
+
 std::optional<int> ParseInteger(const QString& text)
 {
     const auto blank = [&](qsizetype i) { return text[i] == u' ' || text[i] == u'\t'; };
@@ -200,7 +209,7 @@ bool CDialog::CreateDialogWindow()
     if (m_template.style & DLG_SYSMENU)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     m_pWidget = new CDialogWidget(this, parent, flags);
-    m_pWidget->setWindowTitle(QString::fromUtf8(m_template.caption ? m_template.caption : ""));
+    m_pWidget->setWindowTitle(TemplateText(m_template.caption));
     m_pWidget->setFont(DialogFont(m_template));
     const QFontMetrics metrics = m_pWidget->fontMetrics();
     m_sizeBase = {AverageCharWidth(metrics), metrics.height()};
@@ -212,6 +221,7 @@ bool CDialog::CreateDialogWindow()
     m_nResult = 0;
     for (const CDialogControl& control : m_template.controls)
         BuildControl(control);
+    FitToControls();
     SetTabOrder();
     std::vector<CNamedControl> named;
     named.reserve(m_controls.size());
@@ -223,7 +233,7 @@ bool CDialog::CreateDialogWindow()
 
 void CDialog::BuildControl(const CDialogControl& control)
 {
-    const QString text = QString::fromUtf8(control.text ? control.text : "");
+    const QString text = TemplateText(control.text);
     const UINT style = control.style;
     QRect geometry = MapDialogRect(control.x, control.y, control.cx, control.cy).translated(m_nMargin, m_nMargin);
     QWidget* widget = nullptr;
@@ -336,6 +346,13 @@ void CDialog::BuildControl(const CDialogControl& control)
     }
     }
 
+    // A translated caption may run longer than the English one the box was sized for; the box grows to it.
+    const bool translated = control.text && text != QString::fromUtf8(control.text);
+    const bool oneLineButton = control.kind == CControlKind::PushButton ||
+                               control.kind == CControlKind::DefPushButton ||
+                               (control.kind == CControlKind::CheckBox && !(style & CTL_MULTILINE));
+    if (translated && oneLineButton)
+        geometry.setWidth(std::max(geometry.width(), widget->sizeHint().width()));
     widget->setGeometry(geometry);
     if (style & CTL_DISABLED)
         widget->setEnabled(false);
@@ -349,6 +366,22 @@ void CDialog::BuildControl(const CDialogControl& control)
     record->handle->Attach(widget, control.id);
     m_controls.push_back(std::move(record));
     ConnectNotifications(control, widget);
+}
+
+void CDialog::FitToControls()
+{
+    QRect used;
+    for (const auto& record : m_controls)
+        used |= record->widget->geometry();
+    // Past the edge the window gets a character's margin more, as the templates leave beside their controls.
+    QSize size = m_pWidget->size();
+    const int edge = m_nMargin;
+    if (used.right() + 1 > size.width() - edge)
+        size.setWidth(used.right() + 1 + m_sizeBase.cx + edge);
+    if (used.bottom() + 1 > size.height() - edge)
+        size.setHeight(used.bottom() + 1 + m_sizeBase.cx + edge);
+    if (size != m_pWidget->size())
+        m_pWidget->setFixedSize(size);
 }
 
 void CDialog::ConnectNotifications(const CDialogControl& control, QWidget* widget)
@@ -600,7 +633,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
     }
     const std::optional<int> number = ParseInteger(control->GetWindowText());
     if (!number) {
-        AfxMessageBox(QStringLiteral("Please enter an integer."), MB_ICONEXCLAMATION);
+        AfxMessageBox(QCoreApplication::translate("CDialog", "Please enter an integer."), MB_ICONEXCLAMATION);
         pDX->Fail();
         return;
     }
@@ -625,7 +658,9 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
     if (pDX->HasFailed() || !pDX->m_bSaveAndValidate)
         return;
     if (value < minVal || value > maxVal) {
-        AfxMessageBox(QStringLiteral("Please enter an integer between %1 and %2.").arg(minVal).arg(maxVal),
+        AfxMessageBox(QCoreApplication::translate("CDialog", "Please enter an integer between %1 and %2.")
+                          .arg(minVal)
+                          .arg(maxVal),
                       MB_ICONEXCLAMATION);
         pDX->Fail();
     }
@@ -642,7 +677,8 @@ void DDV_MaxChars(CDataExchange* pDX, const QString& value, int nChars)
         return;
     }
     if (value.size() > nChars) {
-        AfxMessageBox(QStringLiteral("Please enter no more than %1 characters.").arg(nChars), MB_ICONEXCLAMATION);
+        AfxMessageBox(QCoreApplication::translate("CDialog", "Please enter no more than %1 characters.").arg(nChars),
+                      MB_ICONEXCLAMATION);
         pDX->Fail();
     }
 }

@@ -209,6 +209,8 @@ private:
     bool CreateDialogWindow();
     void BuildControl(const CDialogControl& control);
     void ConnectNotifications(const CDialogControl& control, QWidget* widget);
+    // Widens the window where a control reaches past it, as a longer translated text can make it.
+    void FitToControls();
     void SetTabOrder();
     // Enter: the push button with the focus, else the default button (when enabled), else OK.
     void PressDefault();
