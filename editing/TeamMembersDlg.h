@@ -51,7 +51,8 @@ protected:
     void OnCancel() override;
     bool OnNotify(UINT code, int id, NMHDR* pNMHDR, LRESULT* pResult) override;
 
-    // A new record with every default; null when there is no memory for one.
+    // A new record with every default; null when there is no memory for one. The seam by which tests run
+    // the dialog out of memory.
     virtual std::unique_ptr<CBeing> CreateNewMember();
 
     void OnSetfocusCycleEdit(UINT nID);

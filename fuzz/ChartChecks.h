@@ -30,6 +30,7 @@ inline void SetUp(CCycloraView& view, std::uint8_t switches)
     view.m_bCompare = (switches >> 3) & 1;
     view.m_bStretchComposite = (switches >> 4) & 1;
     view.m_nPenWidth = (switches >> 5) & 1 ? view.m_nThinPen : view.m_nWidePen;
+    view.m_bShowAesthetic = view.m_bShowAwareness = view.m_bShowSpiritual = (switches >> 7) & 1;
     view.UpdateLayout();
     if ((switches >> 6) & 1)
         view.OnNormalView();

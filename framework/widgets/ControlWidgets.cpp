@@ -427,6 +427,16 @@ bool CCheckBoxWidget::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
+int CCheckBoxWidget::heightForWidth(int width) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
+    const QRect textRoom(0, 0, std::max(1, width - (indicator.right() + 1 + gap)), 1 << 20);
+    return std::max(indicator.height(), fontMetrics().boundingRect(textRoom, Qt::TextWordWrap, text()).height());
+}
+
 void CCheckBoxWidget::paintEvent(QPaintEvent* event)
 {
     if (!m_bMultiLine && !m_bAlignTop) {

@@ -165,6 +165,10 @@ class CCheckBoxWidget : public QCheckBox {
 public:
     CCheckBoxWidget(const QString& text, QWidget* parent, bool multiLine, bool alignTop);
 
+    // A box whose text wraps needs the height of its wrapped lines.
+    bool hasHeightForWidth() const override { return m_bMultiLine; }
+    int heightForWidth(int width) const override;
+
 protected:
     bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;

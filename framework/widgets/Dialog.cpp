@@ -353,6 +353,11 @@ void CDialog::BuildControl(const CDialogControl& control)
                                (control.kind == CControlKind::CheckBox && !(style & CTL_MULTILINE));
     if (translated && oneLineButton)
         geometry.setWidth(std::max(geometry.width(), widget->sizeHint().width()));
+    // Texts that wrap grow downward instead, by the lines a longer translation takes.
+    const bool wraps = (control.kind == CControlKind::Static && static_cast<QLabel*>(widget)->wordWrap()) ||
+                       (control.kind == CControlKind::CheckBox && (style & CTL_MULTILINE));
+    if (translated && wraps)
+        geometry.setHeight(std::max(geometry.height(), widget->heightForWidth(geometry.width())));
     widget->setGeometry(geometry);
     if (style & CTL_DISABLED)
         widget->setEnabled(false);

@@ -6,7 +6,8 @@ Starting on an empty team, it adds a member in Setting > Team Members, switches 
 saves the team with File > Save As and quits. Then it reads the saved file back with `cyclora --convert` and
 checks the member, the six settings, and that the window's title named the file, and that the window's class is
 the one the desktop entry promises. Then it opens the sample family from the command line, once stacked and once
-in compare mode, for the software centre's screenshots. Pictures of the charts are kept in the artifacts folder
+in compare mode, for the software centre's screenshots. Last it starts the program in German and leaves it
+through its German File menu (Datei > Beenden). Pictures of the charts are kept in the artifacts folder
 (and copied to --screenshots DIR when given); when a step fails, a picture of the whole screen is kept beside them.
 
 usage: user_test.py --cyclora build/cyclora --artifacts build/user-test [--screenshots docs/screenshots]
@@ -264,6 +265,27 @@ def take_screenshots(screen, cyclora, env, artifacts, workdir):
             raise Failure(f"no screenshot {name} was taken")
 
 
+def check_german(screen, cyclora, env, artifacts, workdir):
+    """The program started with a German locale: its window says "Unbenannt", its File menu "Beenden"."""
+    german = dict(env, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
+    program = subprocess.Popen([cyclora], env=german, stdout=open(workdir / "cyclora.log", "a"),
+                               stderr=subprocess.STDOUT)
+    try:
+        main = screen.wait_for_window("^Unbenannt - Cyclora$")
+        time.sleep(0.5)
+        screen.screenshot(artifacts / "german.png", main)
+        open_menu(screen, main, "b")  # Datei > &Beenden
+        program.wait(20)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the German program did not quit through Datei > Beenden; visible: {screen.visible_names()}")
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    if program.returncode != 0:
+        raise Failure(f"the German program ended with status {program.returncode}")
+
+
 def check_saved_team(team):
     members = team.get("members", [])
     if len(members) != 1:
@@ -300,12 +322,13 @@ def run(cyclora, artifacts, workdir, screenshots):
             raise Failure(f"the program ended with status {program.returncode}")
         check_saved_team(read_team(cyclora, saved, env))
         take_screenshots(screen, cyclora, env, artifacts, workdir)
+        check_german(screen, cyclora, env, artifacts, workdir)
         if screenshots:
             screenshots.mkdir(parents=True, exist_ok=True)
             for name in ("team.png", "compare.png"):
                 shutil.copyfile(artifacts / name, screenshots / name)
         print(f"user test passed: member added, Composite on, saved as {saved.name} (title {title!r}); "
-              f"charts in {artifacts}")
+              f"charts in {artifacts}; the German window ended through Datei > Beenden")
         return 0
     except Failure as failure:
         screen.screenshot(artifacts / "failure.png")
@@ -334,7 +357,7 @@ def main():
             print(f"user test FAILED: {tool} is not installed", file=sys.stderr)
             return 1
     args.artifacts.mkdir(parents=True, exist_ok=True)
-    for old in ("chart.png", "team.png", "compare.png", "failure.png"):
+    for old in ("chart.png", "team.png", "compare.png", "german.png", "failure.png"):
         (args.artifacts / old).unlink(missing_ok=True)
     with tempfile.TemporaryDirectory(prefix="cyclora-user-test-") as workdir:
         return run(str(args.cyclora.resolve()), args.artifacts.resolve(), pathlib.Path(workdir),

@@ -149,12 +149,14 @@ private slots:
     void everyDialogControlHasAName_data()
     {
         QTest::addColumn<const CDialogTemplate*>("dialogTemplate");
+        // clang-format off
         QTest::newRow("About") << &g_tmplAboutBox;
         QTest::newRow("Password") << &g_tmplPassword;
         QTest::newRow("Team members") << &g_tmplTeamMembers;
         QTest::newRow("Team Setup") << &g_tmplTeamSetup;
         QTest::newRow("Display Members") << &g_tmplDisplayMembers;
         QTest::newRow("Hints") << &g_tmplHints;
+        // clang-format on
     }
     void everyDialogControlHasAName()
     {
@@ -170,13 +172,14 @@ private slots:
         QTest::addColumn<const CDialogTemplate*>("dialogTemplate");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("label above") << &g_tmplTeamMembers << int(IDC_BIRTH_MONTH) << "Month";
         QTest::newRow("label on the left") << &g_tmplTeamMembers << int(IDC_PHYSICAL_PERIOD) << "Physical";
         QTest::newRow("greyed range hint skipped") << &g_tmplTeamSetup << int(IDC_MENSTRUAL_CYCLE) << "Menstrual cycle";
-        QTest::newRow("long label on the left")
-            << &g_tmplPassword << int(IDC_PASSWORD_ENTRY) << "Please enter pasword up to 8 characters";
+        QTest::newRow("long label on the left") << &g_tmplPassword << int(IDC_PASSWORD_ENTRY) << "Please enter pasword up to 8 characters";
         QTest::newRow("second of a column") << &g_tmplPassword << int(IDC_PASSWORD_VERIFY) << "Verify";
         QTest::newRow("no label: the caption") << &g_tmplDisplayMembers << int(IDC_MEMBER_LIST) << "Display Members";
+        // clang-format on
     }
     void fieldsAreNamedAfterTheirLabels()
     {
@@ -190,4 +193,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAccessibility)
-#include "tst_accessibility.moc"
+#include "tst_Accessibility.moc"

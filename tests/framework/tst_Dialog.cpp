@@ -643,4 +643,4 @@ private slots:
 };
 
 QTEST_MAIN(DialogTest)
-#include "tst_dialog.moc"
+#include "tst_Dialog.moc"

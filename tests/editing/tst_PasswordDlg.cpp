@@ -300,4 +300,4 @@ private slots:
 };
 
 QTEST_MAIN(PasswordTest)
-#include "tst_password.moc"
+#include "tst_PasswordDlg.moc"

@@ -204,4 +204,4 @@ void TestTranslations::commandLineSpeaksTheLanguage()
 }
 
 QTEST_MAIN(TestTranslations)
-#include "tst_translations.moc"
+#include "tst_Translations.moc"

@@ -207,4 +207,4 @@ void TestDisplayToggles::normalViewCheckFollowsTheMode()
 }
 
 QTEST_MAIN(TestDisplayToggles)
-#include "tst_display_toggles.moc"
+#include "tst_DisplayToggles.moc"

@@ -683,4 +683,4 @@ private slots:
 };
 
 QTEST_MAIN(TeamMembersTest)
-#include "tst_team_members.moc"
+#include "tst_TeamMembersDlg.moc"

@@ -100,4 +100,4 @@ private slots:
 };
 
 QTEST_MAIN(ContrastTest)
-#include "tst_contrast.moc"
+#include "tst_Contrast.moc"

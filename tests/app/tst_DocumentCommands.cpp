@@ -244,4 +244,4 @@ void TestDocumentCommands::droppedFileOpens()
 }
 
 QTEST_MAIN(TestDocumentCommands)
-#include "tst_document_commands.moc"
+#include "tst_DocumentCommands.moc"

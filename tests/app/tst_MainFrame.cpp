@@ -383,4 +383,4 @@ void TestMainFrame::openDialogShowsItsColumnsWhole()
 }
 
 QTEST_MAIN(TestMainFrame)
-#include "tst_main_frame.moc"
+#include "tst_MainFrame.moc"

@@ -199,4 +199,4 @@ void TestFileFaults::fifoOpenedOverAChangedTeam()
 }
 
 QTEST_MAIN(TestFileFaults)
-#include "tst_file_faults.moc"
+#include "tst_FileFaults.moc"

@@ -83,4 +83,4 @@ private slots:
 };
 
 QTEST_MAIN(TeamMembersCommandTest)
-#include "tst_team_members_command.moc"
+#include "tst_TeamMembersCommand.moc"

@@ -277,4 +277,4 @@ private slots:
 };
 
 QTEST_MAIN(TeamSetupTest)
-#include "tst_team_setup.moc"
+#include "tst_TeamSetupDlg.moc"

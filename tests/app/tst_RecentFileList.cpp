@@ -121,4 +121,4 @@ void TestRecentFiles::abbreviation()
 }
 
 QTEST_MAIN(TestRecentFiles)
-#include "tst_recent_files.moc"
+#include "tst_RecentFileList.moc"

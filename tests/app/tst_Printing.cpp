@@ -168,4 +168,4 @@ void TestPrinting::previewWindowNamesItsButtonsAndCoversTheMainWindow()
 }
 
 QTEST_MAIN(TestPrinting)
-#include "tst_printing.moc"
+#include "tst_Printing.moc"

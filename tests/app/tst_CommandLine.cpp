@@ -229,4 +229,4 @@ void TestCommandLine::unregisterRemovesRegistrationAndSettings()
 }
 
 QTEST_MAIN(TestCommandLine)
-#include "tst_command_line.moc"
+#include "tst_CommandLine.moc"

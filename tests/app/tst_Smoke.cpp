@@ -110,4 +110,4 @@ void TestSmoke::windowShowsAChart()
 }
 
 QTEST_MAIN(TestSmoke)
-#include "tst_smoke.moc"
+#include "tst_Smoke.moc"

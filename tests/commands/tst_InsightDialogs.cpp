@@ -304,4 +304,4 @@ void InsightDialogsTest::secondaryCyclesSwitchIsKeptInTheSettings()
 }
 
 QTEST_MAIN(InsightDialogsTest)
-#include "tst_insight_dialogs.moc"
+#include "tst_InsightDialogs.moc"

@@ -224,4 +224,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDayReadout)
-#include "tst_day_readout.moc"
+#include "tst_DayReadout.moc"

@@ -1,0 +1,121 @@
+// Every dialog with every text a third longer, as a wordier language makes them, and in German and French: no
+// text may be cut off.
+#include "framework/widgets/ControlWidgets.h"
+#include "framework/widgets/Dialog.h"
+#include "resources/DialogTemplates.h"
+#include "resources/Translations.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+namespace {
+
+// The text as drawn: a mnemonic's "&" takes no room.
+QString Shown(const QString& text)
+{
+    QString shown = text;
+    return shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
+int LineWidth(const QWidget* widget, const QString& text)
+{
+    return widget->fontMetrics().horizontalAdvance(Shown(text));
+}
+
+// Where a control's text does not fit into the room it has, a sentence saying so; empty when it fits.
+QString CutOff(const QWidget* widget)
+{
+    const QRect room = widget->rect();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty())
+            return {};
+        const bool fits = label->wordWrap() ? label->heightForWidth(room.width()) <= room.height()
+                                            : LineWidth(label, label->text()) <= room.width();
+        return fits ? QString() : QStringLiteral("static \"%1\"").arg(label->text());
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).width() +
+                              box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, box);
+        const QRect textRoom = room.adjusted(indicator, 0, 0, 0);
+        const QRect needed = box->fontMetrics().boundingRect(textRoom, Qt::TextWordWrap, Shown(box->text()));
+        const bool fits = needed.width() <= textRoom.width() && needed.height() <= textRoom.height();
+        return fits ? QString() : QStringLiteral("check box \"%1\"").arg(box->text());
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect textRoom = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return LineWidth(button, button->text()) <= textRoom.width()
+                   ? QString()
+                   : QStringLiteral("button \"%1\"").arg(button->text());
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        return LineWidth(group, group->title()) + 2 * group->fontMetrics().averageCharWidth() <= room.width()
+                   ? QString()
+                   : QStringLiteral("group \"%1\"").arg(group->title());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestPseudoTranslation : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanupTestCase() { InstallTranslations(QLocale::c()); }
+
+    void dialogsShowEveryTextWhole_data();
+    void dialogsShowEveryTextWhole();
+};
+
+void TestPseudoTranslation::dialogsShowEveryTextWhole_data()
+{
+    QTest::addColumn<QString>("language"); // empty for the texts a third longer
+    QTest::addColumn<const CDialogTemplate*>("dialogTemplate");
+    const std::pair<const char*, const CDialogTemplate*> dialogs[] = {
+        {"About", &g_tmplAboutBox},
+        {"Password", &g_tmplPassword},
+        {"Team members", &g_tmplTeamMembers},
+        {"Team Setup", &g_tmplTeamSetup},
+        {"Display Members", &g_tmplDisplayMembers},
+        {"Hints", &g_tmplHints},
+        {"Compatibility", &g_tmplCompatibility},
+        {"Best Days", &g_tmplBestDays},
+    };
+    for (const QString language : {QString(), QStringLiteral("de_DE"), QStringLiteral("fr_FR")}) {
+        for (const auto& [name, dialogTemplate] : dialogs)
+            QTest::addRow("%s %s", language.isEmpty() ? "longer" : qPrintable(language), name)
+                << language << dialogTemplate;
+    }
+}
+
+void TestPseudoTranslation::dialogsShowEveryTextWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(const CDialogTemplate*, dialogTemplate);
+    QVERIFY(language.isEmpty() ? InstallTranslationFile(QStringLiteral(CYCLORA_PSEUDO_QM), QLocale::c())
+                               : InstallTranslations(QLocale(language)));
+    CDialog dialog(*dialogTemplate);
+    QVERIFY(dialog.Create());
+    QDialog* window = dialog.GetWidget();
+    QVERIFY(window->windowTitle() != QString::fromUtf8(dialogTemplate->caption));
+
+    QStringList problems;
+    for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (const QString cut = CutOff(control); !cut.isEmpty())
+            problems << cut;
+        if (!window->rect().contains(control->geometry()))
+            problems << QStringLiteral("%1 reaches past the window").arg(control->metaObject()->className());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TestPseudoTranslation)
+#include "tst_PseudoTranslation.moc"
