@@ -9,6 +9,7 @@
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
+#include "commands/ViewPreferences.h"
 #include "editing/TeamMembersCommand.h"
 #include "framework/MessageService.h"
 #include "framework/widgets/DesktopPalette.h"
@@ -164,6 +165,7 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     m_pDocument = std::make_unique<CCycloraDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(m_printing);
     m_pMainFrame->GetActiveView()->SetDocument(m_pDocument.get());
+    LoadViewPreferences(*m_pMainFrame->GetActiveView());
     BuildRoute();
 
     const CCommandLineInfo info = ParseCommandLine(arguments);

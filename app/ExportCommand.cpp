@@ -176,6 +176,7 @@ int RunExport(const ExportOptions& options)
     view.SetDocument(&doc);
     view.m_bCompare = options.compare;
     view.m_bStretchComposite = !options.noStretch;
+    view.m_bColorBlindPalette = options.colorBlind;
     view.m_bShowCritical = options.critical;
     view.OnInitialUpdate();
     if (options.thinPen)

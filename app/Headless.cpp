@@ -68,6 +68,11 @@ constexpr HeadlessOption kHeadlessOptions[] = {
     {"thin-pen", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Use the thin pen.")},
     {"no-stretch", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP("Headless", "Draw the composite with the fixed factor.")},
+    {"palette", HeadlessOption::Modifier,
+     QT_TRANSLATE_NOOP(
+         "Headless",
+         "Curve colours: standard, or colorblind for a colour-blind-safe palette with a pattern for each curve."),
+     "NAME", "standard"},
     {"critical", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Mark the critical days.")},
     {"curves", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP(
@@ -357,6 +362,12 @@ int RunHeadless(int argc, char** argv)
         options.compare = parser.isSet(QStringLiteral("compare"));
         options.thinPen = parser.isSet(QStringLiteral("thin-pen"));
         options.noStretch = parser.isSet(QStringLiteral("no-stretch"));
+        const QString palette = parser.value(QStringLiteral("palette"));
+        if (palette != QLatin1String("standard") && palette != QLatin1String("colorblind")) {
+            Fail(QCoreApplication::translate("Headless", "--palette takes standard or colorblind"));
+            return 2;
+        }
+        options.colorBlind = palette == QLatin1String("colorblind");
         options.critical = parser.isSet(QStringLiteral("critical"));
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -29,7 +29,8 @@ struct ExportOptions {
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
-    bool critical = false; // the critical-day marks
+    bool colorBlind = false; // the colour-blind-safe palette
+    bool critical = false;   // the critical-day marks
     std::optional<QStringList>
         curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };

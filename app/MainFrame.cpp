@@ -151,7 +151,7 @@ void CMainFrame::PreCreateWindow()
 bool CMainFrame::OnCreate()
 {
     m_pViewHost->SetView(m_pView.get());
-    m_pViewHost->SetDescription([view = m_pView.get()] { return DescribeChart(*view, AfxGetToday(), false); });
+    m_pViewHost->SetDescription([view = m_pView.get()] { return DescribeChart(*view, AfxGetToday()); });
     setCentralWidget(m_pViewHost);
     BuildMenu();
     BuildAccelerators();

@@ -92,7 +92,7 @@ QString CriticalDaysOf(const CBeing& member, const Cycles::CDate& first, Critica
 
 } // namespace
 
-QString DescribeChart(const CCycloraView& view, const CLocalDate& today, bool criticalMarks)
+QString DescribeChart(const CCycloraView& view, const CLocalDate& today)
 {
     const CCycloraDoc* doc = view.GetDocument();
     const std::vector<const CBeing*> members = doc ? CriticalDays::ShownMembers(*doc) : std::vector<const CBeing*>{};
@@ -115,7 +115,7 @@ QString DescribeChart(const CCycloraView& view, const CLocalDate& today, bool cr
         todays << TodayOf(*members[i], todayNumber, drawn);
     parts << QCoreApplication::translate("ChartDescription", "Today, %1: %2.")
                  .arg(DateText({today.month, today.day, today.year}), todays.join(QStringLiteral("; ")));
-    if (criticalMarks)
+    if (view.m_bShowCritical)
         for (std::size_t i = 0; i < members.size() && i < kMembersTold; ++i)
             if (const QString days = CriticalDaysOf(*members[i], first, drawn); !days.isEmpty())
                 parts << days;

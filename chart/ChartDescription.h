@@ -10,4 +10,4 @@ struct CLocalDate;
 // shown member today's value of every cycle the chart draws, with the critical ones named; with marks on,
 // also each member's critical days in the window. Long teams are cut after a few dozen members, as nobody
 // listens further.
-QString DescribeChart(const CCycloraView& view, const CLocalDate& today, bool criticalMarks);
+QString DescribeChart(const CCycloraView& view, const CLocalDate& today);

@@ -58,7 +58,7 @@ void CCycloraView::DrawCrossingMarks(CDC* pDC, int cycle)
         return;
     CPen pen;
     CBrush white;
-    if (!pen.CreatePen(PS_SOLID, 2, CurveColor(ChartDrawing::CycleColorNumber(cycle))) ||
+    if (!pen.CreatePen(PS_SOLID, 2, PaletteColor(ChartDrawing::CycleColorNumber(cycle))) ||
         !white.CreateSolidBrush(RGB(255, 255, 255)))
         return;
     CSelection<CPen> selectPen(pDC, &pen);
@@ -80,7 +80,7 @@ void CCycloraView::DrawCriticalDayFrames(CDC* pDC, const CBeing& member)
     if (!m_bShowCritical || m_bCompare)
         return;
     CPen pen;
-    if (!pen.CreatePen(PS_SOLID, 2, CurveColor(kFrameColorNumber)))
+    if (!pen.CreatePen(PS_SOLID, 2, PaletteColor(kFrameColorNumber)))
         return;
     CSelection<CPen> selectPen(pDC, &pen);
     const int u = m_nUnitY;
@@ -107,7 +107,7 @@ void CCycloraView::DrawCompositeCriticalMarks(CDC* pDC, const double* composite,
     const auto scaling = ChartDrawing::ScaleComposite(composite, m_bStretchComposite);
     CPen pen;
     CBrush brush;
-    if (!scaling || !pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0)) || !brush.CreateSolidBrush(CurveColor(colorNumber)))
+    if (!scaling || !pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0)) || !brush.CreateSolidBrush(PaletteColor(colorNumber)))
         return;
     CSelection<CPen> selectPen(pDC, &pen);
     CSelection<CBrush> selectBrush(pDC, &brush);

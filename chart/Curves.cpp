@@ -40,9 +40,9 @@ bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
     // The secondary cycles are dashed, so that they never pass for one of the four, and stay out of the
     // composite, which is the four's alone.
     const bool secondary = Cycles::IsSecondary(cycle);
-    const COLORREF color = secondary ? SecondaryCycleColor(cycle) : CurveColor(CycleColorNumber(cycle));
+    const int colorNumber = CycleColorNumber(cycle);
     CPen pen;
-    if (!m_pCurMember || !pen.CreatePen(secondary ? PS_DASH : PS_SOLID, m_nPenWidth, color))
+    if (!m_pCurMember || !pen.CreatePen(PalettePenStyle(colorNumber), m_nPenWidth, PaletteColor(colorNumber)))
         return false;
     if (secondary)
         composite = nullptr;
@@ -71,7 +71,8 @@ bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
 void CCycloraView::DrawComposite(CDC* pDC, const double* composite, int colorNumber)
 {
     CPen pen;
-    if (!composite || !pen.CreatePen(PS_SOLID, m_bCompare ? m_nPenWidth : 2, CurveColor(colorNumber)))
+    if (!composite ||
+        !pen.CreatePen(PalettePenStyle(colorNumber), m_bCompare ? m_nPenWidth : 2, PaletteColor(colorNumber)))
         return;
     const std::optional<ChartDrawing::CCompositeScale> scaling =
         ChartDrawing::ScaleComposite(composite, m_bStretchComposite);

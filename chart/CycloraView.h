@@ -39,11 +39,16 @@ public:
     static COLORREF CurveColor(int colorNumber);
     // The colour of a secondary cycle (Cycles::Aesthetic .. Cycles::Spiritual), black for any other.
     static COLORREF SecondaryCycleColor(int cycle);
+    // What the drawing uses: the colour and pen pattern of a colour number in the palette in force.
+    COLORREF PaletteColor(int colorNumber) const;
+    int PalettePenStyle(int colorNumber) const;
     // Whether the pass draws the cycle: the six settings' copies for the four cycles, the fields below for
     // the secondary ones.
     bool ShowsCycle(int cycle) const;
     void DrawMarker(CDC* pDC, int left, int top, int colorNumber, int size);
     void DrawFrame(CDC* pDC);
+    // A stretch of a curve's pattern under its name in the legend.
+    void DrawLegendSample(CDC* pDC, int colorNumber, int x, int y);
     void DrawCalendar(CDC* pDC);
     void DrawMonthTitle(CDC* pDC, int x, int month, int year);
     bool DrawCycle(CDC* pDC, int cycle, double* composite);
@@ -87,6 +92,8 @@ public:
     BOOL m_bShowAesthetic = 0;
     BOOL m_bShowAwareness = 0;
     BOOL m_bShowSpiritual = 0;
+    // The colour-blind-safe palette with a pattern for each curve: a choice of the user's, never in the file.
+    BOOL m_bColorBlindPalette = 0;
     // The critical-day marks: a preference of the user, never of the team file; off until turned on.
     BOOL m_bShowCritical = 0;
 };

@@ -89,7 +89,7 @@ inline int PinX(std::int64_t x)
     return static_cast<int>(x < -kFar ? -kFar : (x > kFar ? kFar : x));
 }
 
-// The colour number each cycle is drawn in.
+// The colour number each cycle is drawn in: the four's of the design, 7 to 9 for the secondary cycles.
 inline int CycleColorNumber(int cycle)
 {
     switch (cycle) {
@@ -102,7 +102,7 @@ inline int CycleColorNumber(int cycle)
     case Cycles::Intuitive:
         return 3;
     default:
-        return 0;
+        return Cycles::IsSecondary(cycle) ? 7 + cycle - Cycles::Aesthetic : 0;
     }
 }
 

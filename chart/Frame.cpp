@@ -3,6 +3,7 @@
 #include "chart/ChartFont.h"
 #include "chart/Cycles.h"
 #include "chart/CycloraView.h"
+#include "chart/DrawingTools.h"
 
 #include "framework/Dc.h"
 #include "model/Calendar.h"
@@ -27,31 +28,65 @@ CFont* SelectChartFont(CDC* pDC, CFont& font, int height, int width, int weight)
 
 namespace {
 
-// Every colour a curve is drawn in: the six colour numbers, then the secondary cycles.
-constexpr std::array<COLORREF, 10> kPalette = {
-    RGB(0, 0, 0),     // any other number: member labels outside compare mode
-    RGB(255, 0, 0),   // composite; first compared member; the month marker
-    RGB(0, 0, 255),   // intellectual
-    RGB(0, 250, 0),   // intuitive
-    RGB(255, 0, 255), // emotional
-    RGB(0, 255, 255), // physical
-    RGB(255, 255, 0), // sixth compared member
-    RGB(255, 140, 0), // aesthetic, orange
-    RGB(140, 70, 0),  // awareness, brown
-    RGB(120, 0, 200), // spiritual, violet
+struct CCurveStyle {
+    COLORREF color;
+    int penStyle; // of a curve drawn in this colour
 };
-constexpr int kSecondaryColors = 7;
+
+// Every colour a curve is drawn in, by colour number: the six of the design, then the secondary cycles.
+constexpr std::array<CCurveStyle, 10> kPalette = {{
+    {RGB(0, 0, 0), PS_SOLID},     // any other number: member labels outside compare mode
+    {RGB(255, 0, 0), PS_SOLID},   // composite; first compared member; the month marker
+    {RGB(0, 0, 255), PS_SOLID},   // intellectual
+    {RGB(0, 250, 0), PS_SOLID},   // intuitive
+    {RGB(255, 0, 255), PS_SOLID}, // emotional
+    {RGB(0, 255, 255), PS_SOLID}, // physical
+    {RGB(255, 255, 0), PS_SOLID}, // sixth compared member
+    {RGB(255, 140, 0), PS_DASH},  // aesthetic, orange
+    {RGB(140, 70, 0), PS_DASH},   // awareness, brown
+    {RGB(120, 0, 200), PS_DASH},  // spiritual, violet
+}};
+
+// The same numbers in the Okabe-Ito colours, which stay apart for every kind of colour blindness (a navy and
+// a brown added, as far from the seven as they are from each other), and each curve with a pattern of its
+// own, so that not even colour is needed to tell them apart.
+constexpr std::array<CCurveStyle, 10> kColorBlindPalette = {{
+    {RGB(0, 0, 0), PS_SOLID},             // labels
+    {RGB(213, 94, 0), PS_SOLID},          // composite, vermillion
+    {RGB(0, 114, 178), PS_DASH},          // intellectual, blue
+    {RGB(0, 158, 115), PS_DASHDOT},       // intuitive, bluish green
+    {RGB(204, 121, 167), PS_DASHDOTDOT},  // emotional, reddish purple
+    {RGB(86, 180, 233), PS_LONGDASH},     // physical, sky blue
+    {RGB(240, 228, 66), PS_LONGDASHDOT},  // sixth compared member, yellow
+    {RGB(230, 159, 0), PS_WIDEDOT},       // aesthetic, orange
+    {RGB(120, 60, 0), PS_LONGDASHDOTDOT}, // awareness, brown
+    {RGB(0, 40, 100), PS_DASHDASHDOT},    // spiritual, navy
+}};
+int PaletteIndex(int colorNumber)
+{
+    return colorNumber >= 1 && colorNumber < int(kPalette.size()) ? colorNumber : 0;
+}
 
 } // namespace
 
 COLORREF CCycloraView::CurveColor(int colorNumber)
 {
-    return colorNumber >= 1 && colorNumber <= 6 ? kPalette[colorNumber] : kPalette[0];
+    return colorNumber >= 1 && colorNumber <= 6 ? kPalette[colorNumber].color : kPalette[0].color;
 }
 
 COLORREF CCycloraView::SecondaryCycleColor(int cycle)
 {
-    return Cycles::IsSecondary(cycle) ? kPalette[kSecondaryColors + cycle - Cycles::Aesthetic] : kPalette[0];
+    return kPalette[Cycles::IsSecondary(cycle) ? ChartDrawing::CycleColorNumber(cycle) : 0].color;
+}
+
+COLORREF CCycloraView::PaletteColor(int colorNumber) const
+{
+    return (m_bColorBlindPalette ? kColorBlindPalette : kPalette)[PaletteIndex(colorNumber)].color;
+}
+
+int CCycloraView::PalettePenStyle(int colorNumber) const
+{
+    return (m_bColorBlindPalette ? kColorBlindPalette : kPalette)[PaletteIndex(colorNumber)].penStyle;
 }
 
 void CCycloraView::DrawMarker(CDC* pDC, int left, int top, int colorNumber, int size)
@@ -60,7 +95,7 @@ void CCycloraView::DrawMarker(CDC* pDC, int left, int top, int colorNumber, int 
     if (m_nUnitY <= 0)
         size = -size;
     CBrush brush;
-    if (!brush.CreateSolidBrush(CurveColor(colorNumber)))
+    if (!brush.CreateSolidBrush(PaletteColor(colorNumber)))
         return;
     CBrush* oldBrush = pDC->SelectObject(&brush);
     pDC->Ellipse(left, top, left + size, top + size);

@@ -18,18 +18,23 @@ struct CLegendEntry {
     int x;
     const char* text;
     COLORREF color;
+    int colorNumber; // of the curve it names; 0 for none
 };
 
 // The legend keeps colours of its own, most a shade darker than the curves they name.
 constexpr std::array<CLegendEntry, 7> kLegend = {{
-    {170, QT_TRANSLATE_NOOP("CCycloraView", "Legend: "), RGB(0, 0, 0)},
-    {220, QT_TRANSLATE_NOOP("CCycloraView", "composite"), RGB(250, 0, 0)},
-    {285, QT_TRANSLATE_NOOP("CCycloraView", "emotional"), RGB(250, 0, 250)},
-    {350, QT_TRANSLATE_NOOP("CCycloraView", "intellectual"), RGB(0, 0, 250)},
-    {421, QT_TRANSLATE_NOOP("CCycloraView", "physical"), RGB(0, 250, 250)},
-    {479, QT_TRANSLATE_NOOP("CCycloraView", "intuitive"), RGB(0, 250, 0)},
-    {530, QT_TRANSLATE_NOOP("CCycloraView", "female"), RGB(255, 255, 0)},
+    {170, QT_TRANSLATE_NOOP("CCycloraView", "Legend: "), RGB(0, 0, 0), 0},
+    {220, QT_TRANSLATE_NOOP("CCycloraView", "composite"), RGB(250, 0, 0), 1},
+    {285, QT_TRANSLATE_NOOP("CCycloraView", "emotional"), RGB(250, 0, 250), 4},
+    {350, QT_TRANSLATE_NOOP("CCycloraView", "intellectual"), RGB(0, 0, 250), 2},
+    {421, QT_TRANSLATE_NOOP("CCycloraView", "physical"), RGB(0, 250, 250), 5},
+    {479, QT_TRANSLATE_NOOP("CCycloraView", "intuitive"), RGB(0, 250, 0), 3},
+    {530, QT_TRANSLATE_NOOP("CCycloraView", "female"), RGB(255, 255, 0), 0},
 }};
+// With the colour-blind palette each name is underlined with a stretch of its curve's pattern, this long.
+constexpr int kSampleLength = 50;
+// Below the name's baseline, in vertical units, clear of the second row.
+constexpr int kSampleUnits = 12;
 
 // Curves the user may add are named on a second row, only while they are shown, one after another in these
 // columns: the first row has no room left, and a curve that is not drawn should not be named.
@@ -38,9 +43,9 @@ struct CAppendedEntry {
     const char* text;
 };
 constexpr std::array<CAppendedEntry, 3> kAppendedLegend = {{
-    {Cycles::Aesthetic, "aesthetic"},
-    {Cycles::Awareness, "awareness"},
-    {Cycles::Spiritual, "spiritual"},
+    {Cycles::Aesthetic, QT_TRANSLATE_NOOP("CCycloraView", "aesthetic")},
+    {Cycles::Awareness, QT_TRANSLATE_NOOP("CCycloraView", "awareness")},
+    {Cycles::Spiritual, QT_TRANSLATE_NOOP("CCycloraView", "spiritual")},
 }};
 constexpr std::array<int, 6> kAppendedColumns = {220, 285, 360, 421, 479, 530};
 // The second row, in logical units below the first: in the single layout it ends where the day lines begin.
@@ -103,18 +108,36 @@ void CCycloraView::DrawLegend(CDC* pDC)
     ChartDrawing::CChartFontSelection selectFont(pDC, 15, 0, FW_BOLD);
     const int y = Trunc(m_nUnitY * 0.1);
     for (const CLegendEntry& entry : kLegend) {
-        pDC->SetTextColor(entry.color);
+        const bool sampled = m_bColorBlindPalette && entry.colorNumber;
+        pDC->SetTextColor(sampled ? PaletteColor(entry.colorNumber) : entry.color);
         pDC->TextOut(entry.x, y, QCoreApplication::translate("CCycloraView", entry.text));
+        if (sampled)
+            DrawLegendSample(pDC, entry.colorNumber, entry.x, y);
     }
     const int appendedY = y + (m_nUnitY > 0 ? kAppendedRowUnits : -kAppendedRowUnits);
     size_t column = 0;
     for (const CAppendedEntry& entry : kAppendedLegend) {
         if (!ShowsCycle(entry.cycle))
             continue;
-        pDC->SetTextColor(SecondaryCycleColor(entry.cycle));
-        pDC->TextOut(kAppendedColumns[column++], appendedY, QString::fromLatin1(entry.text));
+        const int colorNumber = ChartDrawing::CycleColorNumber(entry.cycle);
+        pDC->SetTextColor(PaletteColor(colorNumber));
+        pDC->TextOut(kAppendedColumns[column], appendedY, QCoreApplication::translate("CCycloraView", entry.text));
+        if (m_bColorBlindPalette)
+            DrawLegendSample(pDC, colorNumber, kAppendedColumns[column], appendedY);
+        ++column;
     }
     pDC->SetTextColor(RGB(0, 0, 0));
+}
+
+void CCycloraView::DrawLegendSample(CDC* pDC, int colorNumber, int x, int y)
+{
+    CPen pen;
+    if (!pen.CreatePen(PalettePenStyle(colorNumber), 2, PaletteColor(colorNumber)))
+        return;
+    CSelection<CPen> selectPen(pDC, &pen);
+    const int sampleY = y + (m_nUnitY > 0 ? kSampleUnits : -kSampleUnits);
+    pDC->MoveTo(x, sampleY);
+    pDC->LineTo(x + kSampleLength, sampleY);
 }
 
 void CCycloraView::DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y)
@@ -127,7 +150,7 @@ void CCycloraView::DrawMemberLabel(CDC* pDC, int colorNumber, int x, int y)
     }
     ChartDrawing::CChartFontSelection selectFont(pDC, 17, 0, FW_BOLD);
     ChartDrawing::CTextColorRestore restoreColor(pDC);
-    pDC->SetTextColor(CurveColor(colorNumber));
+    pDC->SetTextColor(PaletteColor(colorNumber));
     pDC->TextOut(x, y, MemberLabel(*m_pCurMember));
 }
 

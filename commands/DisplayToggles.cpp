@@ -1,6 +1,7 @@
 // The view's display toggles: the six curves, pen width, composite stretch and compare mode, with the
 // check marks their menu items and toolbar buttons show.
 #include "commands/ViewCommands.h"
+#include "commands/ViewPreferences.h"
 
 #include "chart/CycloraView.h"
 #include "model/CycloraDoc.h"
@@ -119,4 +120,16 @@ void CViewCommands::OnUpdateStretchComposite(CCmdUI* pCmdUI)
 void CViewCommands::OnUpdateCompareGraphs(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(m_pView->m_bCompare == 1 ? 1 : 0);
+}
+
+void CViewCommands::OnColorBlindPalette()
+{
+    m_pView->m_bColorBlindPalette = m_pView->m_bColorBlindPalette ? 0 : 1;
+    SaveViewPreference(*m_pView, &CCycloraView::m_bColorBlindPalette);
+    m_pView->Invalidate(true);
+}
+
+void CViewCommands::OnUpdateColorBlindPalette(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_pView->m_bColorBlindPalette ? 1 : 0);
 }

@@ -45,6 +45,9 @@ public:
     void OnUpdatePenWidth(CCmdUI* pCmdUI);
     void OnUpdateStretchComposite(CCmdUI* pCmdUI);
     void OnUpdateCompareGraphs(CCmdUI* pCmdUI);
+    // The user's own switches, kept in the settings.
+    void OnColorBlindPalette();
+    void OnUpdateColorBlindPalette(CCmdUI* pCmdUI);
 
     // The critical-day marks, a preference of the user's kept in the settings, never in the team file.
     void OnViewCriticalDays();

@@ -7,7 +7,9 @@
 #include <QString>
 #include <functional>
 
-enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2 };
+enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4 };
+// Patterns of our own for wide curves, beyond the classic five, so that up to nine curves can each have one.
+enum : int { PS_LONGDASH = 8, PS_LONGDASHDOT = 9, PS_LONGDASHDOTDOT = 10, PS_WIDEDOT = 11, PS_DASHDASHDOT = 12 };
 enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
 
 class CGdiObject {

@@ -350,6 +350,46 @@ void CQtDC::MapPoints(const CPoint* points, int count)
         m_mapped[size_t(i)] = Map(points[i]);
 }
 
+namespace {
+
+// Dash patterns in pen widths, as Qt measures them.
+void SetPenPattern(QPen& pen, int style)
+{
+    switch (style) {
+    case PS_DOT:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case PS_DASH:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case PS_DASHDOT:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    case PS_DASHDOTDOT:
+        pen.setStyle(Qt::DashDotDotLine);
+        break;
+    case PS_LONGDASH:
+        pen.setDashPattern({7, 3});
+        break;
+    case PS_LONGDASHDOT:
+        pen.setDashPattern({7, 3, 1, 3});
+        break;
+    case PS_LONGDASHDOTDOT:
+        pen.setDashPattern({7, 3, 1, 3, 1, 3});
+        break;
+    case PS_WIDEDOT:
+        pen.setDashPattern({1, 4});
+        break;
+    case PS_DASHDASHDOT:
+        pen.setDashPattern({3, 2, 3, 2, 1, 2});
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 void CQtDC::DoSelectPen(const CPen& pen)
 {
     const LOGPEN& log = pen.GetLogPen();
@@ -365,10 +405,7 @@ void CQtDC::DoSelectPen(const CPen& pen)
         m_pen.setCapStyle(Qt::RoundCap);
         m_pen.setJoinStyle(Qt::RoundJoin);
     }
-    if (log.style == PS_DOT)
-        m_pen.setStyle(Qt::DotLine);
-    else if (log.style == PS_DASH)
-        m_pen.setStyle(Qt::DashLine);
+    SetPenPattern(m_pen, log.style);
     // One-pixel lines lie on pixel centres; smoothing them would only blur them (and costs the dotted ones
     // a slow path).
     m_painter.setRenderHint(QPainter::Antialiasing, !m_bThinPen);

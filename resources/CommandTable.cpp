@@ -72,6 +72,11 @@ constexpr std::array kCommands{
                 QT_TRANSLATE_NOOP("Command", "Absolute View of Composite Graph "),
                 QT_TRANSLATE_NOOP("Command", "Composite Graph Size-to-fit On//Of")},
     CCommandDef{ID_HELP_HINTS, "ID_HELP_HINTS", nullptr, ""},
+    CCommandDef{
+        ID_VIEW_COLORBLIND, "ID_VIEW_COLORBLIND",
+        QT_TRANSLATE_NOOP("Command",
+                          "Draw the curves in colours that colour-blind eyes tell apart, each with its own pattern"),
+        QT_TRANSLATE_NOOP("Command", "Colour-Blind Palette")},
     CCommandDef{ID_APP_ABOUT, "ID_APP_ABOUT", "", QT_TRANSLATE_NOOP("Command", "About")},
     CCommandDef{ID_EDIT_COPY, "ID_EDIT_COPY",
                 QT_TRANSLATE_NOOP("Command", "Copy the selection and put it on the Clipboard"),

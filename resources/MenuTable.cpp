@@ -41,6 +41,7 @@ constexpr std::array kViewMenu{
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Secondary C&ycles"), ID_VIEW_SECONDARY, MF_STRING},
     kSeparator,
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Critical &Days"), ID_VIEW_CRITICAL_DAYS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Colour-&Blind Palette"), ID_VIEW_COLORBLIND, MF_STRING},
 };
 
 constexpr std::array kSettingMenu{

@@ -110,6 +110,18 @@
         <source>ovulation</source>
         <translation>Eisprung</translation>
     </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>ästhetisch</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituell</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -591,6 +603,14 @@
     <message>
         <source>Critical Days</source>
         <translation>Kritische Tage</translation>
+    </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart, each with its own pattern</source>
+        <translation>Die Kurven in Farben zeichnen, die auch farbenblinde Augen unterscheiden, jede mit eigenem Linienmuster</translation>
+    </message>
+    <message>
+        <source>Colour-Blind Palette</source>
+        <translation>Farbenblind-Palette</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1181,14 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source>Mark the critical days.</source>
         <translation>Die kritischen Tage markieren.</translation>
     </message>
+    <message>
+        <source>Curve colours: standard, or colorblind for a colour-blind-safe palette with a pattern for each curve.</source>
+        <translation>Kurvenfarben: standard oder colorblind für eine farbenblindtaugliche Palette mit eigenem Muster je Kurve.</translation>
+    </message>
+    <message>
+        <source>--palette takes standard or colorblind</source>
+        <translation>--palette erwartet standard oder colorblind</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1538,6 +1566,10 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>Critical &amp;Days</source>
         <translation>&amp;Kritische Tage</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Palette</source>
+        <translation>&amp;Farbenblind-Palette</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,18 @@
         <source>ovulation</source>
         <translation>ovulation</translation>
     </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>esthétique</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>conscience</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituel</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -591,6 +603,14 @@
     <message>
         <source>Critical Days</source>
         <translation>Jours critiques</translation>
+    </message>
+    <message>
+        <source>Draw the curves in colours that colour-blind eyes tell apart, each with its own pattern</source>
+        <translation>Tracer les courbes dans des couleurs que les daltoniens distinguent, chacune avec son propre motif</translation>
+    </message>
+    <message>
+        <source>Colour-Blind Palette</source>
+        <translation>Palette pour daltoniens</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1181,14 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source>Mark the critical days.</source>
         <translation>Marquer les jours critiques.</translation>
     </message>
+    <message>
+        <source>Curve colours: standard, or colorblind for a colour-blind-safe palette with a pattern for each curve.</source>
+        <translation>Couleurs des courbes : standard, ou colorblind pour une palette adaptée aux daltoniens avec un motif par courbe.</translation>
+    </message>
+    <message>
+        <source>--palette takes standard or colorblind</source>
+        <translation>--palette attend standard ou colorblind</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1538,6 +1566,10 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>Critical &amp;Days</source>
         <translation>&amp;Jours critiques</translation>
+    </message>
+    <message>
+        <source>Colour-&amp;Blind Palette</source>
+        <translation>Palette pour &amp;daltoniens</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,17 @@ TEST_F(ExportSvg, OptionsShowInThePicture)
     const QString thinCompare = Svg(options);
     EXPECT_EQ(Strokes(thinCompare, "#ff0000"), QStringList{"2"});
     EXPECT_EQ(Strokes(thinCompare, "#0000ff"), QStringList{"2"});
+
+    // The colour-blind palette: physical in sky blue, the composites in vermillion, each on two members' panels
+    // and under its name in the legend; none of the classic colours.
+    options = ExportOptions{};
+    options.input = Team({"Ann", "Bob", "Cy!"});
+    options.colorBlind = true;
+    const QString colorBlind = Svg(options);
+    EXPECT_EQ(Strokes(colorBlind, "#56b4e9").size(), 3);
+    EXPECT_EQ(Strokes(colorBlind, "#d55e00").size(), 3);
+    EXPECT_TRUE(Strokes(colorBlind, "#00ffff").isEmpty());
+    EXPECT_TRUE(Strokes(colorBlind, "#ff0000").isEmpty());
 }
 
 // Every marker circle is outlined in the context's default pen, black and one pixel, whatever colour the texts

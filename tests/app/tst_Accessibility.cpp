@@ -142,8 +142,12 @@ private slots:
         QVERIFY2(before.contains("17 Dec 2026 to 24 Jan 2027"), qPrintable(before));
         QVERIFY2(before.contains("Anna: physical "), qPrintable(before));
         QVERIFY2(before.contains("intuitive "), qPrintable(before));
+        QVERIFY2(!before.contains("critical days:"), qPrintable(before));
+        m_app->Frame().GetActiveView()->m_bShowCritical = 1;
+        const QString marked = chart->text(QAccessible::Description);
+        QVERIFY2(marked.contains("Anna's critical days: "), qPrintable(marked));
         m_app->Frame().OnCommand(ID_MONTH_FORWARD);
-        QVERIFY(chart->text(QAccessible::Description) != before);
+        QVERIFY(chart->text(QAccessible::Description) != marked);
     }
 
     void everyDialogControlHasAName_data()
