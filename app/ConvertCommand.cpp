@@ -53,6 +53,9 @@ int RunConvert(const QString& in, const QString& out)
     const CFileResult read = from == TeamFormat::TeamFile ? doc.OnOpenDocument(in) : OpenTeamJson(in, doc);
     if (!read)
         return Fail(ReadFailureText(in, read.message));
+    // On all cores at once: an old team may hold many plain passwords, and none may be written as it is.
+    if (!doc.HashPlainPasswords())
+        return Fail(QCoreApplication::translate("ConvertCommand", "There is not enough memory to hash the passwords."));
 
     CFileResult written;
     switch (to) {

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -204,6 +205,7 @@ void CCycloraApp::BuildRoute()
             m_recentFiles.Add(m_pDocument->GetPathName());
             m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
         });
+    m_pDocumentCommands->m_beforeSave = [this] { return HashPlainPasswords(); };
     // The view's commands first, then the document's (its own, then the framework's Save and Save As), the
     // frame's and the application's.
     m_pCalendarExport = std::make_unique<CCalendarExportCommand>(*m_pDocument, m_pMainFrame.get());
@@ -391,6 +393,25 @@ CDocument* CCycloraApp::OpenDocumentFile(const QString& path)
 bool CCycloraApp::SaveModified()
 {
     return !m_pDocumentCommands || m_pDocumentCommands->SaveModified();
+}
+
+bool CCycloraApp::HashPlainPasswords()
+{
+    const qsizetype count = m_pDocument->CountPlainPasswords();
+    if (count == 0)
+        return true;
+    QProgressDialog progress(LoadString(IDS_HASHING_PASSWORDS).arg(m_pDocument->GetTitle()), LoadString(IDS_CANCEL), 0,
+                             int(count), m_pMainFrame.get());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    const bool hashed = m_pDocument->HashPlainPasswords([&progress](qsizetype done, qsizetype) {
+        progress.setValue(int(done));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    if (!hashed && !progress.wasCanceled())
+        ShowError(QCoreApplication::translate("CDocument", "Failed to save document."));
+    return hashed;
 }
 
 QString CCycloraApp::DoPromptFileName(bool open, const QString& proposed)

@@ -65,6 +65,9 @@ public:
     // Asks "Save changes to ...?" for a modified team and saves on Yes; false when the user cancels or the
     // save fails (see CDocumentCommands).
     bool SaveModified();
+    // Hashes the passwords an old file held in plain on all cores, with a progress dialog that can be
+    // cancelled; false when cancelled (then nothing is saved) or memory ran out (the user is told).
+    bool HashPlainPasswords();
 
     // Asks for a file name: to open (open true) or to save under (proposing proposed); empty when cancelled.
     // Tests replace it, as they cannot answer the file dialogs.

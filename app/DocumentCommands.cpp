@@ -61,8 +61,7 @@ bool CDocumentCommands::DoFileSave()
 {
     const QString path = m_pDoc->GetPathName();
     // A file that may not be written is saved under a new name instead.
-    const QFileInfo info(path);
-    if (path.isEmpty() || (info.exists() && !info.isWritable()))
+    if (path.isEmpty() || !AfxMayReplace(path))
         return DoSave(QString());
     return DoSave(path);
 }
@@ -75,6 +74,8 @@ bool CDocumentCommands::DoSave(const QString& path)
         if (newName.isEmpty())
             return false;
     }
+    if (m_beforeSave && !m_beforeSave())
+        return false;
     // The save replaces the file only once the new one is complete, so a failure leaves any earlier file of
     // that name as it was; there is nothing to clean up.
     const CFileResult result = m_pDoc->OnSaveDocument(newName);

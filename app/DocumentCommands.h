@@ -33,6 +33,9 @@ public:
     // The name Save As proposes for the document.
     QString ProposedSaveName() const;
 
+    // Runs before every save; false stops the save, and nothing is written.
+    std::function<bool()> m_beforeSave;
+
 private:
     CDocument* m_pDoc;
     PromptSaveName m_promptSaveName;

@@ -1,9 +1,11 @@
 // cyclora --export OUT FILE.zyk: the chart of a team drawn as printing draws it, into a PNG, PDF or SVG file.
 #include "app/Headless.h"
 
+#include "app/PngWriter.h"
 #include "chart/CycloraView.h"
 #include "framework/Clock.h"
 #include "framework/QtDc.h"
+#include "framework/SafeFile.h"
 #include "framework/View.h"
 #include "model/CycloraDoc.h"
 
@@ -13,12 +15,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -84,53 +88,81 @@ private:
     bool m_bSet;
 };
 
-// Draws the view's one page between its printing hooks, as a print job does, on a page as large as the chart.
-void DrawPrintedPage(CCycloraView& view, QPainter& painter, double dpiX, double dpiY)
+// Draws the view's page between its printing hooks, as a print job does, through mapping. With a part (device
+// pixels) only that part is drawn: the panels that cannot reach it are skipped.
+void DrawPrintedPage(CCycloraView& view, QPainter& painter, const CQtMapping& mapping,
+                     std::optional<QRect> part = std::nullopt)
 {
     CPrintInfo info;
     info.m_bDirect = true;
     view.OnPreparePrinting(&info);
-    CQtDC dc(painter, CQtMapping::LoEnglish(dpiX, dpiY));
+    CQtDC dc(painter, mapping, part);
     info.m_rectDraw = {0, 0, view.m_sizePage.cx, -view.m_sizePage.cy};
     view.OnBeginPrinting(&dc, &info);
     view.OnDraw(&dc);
     view.OnEndPrinting(&dc, &info);
 }
 
-bool WritePng(CCycloraView& view, QSaveFile& file, int dpi)
+// Rows of a PNG drawn at a time: a band of at most 32 MB, however long the chart.
+int BandRows(const CCycloraView& view, int dpi)
 {
+    constexpr qint64 kBandBytes = 32 << 20;
     const QSize pixels = CQtMapping::LoEnglishPageSize(view.m_sizePage, dpi, dpi);
-    QImage image(pixels, QImage::Format_RGB32);
-    if (image.isNull())
-        return false;
-    image.fill(Qt::white);
-    const int dotsPerMeter = qRound(dpi / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    {
-        QPainter painter(&image);
-        DrawPrintedPage(view, painter, dpi, dpi);
-    }
-    return image.save(&file, "PNG");
+    return int(std::max<qint64>(1, kBandBytes / (qint64(std::max(1, pixels.width())) * 4)));
 }
 
-bool WritePdf(CCycloraView& view, QSaveFile& file)
+// The height of one stacked panel, in logical units; 0 when the chart is a single grid.
+int PanelHeight(const CCycloraView& view)
 {
+    return !view.m_bCompare && view.m_nShownMembers >= 2 ? view.m_sizePage.cy / view.m_nShownMembers : 0;
+}
+
+// The pages of a PDF, as [top, bottom) in logical units: as many whole panels as fit the viewers' page limit
+// each, so that no panel is cut in two.
+std::vector<std::pair<int, int>> PdfPages(const CCycloraView& view)
+{
+    const int height = view.m_sizePage.cy;
+    const int panel = PanelHeight(view);
+    const int step = panel > 0 ? std::max(1, kMaxExportPageUnits / panel) * panel : height;
+    std::vector<std::pair<int, int>> pages;
+    for (int top = 0; top < height; top += step)
+        pages.emplace_back(top, std::min(height, top + step));
+    if (pages.empty())
+        pages.emplace_back(0, height);
+    return pages;
+}
+
+bool WritePdf(CCycloraView& view, QIODevice& file)
+{
+    constexpr int kDpi = 1200;
     const CSize page = view.m_sizePage;
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Cyclora"));
-    writer.setResolution(1200);
-    const QPageSize size(QSizeF(page.cx / 100.0, page.cy / 100.0), QPageSize::Inch, QString(), QPageSize::ExactMatch);
-    if (!writer.setPageSize(size) || !writer.setPageMargins(QMarginsF(0, 0, 0, 0)))
+    writer.setResolution(kDpi);
+    const auto pageSize = [&](int units) {
+        return QPageSize(QSizeF(page.cx / 100.0, units / 100.0), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    };
+    const std::vector<std::pair<int, int>> pages = PdfPages(view);
+    if (!writer.setPageSize(pageSize(pages.front().second - pages.front().first)) ||
+        !writer.setPageMargins(QMarginsF(0, 0, 0, 0)))
         return false;
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    DrawPrintedPage(view, painter, writer.logicalDpiX(), writer.logicalDpiY());
+    const double dpiX = writer.logicalDpiX();
+    const double dpiY = writer.logicalDpiY();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const auto [top, bottom] = pages[i];
+        if (i > 0 && (!writer.setPageSize(pageSize(bottom - top)) || !writer.newPage()))
+            return false;
+        const int topPixels = qRound(top * dpiY / 100);
+        const QRect part(0, 0, qCeil(page.cx * dpiX / 100), qCeil((bottom - top) * dpiY / 100));
+        DrawPrintedPage(view, painter, CQtMapping::LoEnglish(dpiX, dpiY, QPoint(0, topPixels)), part);
+    }
     return painter.end();
 }
 
-bool WriteSvg(CCycloraView& view, QSaveFile& file)
+bool WriteSvg(CCycloraView& view, QIODevice& file)
 {
     // At 100 pixels per inch one logical unit is one SVG unit.
     constexpr int kDpi = 100;
@@ -144,11 +176,58 @@ bool WriteSvg(CCycloraView& view, QSaveFile& file)
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    DrawPrintedPage(view, painter, kDpi, kDpi);
+    DrawPrintedPage(view, painter, CQtMapping::LoEnglish(kDpi, kDpi));
     return painter.end();
 }
 
+// Why the chart is too large for the format, or empty when it is not.
+QString TooLargeFor(PictureFormat format, const CCycloraView& view, int dpi)
+{
+    const CSize page = view.m_sizePage;
+    const QString inches = QString::number(page.cy / 100.0, 'f', 2);
+    if (format == PictureFormat::Svg && page.cy > kMaxExportPageUnits)
+        return QCoreApplication::translate("ExportCommand",
+                                           "the chart is %1 inches high, and an SVG may be at most %2 (%3 stacked "
+                                           "members); export a PDF instead")
+            .arg(inches)
+            .arg(kMaxExportPageUnits / 100)
+            .arg(kMaxExportPageUnits / 185);
+    if (format == PictureFormat::Png) {
+        const QSize pixels = CQtMapping::LoEnglishPageSize(page, dpi, dpi);
+        if (pixels.height() > kMaxPngRows || qint64(pixels.width()) * pixels.height() > kMaxPngPixels)
+            return QCoreApplication::translate("ExportCommand",
+                                               "the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows "
+                                               "and %4 pixels; lower --dpi or export a PDF instead")
+                .arg(pixels.width())
+                .arg(pixels.height())
+                .arg(kMaxPngRows)
+                .arg(kMaxPngPixels);
+    }
+    return {};
+}
+
 } // namespace
+
+bool WriteChartPng(CCycloraView& view, QIODevice& file, int dpi, int bandRows)
+{
+    const QSize pixels = CQtMapping::LoEnglishPageSize(view.m_sizePage, dpi, dpi);
+    CPngWriter png(file, pixels, qRound(dpi / 0.0254));
+    QImage band(pixels.width(), std::clamp(bandRows, 1, std::max(1, pixels.height())), QImage::Format_RGB32);
+    if (band.isNull())
+        return false;
+    for (int top = 0; top < pixels.height(); top += band.height()) {
+        const int rows = std::min(band.height(), pixels.height() - top);
+        band.fill(Qt::white);
+        {
+            QPainter painter(&band);
+            DrawPrintedPage(view, painter, CQtMapping::LoEnglish(dpi, dpi, QPoint(0, top)),
+                            QRect(0, 0, pixels.width(), rows));
+        }
+        if (!png.WriteRows(band, rows))
+            return false;
+    }
+    return png.Finish();
+}
 
 int RunExport(const ExportOptions& options)
 {
@@ -187,14 +266,17 @@ int RunExport(const ExportOptions& options)
         view.m_bShowSpiritual = (*curves)[8];
     }
 
-    // Written beside OUT and renamed over it only when complete, so a failure leaves nothing behind.
-    QSaveFile file(options.output);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(QStringLiteral("%1: %2").arg(options.output, file.errorString()));
+    if (const QString reason = TooLargeFor(format, view, options.dpi); !reason.isEmpty())
+        return Fail(QStringLiteral("%1: %2").arg(options.output, reason));
+
+    // Written beside OUT and renamed over it only when every byte is on the disk, so a failure leaves nothing.
+    CSafeFile file(options.output);
+    if (!file.Open())
+        return Fail(QStringLiteral("%1: %2").arg(options.output, file.ErrorText()));
     bool drawn = false;
     switch (format) {
     case PictureFormat::Png:
-        drawn = WritePng(view, file, options.dpi);
+        drawn = WriteChartPng(view, file, options.dpi, BandRows(view, options.dpi));
         break;
     case PictureFormat::Pdf:
         drawn = WritePdf(view, file);
@@ -205,10 +287,10 @@ int RunExport(const ExportOptions& options)
     case PictureFormat::Unknown:
         break;
     }
-    if (!drawn || !file.commit()) {
-        file.cancelWriting();
+    if (!drawn)
+        file.Cancel();
+    if (!file.Commit())
         return Fail(QCoreApplication::translate("ExportCommand", "%1: the picture could not be written (%2)")
-                        .arg(options.output, file.errorString()));
-    }
+                        .arg(options.output, file.ErrorText()));
     return 0;
 }

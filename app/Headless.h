@@ -34,6 +34,19 @@ struct ExportOptions {
     std::optional<QStringList>
         curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };
+// Bounds of what --export writes: a PDF page and an SVG at most 200 inches high (14 400 points, where PDF
+// viewers stop; a longer chart's PDF takes as many pages as it needs), a PNG at most a million rows (where
+// PNG readers stop) and 2^30 pixels.
+inline constexpr int kMaxExportPageUnits = 20000;
+inline constexpr int kMaxPngRows = 1000000;
+inline constexpr qint64 kMaxPngPixels = qint64(1) << 30;
+
+class CCycloraView;
+class QIODevice;
+// The PNG of view's printed page at dpi, drawn and written bandRows pixel rows at a time, so that memory stays
+// flat however long the chart is.
+bool WriteChartPng(CCycloraView& view, QIODevice& file, int dpi, int bandRows);
+
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);
 

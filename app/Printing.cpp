@@ -5,12 +5,14 @@
 
 #include "framework/MessageService.h"
 #include "framework/QtDc.h"
+#include "framework/SafeFile.h"
 #include "framework/View.h"
 #include "resources/StringTable.h"
 
 #include <QDir>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -72,6 +74,8 @@ bool CPrintManager::PrintView(CView& view, QWidget* parent, const QString& docum
         return false;
     }
     m_printer.setDocName(documentTitle);
+    if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
+        return PrintToPdfFile(view, info, documentTitle);
     QPainter painter;
     if (!painter.begin(&m_printer)) {
         view.OnPrintingAbandoned();
@@ -114,11 +118,54 @@ bool CPrintManager::PreviewView(CView& view, QWidget* parent)
     return printChosen;
 }
 
+bool CPrintManager::PrintToPdfFile(CView& view, CPrintInfo& info, const QString& documentTitle)
+{
+    const QString path = m_printer.outputFileName();
+    CSafeFile file(path);
+    bool printed = file.Open();
+    if (printed) {
+        QPdfWriter writer(&file);
+        writer.setTitle(documentTitle);
+        writer.setCreator(m_printer.creator());
+        writer.setResolution(m_printer.resolution());
+        writer.setPageLayout(m_printer.pageLayout());
+        QPainter painter;
+        printed = painter.begin(&writer);
+        if (printed) {
+            {
+                CQtDC dc(painter, CQtMapping::LoEnglish(writer.logicalDpiX(), writer.logicalDpiY()));
+                view.OnBeginPrinting(&dc, &info);
+                DrawPage(view, dc, writer.pageLayout().paintRectPixels(writer.resolution()), writer.logicalDpiX(),
+                         writer.logicalDpiY(), info);
+                view.OnEndPrinting(&dc, &info);
+            }
+            printed = painter.end();
+        } else {
+            view.OnPrintingAbandoned();
+        }
+    } else {
+        view.OnPrintingAbandoned();
+    }
+    if (!printed)
+        file.Cancel();
+    if (file.Commit())
+        return true;
+    AfxMessageBox(LoadString(IDP_FAILED_TO_PRINT).arg(documentTitle) +
+                      QStringLiteral("\n\n%1: %2").arg(path, file.ErrorText()),
+                  MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+void CPrintManager::DrawPage(CView& view, CDC& dc, const QRect& page, int dpiX, int dpiY, CPrintInfo& info)
+{
+    info.m_rectDraw = {0, 0, page.width() * 100 / dpiX, -page.height() * 100 / dpiY};
+    view.OnDraw(&dc);
+}
+
 void CPrintManager::DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPrintInfo& info)
 {
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    info.m_rectDraw = {0, 0, page.width() * 100 / printer.logicalDpiX(), -page.height() * 100 / printer.logicalDpiY()};
-    view.OnDraw(&dc);
+    DrawPage(view, dc, printer.pageLayout().paintRectPixels(printer.resolution()), printer.logicalDpiX(),
+             printer.logicalDpiY(), info);
 }
 
 bool CPrintManager::RunPreviewWindow(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)

@@ -43,7 +43,12 @@ public:
     std::function<void(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)> m_runPreview;
 
 private:
+    // Draws the page that fills pageRect (device pixels at dpiX by dpiY logical dots per inch).
+    static void DrawPage(CView& view, CDC& dc, const QRect& pageRect, int dpiX, int dpiY, CPrintInfo& info);
     static void DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPrintInfo& info);
+    // A job whose output is a PDF file: written as the export writes its files, so that a full disk fails the
+    // job, names the reason and leaves no half-written file.
+    bool PrintToPdfFile(CView& view, CPrintInfo& info, const QString& documentTitle);
     bool RunPreviewWindow(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint);
 
     QPrinter m_printer;

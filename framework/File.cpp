@@ -1,11 +1,12 @@
 // Reading a file whole and replacing one through a synced temporary, with the framework's error texts.
 #include "framework/File.h"
 
+#include "framework/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <new>
 
@@ -50,32 +51,6 @@ CFileResult CreateFailure(const QString& path)
     if (folder.isDir() && (!folder.isWritable() || (info.exists() && !info.isWritable())))
         return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
     return CFileResult::Failure(QCoreApplication::translate("CDocument", "Invalid filename."));
-}
-
-// Some file systems report a failed write only when the data reach the disk.
-bool SyncFile(QSaveFile& file)
-{
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    (void)file;
-    return true;
-#endif
-}
-
-// The rename is only lasting once the folder's entry is on disk too; a folder that cannot be synced is no
-// reason to call the save failed.
-void SyncFolder(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    (void)path;
-#endif
 }
 
 } // namespace
@@ -123,22 +98,24 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
     return CFileResult::Success();
 }
 
-CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes)
+bool AfxMayReplace(const QString& path)
 {
     const QFileInfo info(path);
+    if (!info.exists())
+        return true;
+    constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & kAnyWrite);
+}
+
+CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes)
+{
     // A file the user made read-only stays as it is, although renaming over it would work.
-    if (info.exists() && !info.isWritable())
+    if (!AfxMayReplace(path))
         return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    CSafeFile file(path);
+    if (!file.Open())
         return CreateFailure(path);
-    if (file.write(bytes) != bytes.size() || !file.flush() || !SyncFile(file)) {
-        file.cancelWriting();
-        file.commit(); // after cancelWriting only removes the temporary
+    if (file.write(bytes) != bytes.size() || !file.Commit())
         return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
-    }
-    if (!file.commit())
-        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
-    SyncFolder(path);
     return CFileResult::Success();
 }

@@ -24,8 +24,12 @@ inline constexpr qint64 kMaxReadBytes = qint64(256) << 20;
 // memory for its bytes cannot be had.
 CFileResult AfxReadFile(const QString& path, QByteArray& bytes);
 
+// Whether a save may replace path: a new file, or one with a write permission bit that the process may use.
+// A file without any write bit was made read-only on purpose and is refused even to root, who could write it.
+bool AfxMayReplace(const QString& path);
+
 // Replaces path by bytes without ever leaving a half-written file: the bytes go to a temporary file in the
-// same folder, which is synced and then renamed over path. On failure path is untouched, the temporary is
-// gone, and the result says "Access to %1 was denied.", "The folder %1 does not exist.", "Invalid filename."
-// (cannot be created otherwise) or "Failed to save document." (writing failed).
+// same folder, which is synced and then renamed over path (see CSafeFile). On failure path is untouched, the temporary
+// is gone, and the result says "Access to %1 was denied.", "The folder %1 does not exist.", "Invalid filename." (cannot
+// be created otherwise) or "Failed to save document." (writing failed).
 CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes);

@@ -454,7 +454,39 @@ void CQtDC::UseLinePen()
 void CQtDC::DoLine(CPoint from, CPoint to)
 {
     UseLinePen();
-    m_painter.drawLine(Map(from), Map(to));
+    QPointF a = Map(from);
+    const QPointF b = Map(to);
+    if (m_pen.style() == Qt::DotLine && m_bRaster && !KeepDotPhase(a, b))
+        return;
+    m_painter.drawLine(a, b);
+}
+
+// The raster painter starts a dotted line's pattern afresh where the line enters the image, so a picture
+// drawn in bands would show its dots out of step at the seams. A steep line that begins above or below the
+// image therefore begins instead a whole number of patterns further on, inside it, where the pattern stands
+// as it would have. False when nothing of the line is left to draw.
+bool CQtDC::KeepDotPhase(QPointF& from, QPointF to) const
+{
+    constexpr double kPattern = 3; // a one-pixel dot and a two-pixel gap
+    const double dy = to.y() - from.y();
+    if (std::abs(dy) < std::abs(to.x() - from.x()) || dy == 0)
+        return true;
+    const QPaintDevice* device = m_painter.device();
+    if (!device)
+        return true;
+    const double top = 0;
+    const double bottom = device->height();
+    double skip = 0;
+    if (dy > 0 && from.y() < top)
+        skip = std::ceil((top - from.y()) / kPattern) * kPattern;
+    else if (dy < 0 && from.y() > bottom)
+        skip = std::ceil((from.y() - bottom) / kPattern) * kPattern;
+    if (skip == 0)
+        return true;
+    if (skip >= std::abs(dy))
+        return false;
+    from += (to - from) * (skip / std::abs(dy));
+    return true;
 }
 
 void CQtDC::DoPolyline(const CPoint* points, int count)

@@ -89,6 +89,7 @@ private:
     FontEntry& EntryFor(const LOGFONT& log) const;
     QPointF Map(CPoint p) const;
     void TextOutScaled(QPointF topLeft, const QString& text);
+    bool KeepDotPhase(QPointF& from, QPointF to) const;
     void UseTextPen();
     void UseLinePen();
     void MapPoints(const CPoint* points, int count);

@@ -152,6 +152,9 @@ inline std::string CheckTeamJsonInput(const QByteArray& json)
             return "a failed JSON read changed the open team: " + difference;
         return {};
     }
+    // Writers hash an old file's plain passwords first, as saving does.
+    if (!team.HashPlainPasswords())
+        return {};
     const QByteArray written = TeamToJson(team);
     CCycloraDoc again;
     if (!TeamFromJson(written, again, error))

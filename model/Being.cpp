@@ -4,31 +4,16 @@
 #include "framework/Archive.h"
 #include "model/Password.h"
 
-#include <new>
-
 IMPLEMENT_SERIAL(CBeing, CObject, 2)
 
 CBeing::CBeing() = default;
 
-namespace {
-
-// A team file may carry a plain password; the record keeps only its hash from the moment it is read. A value
-// that claims to be a hash and is not one has been damaged, and so has the file.
-void HashPlainPassword(QString& password)
+CBeing::~CBeing()
 {
-    const PasswordForm form = PasswordFormOf(password);
-    if (form == PasswordForm::Damaged)
-        throw CArchiveException(CArchiveException::generic);
-    if (form != PasswordForm::Plain)
-        return;
-    QString hash = HashPassword(password);
-    WipeString(password);
-    if (hash.isEmpty())
-        throw std::bad_alloc();
-    password = std::move(hash);
+    // A plain password from an old file lives here until the team is saved; it leaves no copy behind.
+    if (IsPlainPassword(m_strPassword))
+        WipeString(m_strPassword);
 }
-
-} // namespace
 
 void CBeing::Serialize(CArchive& ar)
 {
@@ -48,6 +33,10 @@ void CBeing::Serialize(CArchive& ar)
         ar >> m_nCycleStartYear >> m_nCycleStartDay >> m_nCycleStartMonth;
         ar >> m_strName >> m_strPassword;
         ar >> m_bDisplayFemale >> m_bDisplay >> m_nPeriodLength >> m_nOvulationDay;
-        HashPlainPassword(m_strPassword);
+        // A plain password from an old file is hashed when the team is saved, not here: the chart needs no
+        // hash, and a file of many would take long to open. A value that claims to be a hash and is not one
+        // has been damaged, and so has the file.
+        if (PasswordFormOf(m_strPassword) == PasswordForm::Damaged)
+            throw CArchiveException(CArchiveException::generic);
     }
 }

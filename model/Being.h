@@ -12,7 +12,7 @@ class CBeing : public CObject {
 
 public:
     CBeing(); // every field takes its default
-    ~CBeing() override = default;
+    ~CBeing() override;
     void Serialize(CArchive& ar) override;
 
     // Fields in declaration order. The cycles are not kept in one order (see the periods).
@@ -33,7 +33,7 @@ public:
     std::int32_t m_nCycleStartDay = 1;
     std::int32_t m_nCycleStartMonth = 1;
     std::int32_t m_nPeriodLength = 0;
-    QString m_strPassword; // empty, or the salted hash's text form; never the password
+    QString m_strPassword; // empty or the salted hash's text form; plain from an old file only until saved
     BOOL m_bDisplayFemale = 1;
     BOOL m_bDisplay = 1;
     std::int32_t m_nOvulationDay = 14;

@@ -2,6 +2,10 @@
 #include "model/CycloraDoc.h"
 
 #include "framework/Archive.h"
+#include "model/Password.h"
+
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -54,9 +58,30 @@ bool CCycloraDoc::OnNewDocument()
     return CDocument::OnNewDocument();
 }
 
+qsizetype CCycloraDoc::CountPlainPasswords() const
+{
+    qsizetype count = 0;
+    for (const CBeing* member : m_memberList)
+        count += IsPlainPassword(member->m_strPassword) ? 1 : 0;
+    return count;
+}
+
+bool CCycloraDoc::HashPlainPasswords(const std::function<bool(qsizetype done, qsizetype total)>& keepGoing)
+{
+    std::vector<QString*> plain;
+    for (CBeing* member : m_memberList) {
+        if (IsPlainPassword(member->m_strPassword))
+            plain.push_back(&member->m_strPassword);
+    }
+    return ::HashPlainPasswords(plain, keepGoing);
+}
+
 void CCycloraDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
+        // The file never holds a password itself.
+        if (!HashPlainPasswords())
+            throw std::bad_alloc();
         ar << m_bShowPhysical << m_bShowIntellectual << m_bShowIntuitive << m_bShowEmotional << m_bShowFemale
            << m_bShowComposite;
         ar.WriteCount(static_cast<DWORD>(m_memberList.GetCount()));

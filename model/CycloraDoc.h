@@ -5,6 +5,8 @@
 #include "framework/PtrList.h"
 #include "model/Being.h"
 
+#include <functional>
+
 using CMemberList = CTypedPtrList<CBeing>;
 
 class CCycloraDoc : public CDocument {
@@ -22,6 +24,12 @@ public:
     // Same order; stores them and marks the document modified.
     void SetGraphSettings(BOOL physical, BOOL intellectual, BOOL intuitive, BOOL emotional, BOOL female,
                           BOOL composite);
+
+    // Members whose password is still plain, as an old file may hold them: they are hashed when the team is
+    // saved (Serialize does it on all cores), or before, with progress, by HashPlainPasswords. False when
+    // keepGoing stopped it or memory ran out; then every password is as it was.
+    qsizetype CountPlainPasswords() const;
+    bool HashPlainPasswords(const std::function<bool(qsizetype done, qsizetype total)>& keepGoing = {});
 
     CMemberList m_memberList; // owned; display and file order
     BOOL m_bShowPhysical = 1;

@@ -3,9 +3,14 @@
 #include "model/Password.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <sodium.h>
+#include <thread>
 
 namespace {
 
@@ -34,25 +39,152 @@ void Wipe(QByteArray& bytes)
         sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
-// The text form libsodium writes: version 19, the three costs in decimal, then salt and hash in unpadded base64.
-const QRegularExpression& HashPattern()
+struct CHashCosts {
+    unsigned long long memoryKiB = 0;
+    unsigned long long passes = 0;
+    unsigned long long lanes = 0;
+};
+
+// Reads "name=digits" at the front of text, then skips the separator that follows.
+bool ReadCost(QStringView& text, QLatin1String name, QChar separator, unsigned long long& value)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\$argon2id\\$v=19\\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,3})\\$[A-Za-z0-9+/"
-                       "]{11,64}\\$[A-Za-z0-9+/]{6,64}\\z"));
-    return pattern;
+    if (!text.startsWith(name))
+        return false;
+    text = text.mid(name.size());
+    qsizetype digits = 0;
+    while (digits < text.size() && digits < 10 && text[digits].isDigit() && text[digits].unicode() < 128)
+        ++digits;
+    if (digits == 0 || digits == text.size() || text[digits] != separator)
+        return false;
+    value = text.left(digits).toULongLong();
+    text = text.mid(digits + 1);
+    return true;
 }
 
-bool CostWithinBounds(const QRegularExpressionMatch& match)
+bool IsBase64Run(QStringView text, qsizetype least)
 {
-    const unsigned long long memory = match.captured(1).toULongLong();
-    const unsigned long long passes = match.captured(2).toULongLong();
-    const unsigned long long lanes = match.captured(3).toULongLong();
-    return memory * 1024 >= crypto_pwhash_MEMLIMIT_MIN && memory <= kMaxCheckedMemoryKiB &&
-           passes >= crypto_pwhash_OPSLIMIT_MIN && passes <= kMaxCheckedPasses && lanes == 1;
+    return text.size() >= least && std::all_of(text.begin(), text.end(), [](QChar c) {
+               const char16_t u = c.unicode();
+               return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' ||
+                      u == '/';
+           });
 }
+
+// The text form libsodium writes, "$argon2id$v=19$m=..,t=..,p=..$salt$hash", the salt of at least 8 bytes
+// and salt and hash in unpadded base64; nullopt for anything else.
+std::optional<CHashCosts> ParseHash(const QString& value)
+{
+    if (!value.startsWith(kHashPrefix) || value.size() >= qsizetype(crypto_pwhash_STRBYTES))
+        return std::nullopt;
+    QStringView rest = QStringView(value).mid(kHashPrefix.size());
+    CHashCosts costs;
+    unsigned long long version = 0;
+    if (!ReadCost(rest, QLatin1String("v="), u'$', version) || version != 19 ||
+        !ReadCost(rest, QLatin1String("m="), u',', costs.memoryKiB) ||
+        !ReadCost(rest, QLatin1String("t="), u',', costs.passes) ||
+        !ReadCost(rest, QLatin1String("p="), u'$', costs.lanes))
+        return std::nullopt;
+    const qsizetype dollar = rest.indexOf(u'$');
+    if (dollar < 0 || !IsBase64Run(rest.left(dollar), 11) || !IsBase64Run(rest.mid(dollar + 1), 6))
+        return std::nullopt;
+    return costs;
+}
+
+bool CostWithinBounds(const CHashCosts& costs)
+{
+    return costs.memoryKiB * 1024 >= crypto_pwhash_MEMLIMIT_MIN && costs.memoryKiB <= kMaxCheckedMemoryKiB &&
+           costs.passes >= crypto_pwhash_OPSLIMIT_MIN && costs.passes <= kMaxCheckedPasses && costs.lanes == 1;
+}
+
+// Compared in constant time, so that the time taken tells nothing of where the texts first differ.
+bool MatchesPlain(const QString& typed, const QString& stored)
+{
+    QByteArray a = typed.toUtf8();
+    QByteArray b = stored.toUtf8();
+    const bool same = a.size() == b.size() && sodium_memcmp(a.constData(), b.constData(), std::size_t(a.size())) == 0;
+    Wipe(a);
+    Wipe(b);
+    return same;
+}
+
+// Hashes values[i] for every i it takes from next, until all are taken or stop is set.
+class CHashWork {
+public:
+    explicit CHashWork(const std::vector<QString*>& values) : m_values(values), m_hashes(values.size()) {}
+
+    void Run()
+    {
+        for (std::size_t i; !m_bStop && (i = m_nNext++) < m_values.size();) {
+            QString hash = HashPassword(*m_values[i]);
+            const std::lock_guard lock(m_mutex);
+            if (hash.isEmpty())
+                m_bFailed = m_bStop = true;
+            m_hashes[i] = std::move(hash);
+            ++m_nDone;
+            m_changed.notify_all();
+        }
+    }
+
+    // Waits until all are hashed or a moment has passed; true once there is nothing more to wait for.
+    bool WaitAWhile()
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(50), [this] { return Finished(); });
+    }
+    bool Finished() const { return m_bFailed || m_nDone == m_values.size(); }
+    qsizetype Done()
+    {
+        const std::lock_guard lock(m_mutex);
+        return qsizetype(m_nDone);
+    }
+    void Stop() { m_bStop = true; }
+    bool Failed() const { return m_bFailed; }
+    std::vector<QString>& Hashes() { return m_hashes; }
+
+private:
+    const std::vector<QString*>& m_values;
+    std::vector<QString> m_hashes;
+    std::atomic<std::size_t> m_nNext{0};
+    std::atomic<bool> m_bStop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_nDone = 0;
+    bool m_bFailed = false;
+};
 
 } // namespace
+
+bool HashPlainPasswords(const std::vector<QString*>& values,
+                        const std::function<bool(qsizetype done, qsizetype total)>& keepGoing)
+{
+    if (values.empty())
+        return true;
+    constexpr unsigned kMaxThreads = 8;
+    const auto threads = std::min<std::size_t>(
+        {std::max(1u, std::min(std::thread::hardware_concurrency(), kMaxThreads)), values.size()});
+    CHashWork work(values);
+    std::vector<std::thread> pool;
+    for (std::size_t i = 0; i < threads; ++i)
+        pool.emplace_back([&work] { work.Run(); });
+    bool stopped = false;
+    for (bool finished = false; !finished;) {
+        if (keepGoing && !keepGoing(work.Done(), qsizetype(values.size()))) {
+            stopped = true;
+            work.Stop();
+            break;
+        }
+        finished = work.WaitAWhile();
+    }
+    for (std::thread& thread : pool)
+        thread.join();
+    if (stopped || work.Failed())
+        return false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        WipeString(*values[i]);
+        *values[i] = std::move(work.Hashes()[i]);
+    }
+    return true;
+}
 
 PasswordForm PasswordFormOf(const QString& value)
 {
@@ -60,14 +192,17 @@ PasswordForm PasswordFormOf(const QString& value)
         return PasswordForm::None;
     if (!value.startsWith(kHashPrefix))
         return PasswordForm::Plain;
-    if (value.size() >= qsizetype(crypto_pwhash_STRBYTES) || !HashPattern().match(value).hasMatch())
-        return PasswordForm::Damaged;
-    return PasswordForm::Hash;
+    return ParseHash(value) ? PasswordForm::Hash : PasswordForm::Damaged;
 }
 
 bool IsPasswordHash(const QString& value)
 {
     return PasswordFormOf(value) == PasswordForm::Hash;
+}
+
+bool IsPlainPassword(const QString& value)
+{
+    return !value.isEmpty() && !value.startsWith(kHashPrefix);
 }
 
 QString HashPassword(const QString& typed)
@@ -88,7 +223,10 @@ bool VerifyPassword(const QString& typed, const QString& stored)
 {
     if (stored.isEmpty())
         return typed.isEmpty();
-    if (!IsPasswordHash(stored) || !CostWithinBounds(HashPattern().match(stored)) || !SodiumReady())
+    if (PasswordFormOf(stored) == PasswordForm::Plain)
+        return MatchesPlain(typed, stored);
+    const std::optional<CHashCosts> costs = ParseHash(stored);
+    if (!costs || !CostWithinBounds(*costs) || !SodiumReady())
         return false;
     const QByteArray hash = stored.toLatin1();
     QByteArray plain = typed.toUtf8();

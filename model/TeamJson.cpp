@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -86,6 +87,18 @@ void AppendPair(QByteArray& out, const char* indent, const char* key, const QByt
     out += last ? "\n" : ",\n";
 }
 
+// What a file may hold of a password: never the plain text, which writers hash beforehand
+// (CCycloraDoc::HashPlainPasswords) on all cores; one left plain is hashed here.
+QString StoredPassword(const QString& password)
+{
+    if (!IsPlainPassword(password))
+        return password;
+    QString hash = HashPassword(password);
+    if (hash.isEmpty())
+        throw std::bad_alloc();
+    return hash;
+}
+
 void AppendMember(QByteArray& out, const CBeing& member, bool last)
 {
     constexpr const char* kIndent = "            ";
@@ -94,7 +107,7 @@ void AppendMember(QByteArray& out, const CBeing& member, bool last)
     for (const NumberKey& k : kNumberKeys) {
         // The password sits between the period length and the display flags, as in the record's declaration.
         if (k.field == &CBeing::m_bDisplayFemale)
-            AppendPair(out, kIndent, kPasswordKey, Quoted(member.m_strPassword), false);
+            AppendPair(out, kIndent, kPasswordKey, Quoted(StoredPassword(member.m_strPassword)), false);
         AppendPair(out, kIndent, k.key, QByteArray::number(member.*k.field), k.field == &CBeing::m_nOvulationDay);
     }
     out += last ? "        }\n" : "        },\n";
@@ -217,21 +230,13 @@ private:
         return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: unknown key")).arg(at));
     }
 
-    // A hand-written file may bring a plain password; the team keeps only its hash, as from a team file.
+    // A hand-written file may bring a plain password; as from a team file, it is hashed when the team is saved.
     bool ReadPassword(const QJsonValue& value, const QString& at, QString& out)
     {
         if (!ReadString(value, at, out))
             return false;
-        const PasswordForm form = PasswordFormOf(out);
-        if (form == PasswordForm::Damaged)
+        if (PasswordFormOf(out) == PasswordForm::Damaged)
             return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not a whole password hash")).arg(at));
-        if (form != PasswordForm::Plain)
-            return true;
-        QString hash = HashPassword(out);
-        WipeString(out);
-        if (hash.isEmpty())
-            return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: could not be hashed")).arg(at));
-        out = std::move(hash);
         return true;
     }
 

@@ -13,7 +13,7 @@ QByteArray TeamToJson(const CCycloraDoc& doc);
 
 // Replaces doc's settings and members by those of json, and only when all of it is valid. A missing key takes
 // its default; an unknown key, a wrong type or a number outside 32 bits fails with an error naming it
-// ("members[2].birthYear: ..."). A plain password is kept as its hash.
+// ("members[2].birthYear: ..."). A plain password stays plain until the team is saved, as from a team file.
 bool TeamFromJson(const QByteArray& json, CCycloraDoc& doc, QString& error);
 
 // The same for files; the failure is the file error, or the path followed by the error in the JSON.

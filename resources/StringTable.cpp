@@ -36,6 +36,8 @@ constexpr std::array kStrings{
         QT_TRANSLATE_NOOP("StringTable", "Not all of the system registry entries (or INI file) were removed.")},
     CStringEntry{IDP_NO_PRINTER, QT_TRANSLATE_NOOP("StringTable", "No printer is installed.")},
     CStringEntry{IDP_FAILED_TO_PRINT, QT_TRANSLATE_NOOP("StringTable", "Failed to print %1.")},
+    CStringEntry{IDS_HASHING_PASSWORDS, QT_TRANSLATE_NOOP("StringTable", "Protecting the passwords of %1...")},
+    CStringEntry{IDS_CANCEL, QT_TRANSLATE_NOOP("StringTable", "Cancel")},
 };
 
 // The fields of the document string that people read; the others are names and endings the program and the

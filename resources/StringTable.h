@@ -20,6 +20,8 @@ enum : UINT {
     IDP_UNREG_FAILURE,
     IDP_NO_PRINTER,
     IDP_FAILED_TO_PRINT,
+    IDS_HASHING_PASSWORDS, // label of the progress of a save that hashes an old file's passwords
+    IDS_CANCEL,            // "Cancel"
 };
 
 // Fields of the document string (string IDR_MAINFRAME), separated by "\n" there.

@@ -8,7 +8,7 @@ CYCLORA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsodium-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   clang libclang-rt-14-dev clang-format
   xvfb xdotool x11-utils imagemagick

@@ -251,6 +251,17 @@
     </message>
 </context>
 <context>
+    <name>CSafeFile</name>
+    <message>
+        <source>Writing stopped short</source>
+        <translation>Das Schreiben brach vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled</source>
+        <translation>Das Schreiben wurde abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>CTeamMembersDlg</name>
     <message>
         <source>Adding new member</source>
@@ -661,6 +672,10 @@
         <source>Failed to write to standard output.</source>
         <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>There is not enough memory to hash the passwords.</source>
+        <translation>Für das Verschlüsseln der Kennwörter ist nicht genug Speicher vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>DayReadout</name>
@@ -1040,6 +1055,14 @@
     <message>
         <source>%1: the picture could not be written (%2)</source>
         <translation>%1: Das Bild konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the chart is %1 inches high, and an SVG may be at most %2 (%3 stacked members); export a PDF instead</source>
+        <translation>das Diagramm ist %1 Zoll hoch, ein SVG darf höchstens %2 hoch sein (%3 gestapelte Mitglieder); exportieren Sie stattdessen ein PDF</translation>
+    </message>
+    <message>
+        <source>the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 pixels; lower --dpi or export a PDF instead</source>
+        <translation>das Diagramm hätte %1 x %2 Pixel, ein PNG darf höchstens %3 Zeilen und %4 Pixel haben; senken Sie --dpi oder exportieren Sie stattdessen ein PDF</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1684,14 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source>Cyclora Document</source>
         <translation>Cyclora-Dokument</translation>
     </message>
+    <message>
+        <source>Protecting the passwords of %1...</source>
+        <translation>Die Kennwörter von %1 werden geschützt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TeamJson</name>
@@ -1691,10 +1722,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>%1: unknown key</source>
         <translation>%1: unbekannter Schlüssel</translation>
-    </message>
-    <message>
-        <source>%1: could not be hashed</source>
-        <translation>%1: Hashwert konnte nicht berechnet werden</translation>
     </message>
     <message>
         <source>%1 at offset %2</source>

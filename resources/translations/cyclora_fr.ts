@@ -251,6 +251,17 @@
     </message>
 </context>
 <context>
+    <name>CSafeFile</name>
+    <message>
+        <source>Writing stopped short</source>
+        <translation>L’écriture s’est arrêtée avant la fin</translation>
+    </message>
+    <message>
+        <source>Writing was cancelled</source>
+        <translation>L’écriture a été annulée</translation>
+    </message>
+</context>
+<context>
     <name>CTeamMembersDlg</name>
     <message>
         <source>Adding new member</source>
@@ -661,6 +672,10 @@
         <source>Failed to write to standard output.</source>
         <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
     </message>
+    <message>
+        <source>There is not enough memory to hash the passwords.</source>
+        <translation>Il n’y a pas assez de mémoire pour chiffrer les mots de passe.</translation>
+    </message>
 </context>
 <context>
     <name>DayReadout</name>
@@ -1040,6 +1055,14 @@
     <message>
         <source>%1: the picture could not be written (%2)</source>
         <translation>%1 : impossible d&apos;écrire l&apos;image (%2)</translation>
+    </message>
+    <message>
+        <source>the chart is %1 inches high, and an SVG may be at most %2 (%3 stacked members); export a PDF instead</source>
+        <translation>le graphique mesure %1 pouces de haut, et un SVG peut mesurer au plus %2 (%3 membres empilés) ; exportez plutôt un PDF</translation>
+    </message>
+    <message>
+        <source>the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 pixels; lower --dpi or export a PDF instead</source>
+        <translation>le graphique ferait %1 x %2 pixels, et un PNG peut avoir au plus %3 lignes et %4 pixels ; baissez --dpi ou exportez plutôt un PDF</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1684,14 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source>Cyclora Document</source>
         <translation>Document Cyclora</translation>
     </message>
+    <message>
+        <source>Protecting the passwords of %1...</source>
+        <translation>Protection des mots de passe de %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>TeamJson</name>
@@ -1691,10 +1722,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>%1: unknown key</source>
         <translation>%1 : clé inconnue</translation>
-    </message>
-    <message>
-        <source>%1: could not be hashed</source>
-        <translation>%1 : impossible de calculer l&apos;empreinte</translation>
     </message>
     <message>
         <source>%1 at offset %2</source>

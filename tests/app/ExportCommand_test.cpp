@@ -2,9 +2,14 @@
 // failures that leave no picture behind.
 #include "app/Headless.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/GuiApp.h"
 #include "tests/support/MemberBuilder.h"
 
+#include "chart/CycloraView.h"
+#include "framework/Clock.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -46,6 +51,13 @@ QByteArray StandardError(const std::function<void()>& body)
     into.seek(0);
     return into.readAll();
 }
+
+// Fixes today's date while it lives.
+class CTodayOverrideForTest {
+public:
+    explicit CTodayOverrideForTest(QDate d) { AfxSetToday(CLocalDate{d.year(), d.month(), d.day(), 0}); }
+    ~CTodayOverrideForTest() { AfxSetToday(std::nullopt); }
+};
 
 class Export : public testing::Test {
 protected:
@@ -98,6 +110,106 @@ TEST_F(Export, PngIsThePrintedPageAtTheResolutionAsked)
         const int axisY = c.team.size() >= 2 ? 95 : 190;
         EXPECT_EQ(image.pixelColor(200 * c.dpi / 100, axisY * c.dpi / 100), QColor(90, 90, 90));
     }
+}
+
+// Drawn in bands of a few rows, the picture is the one drawn whole: the bands meet without a seam, but for
+// a dotted line's dot that may fall out in a band's first row.
+TEST_F(Export, PngDrawnInBandsIsThePictureDrawnWhole)
+{
+    CCycloraDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Team({"Ann", "Bob", "Cy!"})));
+    const CTodayOverrideForTest today(QDate(2000, 3, 15));
+    CCycloraView view;
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    const auto picture = [&view](int bandRows) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(WriteChartPng(view, buffer, 200, bandRows));
+        return QImage::fromData(buffer.data(), "PNG").convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage whole = picture(100000);
+    ASSERT_EQ(whole.size(), QSize(1220, 1110));
+    for (int band : {7, 64, 370}) {
+        const QImage banded = picture(band);
+        ASSERT_EQ(banded.size(), whole.size());
+        int outsideFirstRows = 0;
+        int inFirstRows = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                if (banded.pixel(x, y) != whole.pixel(x, y))
+                    ++(y % band == 0 && banded.pixel(x, y) == qRgb(255, 255, 255) ? inFirstRows : outsideFirstRows);
+            }
+        }
+        EXPECT_EQ(outsideFirstRows, 0) << "bands of " << band;
+        EXPECT_LT(inFirstRows, whole.width() * whole.height() / 1000) << "bands of " << band;
+    }
+}
+
+// A long team takes as many pages as it needs, each within what PDF viewers open (14 400 points) and each
+// holding whole panels (133.2 points, 1.85 inches, apiece).
+TEST_F(Export, LongTeamPdfTakesPagesOfWholePanels)
+{
+    QStringList names;
+    for (int i = 0; i < 250; ++i)
+        names << QStringLiteral("M%1").arg(i);
+    ExportOptions options;
+    options.output = Path("chart.pdf");
+    options.input = Team(names);
+
+    ASSERT_EQ(Run(options), 0);
+
+    const QString pdf = QString::fromLatin1(ReadFile(options.output));
+    const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    QList<double> heights;
+    for (auto it = mediaBox.globalMatch(pdf); it.hasNext();)
+        heights << it.next().captured(2).toDouble();
+    ASSERT_EQ(heights.size(), 3);
+    double panels = 0;
+    for (double height : heights) {
+        EXPECT_LE(height, 14400);
+        const double pagePanels = height / 133.2;
+        EXPECT_NEAR(pagePanels, qRound(pagePanels), 0.01) << height;
+        panels += pagePanels;
+    }
+    EXPECT_NEAR(panels, 250, 0.01);
+}
+
+struct TooLarge {
+    const char* output;
+    int members;
+    int dpi;
+    const char* named; // in the message
+};
+
+// Beyond what its readers open, a format is refused before anything is drawn, with the size and a way out.
+TEST_F(Export, TooLargeForTheFormatIsRefusedWithTheSize)
+{
+    for (const TooLarge& c :
+         {TooLarge{"chart.svg", 109, 200, "201.65 inches"}, TooLarge{"chart.png", 2703, 200, "1000110"},
+          TooLarge{"chart.png", 17, 2400, "14640 x 75480"}}) {
+        QStringList names;
+        for (int i = 0; i < c.members; ++i)
+            names << QStringLiteral("M%1").arg(i);
+        ExportOptions options;
+        options.output = Path(c.output);
+        options.input = Team(names);
+        options.dpi = c.dpi;
+        int status = 0;
+        const QByteArray message = StandardError([&] { status = Run(options); });
+        EXPECT_EQ(status, 1) << c.output;
+        EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
+        EXPECT_TRUE(message.contains("PDF")) << message.toStdString();
+        EXPECT_FALSE(QFile::exists(options.output));
+    }
+    // Just within the bounds, both are written.
+    QStringList names;
+    for (int i = 0; i < 108; ++i)
+        names << QStringLiteral("M%1").arg(i);
+    ExportOptions options;
+    options.output = Path("chart.svg");
+    options.input = Team(names);
+    EXPECT_EQ(Run(options), 0);
 }
 
 TEST_F(Export, PdfIsOnePageTheSizeOfTheChart)
@@ -391,6 +503,29 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailureCase{"missing file", QByteArray(), "chart.png"},
                     FailureCase{"damaged file", QByteArray("\x01\x00\x00\x00\x01", 5), "chart.pdf"},
                     FailureCase{"not a team file", QByteArray("hello, this is text"), "chart.svg"}));
+
+// However far the picture got, a disk that fills up fails the export with the system's reason, and leaves
+// neither a picture nor its temporary.
+TEST_F(Export, FullDiskFailsWithTheReasonAndLeavesNothing)
+{
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << QStringLiteral("Member %1").arg(i);
+    const QString team = Team(names);
+    for (const char* name : {"chart.svg", "chart.pdf", "chart.png"}) {
+        const FullDisk disk(Path(QStringLiteral("disk-") + QLatin1String(name)), 16 * 1024);
+        ExportOptions options;
+        options.input = team;
+        options.output = disk.Folder() + QLatin1Char('/') + QLatin1String(name);
+        int status = 0;
+
+        const QByteArray message = StandardError([&] { status = Run(options); });
+
+        EXPECT_EQ(status, 1) << name;
+        EXPECT_TRUE(message.contains(disk.Reason().toUtf8())) << name << ": " << message.toStdString();
+        EXPECT_EQ(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << name;
+    }
+}
 
 TEST_F(Export, KeepsAnExistingPictureWhenTheTeamCannotBeRead)
 {

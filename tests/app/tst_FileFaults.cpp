@@ -8,8 +8,13 @@
 #include "resources/Resource.h"
 #include "tests/support/MemberBuilder.h"
 
+#include "model/Password.h"
 #include <QDir>
 #include <QFile>
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -28,11 +33,24 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// A default member's record after its class tag, with a name.
-ByteBuilder& Record(ByteBuilder& b, const QByteArray& name)
+// A default member's record after its class tag, with a name and a password as an old file holds it.
+ByteBuilder& Record(ByteBuilder& b, const QByteArray& name, const QByteArray& password = {})
 {
     b.i32(1900).i32(1).i32(1).i32(0).i32(0).i32(0).i32(0).i32(23).i32(28).i32(38).i32(0).i32(33).i32(1).i32(1).i32(1);
-    return b.str(name).str({}).i32(1).i32(1).i32(0).i32(14);
+    return b.str(name).str(password).i32(1).i32(1).i32(0).i32(14);
+}
+
+// An old team of members each with a plain password "pwN".
+QByteArray PlainPasswords(int count)
+{
+    ByteBuilder b;
+    b.i32(1).i32(1).i32(1).i32(1).i32(0).i32(0).u16(quint16(count)).newClass("CBeing", 2);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            b.u16(0x8001);
+        Record(b, "M" + QByteArray::number(i), "pw" + QByteArray::number(i));
+    }
+    return b.bytes();
 }
 
 // Three members, of which two read whole and the third breaks off inside its name.
@@ -71,6 +89,9 @@ private slots:
     void damagedFileOpenedOverAChangedTeam_data();
     void damagedFileOpenedOverAChangedTeam();
     void fifoOpenedOverAChangedTeam();
+    void saveOverAReadOnlyFileAsksForANewName();
+    void savingPlainPasswordsShowsProgressAndCanBeCancelled_data();
+    void savingPlainPasswordsShowsProgressAndCanBeCancelled();
 
 private:
     // Opens a saved team of two in its own folder and adds a third member, unsaved.
@@ -196,6 +217,80 @@ void TestFileFaults::fifoOpenedOverAChangedTeam()
     QCOMPARE(Names(m_app->Doc()), (QStringList{"Ann", "Bob", "Unsaved"}));
     QVERIFY(m_app->Doc().IsModified());
     QCOMPARE(m_app->Doc().GetPathName(), path);
+}
+
+// A file without write bits is not written, by root neither: File > Save asks for another name instead.
+void TestFileFaults::saveOverAReadOnlyFileAsksForANewName()
+{
+    const QString path = OpenChangedTeam();
+    QVERIFY(!path.isEmpty());
+    const QByteArray before = ReadFile(path);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QStringList proposed;
+    m_app->app->m_promptFileName = [&](bool open, const QString& name) {
+        proposed << (open ? QStringLiteral("open") : name);
+        return QString();
+    };
+
+    m_app->Frame().OnCommand(ID_FILE_SAVE);
+
+    QCOMPARE(proposed, QStringList{path});
+    QVERIFY(m_boxes->boxes.empty());
+    QCOMPARE(ReadFile(path), before);
+    QVERIFY(m_app->Doc().IsModified());
+}
+
+void TestFileFaults::savingPlainPasswordsShowsProgressAndCanBeCancelled_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("carried through") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+// An old file's plain passwords open at once and are hashed by the save, on all cores, while a progress
+// dialog shows; cancelled, nothing is saved and the old file stays as it was.
+void TestFileFaults::savingPlainPasswordsShowsProgressAndCanBeCancelled()
+{
+    QFETCH(bool, cancel);
+    constexpr int kMembers = 24;
+    const QString path = m_folders->File(QStringLiteral("old.zyk"));
+    const QByteArray before = PlainPasswords(kMembers);
+    QVERIFY(WriteFile(path, before));
+    QVERIFY(m_app->app->OpenDocumentFile(path));
+    QCOMPARE(m_app->Doc().CountPlainPasswords(), qsizetype(kMembers));
+    m_app->Doc().SetModifiedFlag(true);
+    bool progressShown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(window)) {
+                progressShown = true;
+                if (cancel)
+                    progress->cancel();
+            }
+        }
+    });
+
+    m_app->Frame().OnCommand(ID_FILE_SAVE);
+
+    QVERIFY(progressShown);
+    QVERIFY(m_boxes->boxes.empty());
+    QCOMPARE(m_app->Doc().IsModified(), cancel);
+    const QByteArray after = ReadFile(path);
+    if (cancel) {
+        QCOMPARE(after, before);
+        QCOMPARE(m_app->Doc().CountPlainPasswords(), qsizetype(kMembers));
+        return;
+    }
+    CCycloraDoc saved;
+    QVERIFY(saved.OnOpenDocument(path));
+    QCOMPARE(saved.CountPlainPasswords(), qsizetype(0));
+    int i = 0;
+    for (const CBeing* member : saved.m_memberList) {
+        const QString typed = QStringLiteral("pw%1").arg(i++);
+        // A plain password would stand in the file as its length byte and its text.
+        QVERIFY(!after.contains(char(typed.size()) + typed.toLatin1()));
+        QVERIFY2(VerifyPassword(typed, member->m_strPassword), qPrintable(member->m_strName));
+    }
 }
 
 QTEST_MAIN(TestFileFaults)

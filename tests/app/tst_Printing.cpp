@@ -1,6 +1,7 @@
 // Printing and print preview: the view draws its page in the absolute mode and returns to its own mode
 // afterwards, also when the print dialog is cancelled; without a printer the dialog offers a PDF file.
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/FileFaults.h"
 
 #include "chart/CycloraView.h"
 #include "resources/Resource.h"
@@ -27,6 +28,7 @@ private slots:
     void printSwitchesToAbsoluteAndBack();
     void previewDrawsInAbsoluteModeUntilClosed();
     void withoutPrinterTheDialogOffersPdf();
+    void printToPdfOnAFullDiskSaysWhyAndLeavesNoFile();
     void previewWindowNamesItsButtonsAndCoversTheMainWindow_data();
     void previewWindowNamesItsButtonsAndCoversTheMainWindow();
 
@@ -105,6 +107,26 @@ void TestPrinting::withoutPrinterTheDialogOffersPdf()
     };
     m_app->Frame().OnCommand(ID_FILE_PRINT);
     QVERIFY2(offered.endsWith(QStringLiteral("/team.pdf")), qPrintable(offered));
+}
+
+void TestPrinting::printToPdfOnAFullDiskSaysWhyAndLeavesNoFile()
+{
+    const FullDisk disk(m_folders->File(QStringLiteral("disk")), 2048);
+    const QString pdf = disk.Folder() + QStringLiteral("/out.pdf");
+    m_app->app->Printing().m_runPrintDialog = [&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+
+    m_app->Frame().OnCommand(ID_FILE_PRINT);
+
+    QCOMPARE(m_boxes->boxes.size(), size_t(1));
+    const QString text = m_boxes->boxes[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("Failed to print team.zyk.")), qPrintable(text));
+    QVERIFY2(text.contains(pdf + QStringLiteral(": ") + disk.Reason()), qPrintable(text));
+    QCOMPARE(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QVERIFY(View().m_nUnitY > 0);
 }
 
 void TestPrinting::previewWindowNamesItsButtonsAndCoversTheMainWindow_data()

@@ -240,6 +240,86 @@ INSTANTIATE_TEST_SUITE_P(
                                  "There is not enough memory to open %1.", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Replaced {
+    const char* name;
+    mode_t mode;
+    bool otherOwner; // the file belongs to another user and group
+    bool saved;      // else refused as read-only, for every user alike
+};
+void PrintTo(const Replaced& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SaveOverAFile : public testing::TestWithParam<Replaced> {};
+
+// The new file takes the old one's mode, owner and group; a file without any write bit is refused even to
+// root, who could write it.
+TEST_P(SaveOverAFile, KeepsModeOwnerAndGroupOrRefusesAReadOnlyFile)
+{
+    const Replaced& c = GetParam();
+    if (c.otherOwner && geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kOtherUser = 4242;
+    constexpr gid_t kOtherGroup = 4343;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("team.zyk"));
+    const QByteArray name = QFile::encodeName(path);
+    CCycloraDoc doc;
+    AddMembers(doc, 1);
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const QByteArray before = ReadFile(path);
+    if (c.otherOwner) {
+        ASSERT_EQ(::chown(name.constData(), kOtherUser, kOtherGroup), 0);
+    }
+    ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+    AddMembers(doc, 2);
+
+    const CFileResult result = doc.OnSaveDocument(path);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, c.mode);
+    if (c.otherOwner) {
+        EXPECT_EQ(after.st_uid, kOtherUser);
+        EXPECT_EQ(after.st_gid, kOtherGroup);
+    }
+    if (c.saved) {
+        EXPECT_TRUE(result) << result.message.toStdString();
+        EXPECT_EQ(ReadFile(path), StoreTeam(doc));
+    } else {
+        EXPECT_EQ(result.message, QStringLiteral("Access to %1 was denied.").arg(path));
+        EXPECT_EQ(ReadFile(path), before);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("team.zyk")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveOverAFile,
+                         testing::Values(Replaced{"OwnerOnly", 0600, false, true},
+                                         Replaced{"GroupReadable", 0640, false, true},
+                                         Replaced{"AnotherUsersGroupReadable", 0640, true, true},
+                                         Replaced{"AnotherUsersGroupWritable", 0660, true, true},
+                                         Replaced{"ReadOnlyForAll", 0444, false, false},
+                                         Replaced{"AnotherUsersReadOnly", 0440, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Saving replaces the name: a hard link made to the old file keeps the old team.
+TEST(SaveFault, HardLinkKeepsTheOldContent)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("team.zyk"));
+    const QString link = dir.filePath(QStringLiteral("link.zyk"));
+    CCycloraDoc doc;
+    AddMembers(doc, 1);
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const QByteArray before = ReadFile(path);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    AddMembers(doc, 1);
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ReadFile(link), before);
+    EXPECT_EQ(ReadFile(path), StoreTeam(doc));
+}
+
 TEST(SaveFault, ReadOnlyFolderKeepsTheOldFileAndTheOpenTeam)
 {
     QTemporaryDir dir;

@@ -1,11 +1,14 @@
-// Member passwords: hashes with fresh salts, exact verification, and plain passwords from a file hashed on read.
+// Member passwords: hashes with fresh salts, exact verification within cost bounds, damaged values, and plain
+// passwords from an old file, checked as they are and hashed, all at once, when the team is saved.
 #include "model/Password.h"
 #include "model/TeamJson.h"
 #include "tests/model/TeamFixtures.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <vector>
 
 namespace {
 
@@ -38,11 +41,13 @@ TEST(Password, HashesWithAFreshSaltAndVerifiesOnlyTheExactText)
         EXPECT_FALSE(VerifyPassword(QString::fromLatin1(wrong), first)) << wrong;
 }
 
-TEST(Password, EmptyStoredValueMeansNoPasswordAndAPlainValueMatchesNothing)
+TEST(Password, EmptyStoredValueMeansNoPasswordAndAPlainValueMatchesOnlyItself)
 {
     EXPECT_TRUE(VerifyPassword(QString(), QString()));
     EXPECT_FALSE(VerifyPassword(QStringLiteral("x"), QString()));
-    EXPECT_FALSE(VerifyPassword(QStringLiteral("demo"), QStringLiteral("demo")));
+    EXPECT_TRUE(VerifyPassword(QStringLiteral("demo"), QStringLiteral("demo")));
+    for (const char* wrong : {"Demo", "demo ", "dem", ""})
+        EXPECT_FALSE(VerifyPassword(QString::fromLatin1(wrong), QStringLiteral("demo"))) << wrong;
     EXPECT_FALSE(VerifyPassword(QStringLiteral("demo"), QStringLiteral("$argon2id$broken")));
     EXPECT_FALSE(IsPasswordHash(QStringLiteral("$ARGON2ID$v=19$m=65536,t=2,p=1$x$y")));
 }
@@ -104,11 +109,14 @@ TEST(Password, TeamWithADamagedHashIsRefused)
     EXPECT_TRUE(error.contains(QStringLiteral("members[0].password"))) << error.toStdString();
 }
 
-TEST(Password, PlainPasswordReadFromAFileIsHashedAndSavedAsTheHash)
+// Opening hashes nothing (the chart needs no hash, and an old file of a thousand plain passwords took over a
+// minute to open); saving writes only hashes.
+TEST(Password, PlainPasswordFromAFileIsCheckedAsItIsAndHashedWhenTheTeamIsSaved)
 {
+    const QString typed = QString::fromUtf8("d\u00e9mo");
     ByteBuilder file = DefaultSettings(3);
     file.newClass("CBeing", 2);
-    DefaultRecord(file, "Plain", QString::fromUtf8("d\u00e9mo").toLatin1());
+    DefaultRecord(file, "Plain", typed.toLatin1());
     DefaultRecord(file.u16(0x8001), "None", "");
     const QString kept = HashPassword(QStringLiteral("kept"));
     DefaultRecord(file.u16(0x8001), "Hashed", kept.toLatin1());
@@ -116,15 +124,47 @@ TEST(Password, PlainPasswordReadFromAFileIsHashedAndSavedAsTheHash)
     CCycloraDoc doc;
     LoadTeam(doc, file);
     const CBeing* plain = doc.m_memberList.GetAt(0);
-    ASSERT_TRUE(IsPasswordHash(plain->m_strPassword));
-    EXPECT_TRUE(VerifyPassword(QString::fromUtf8("d\u00e9mo"), plain->m_strPassword));
+    EXPECT_EQ(doc.CountPlainPasswords(), 1);
+    EXPECT_TRUE(VerifyPassword(typed, plain->m_strPassword));
     EXPECT_FALSE(VerifyPassword(QStringLiteral("demo"), plain->m_strPassword));
-    EXPECT_TRUE(doc.m_memberList.GetAt(1)->m_strPassword.isEmpty());
-    EXPECT_EQ(doc.m_memberList.GetAt(2)->m_strPassword, kept);
 
     const QByteArray saved = StoreTeam(doc);
+    ASSERT_TRUE(IsPasswordHash(plain->m_strPassword));
+    EXPECT_TRUE(VerifyPassword(typed, plain->m_strPassword));
+    EXPECT_EQ(doc.CountPlainPasswords(), 0);
+    EXPECT_TRUE(doc.m_memberList.GetAt(1)->m_strPassword.isEmpty());
+    EXPECT_EQ(doc.m_memberList.GetAt(2)->m_strPassword, kept);
     EXPECT_TRUE(saved.contains(plain->m_strPassword.toLatin1()));
-    EXPECT_FALSE(saved.contains(QString::fromUtf8("d\u00e9mo").toLatin1()));
+    EXPECT_FALSE(saved.contains(typed.toLatin1()));
+}
+
+// Many are hashed on several threads; stopped, or short of memory, none has changed.
+TEST(Password, PlainPasswordsAreHashedAllOrNone)
+{
+    std::vector<QString> values;
+    for (int i = 0; i < 12; ++i)
+        values.push_back(QStringLiteral("pw%1").arg(i));
+    std::vector<QString*> pointers;
+    for (QString& value : values)
+        pointers.push_back(&value);
+
+    EXPECT_FALSE(HashPlainPasswords(pointers, [](qsizetype, qsizetype total) {
+        EXPECT_EQ(total, 12);
+        return false;
+    }));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(values[std::size_t(i)], QStringLiteral("pw%1").arg(i));
+
+    std::vector<qsizetype> seen;
+    EXPECT_TRUE(HashPlainPasswords(pointers, [&seen](qsizetype done, qsizetype) {
+        seen.push_back(done);
+        return true;
+    }));
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(IsPasswordHash(values[std::size_t(i)])) << i;
+        EXPECT_TRUE(VerifyPassword(QStringLiteral("pw%1").arg(i), values[std::size_t(i)])) << i;
+    }
 }
 
 } // namespace

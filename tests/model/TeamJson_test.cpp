@@ -69,7 +69,7 @@ TEST(TeamJson, WritesSettingsThenMembersWithKeysInFieldOrder)
     EXPECT_EQ(QJsonDocument::fromJson(TeamToJson(empty)).object().value(QStringLiteral("members")).toArray().size(), 0);
 }
 
-TEST(TeamJson, MissingKeysTakeTheirDefaultsAndAPlainPasswordIsHashed)
+TEST(TeamJson, MissingKeysTakeTheirDefaultsAndAPlainPasswordIsHashedWhenSaved)
 {
     CCycloraDoc doc;
     QString error;
@@ -80,6 +80,8 @@ TEST(TeamJson, MissingKeysTakeTheirDefaultsAndAPlainPasswordIsHashed)
     ASSERT_EQ(doc.m_memberList.GetCount(), 2);
     const CBeing* a = doc.m_memberList.GetHead();
     EXPECT_EQ(a->m_strName, QStringLiteral("A"));
+    EXPECT_TRUE(VerifyPassword(QStringLiteral("demo"), a->m_strPassword));
+    ASSERT_TRUE(doc.HashPlainPasswords());
     ASSERT_TRUE(IsPasswordHash(a->m_strPassword));
     EXPECT_TRUE(VerifyPassword(QStringLiteral("demo"), a->m_strPassword));
 
