@@ -20,6 +20,9 @@ FIGURES = [
     ("One chart's drawing, 1220 x 740 pixels", "chartdraw_bench", "BM_SingleChart", "reference_bench",
      "BM_SingleChartPolylinesAndTexts", "QPainter drawing the same polylines (wide ones smoothed, as QPainter "
      "draws them) and texts"),
+    ("Repainting the top of a 1000-member page, 1000 x 700 pixels", "chartdraw_bench",
+     "BM_StackedRepaint/members:1000/top:1", "chartdraw_bench", "BM_StackedRepaint/members:1000/top:0",
+     "repainting the middle of the same page"),
     ("`--export` PNG of one chart, whole process", "chartdraw_bench", "BM_ExportProcess", "reference_bench",
      "BM_QtPngProcess", "a Qt process writing a white PNG of the same size"),
     ("`--report` JSON of {0} members for a year", "critical_bench", r"BM_ReportYear/(\d+)", "critical_bench",
@@ -28,11 +31,17 @@ FIGURES = [
      "BM_SingleChartMarks/0", "the same chart without the marks (held under 1.2 ×)"),
     ("Start-up to first paint, whole process", "shell_bench", "BM_StartToFirstPaintedChart", "reference_bench",
      "BM_QtWindowFirstPaint", "a Qt main window with menu, toolbar and status bar, start to first paint"),
+    ("Peak memory of the start-up to first paint", "shell_bench", "BM_StartUpPeakMemory", "reference_bench",
+     "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
+    ("Peak memory of `--export` PDF of a {0}-member team", "chartdraw_bench", r"BM_ExportPeakMemory/(\d+)",
+     "reference_bench", "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
     ("Compatibility matrix, 1000 members, four cycles", "insight_bench", "BM_CompatibilityMatrix", "insight_bench",
      "BM_CompatibilityByCosines", "one cosine per pair and cycle, straight from the definition"),
     ("Best days of 1000 members (five birthday cohorts) over a year", "insight_bench", "BM_BestDaysOfAYear", "insight_bench",
      "BM_SinesOfAYear", "one sine per member, cycle and day, summed"),
 ]
+# Figures measured in bytes, from the benchmark's counter of that name, instead of in seconds.
+MEMORY = "peak_bytes"
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
@@ -43,8 +52,8 @@ def base_name(run_name):
 
 
 def load(paths):
-    """{(executable, benchmark): seconds}: the fastest of the runs of each, the one least disturbed by
-    whatever else the machine was doing."""
+    """{(executable, benchmark): seconds, or bytes for memory}: the least of the runs of each, the one least
+    disturbed by whatever else the machine was doing."""
     times = {}
     for path in paths:
         exe = pathlib.Path(path).stem
@@ -53,8 +62,8 @@ def load(paths):
             if b.get("run_type") == "aggregate" or b.get("error_occurred") or b.get("real_time") is None:
                 continue
             key = (exe, base_name(b.get("run_name", b["name"])))
-            seconds = b["real_time"] * UNITS[b.get("time_unit", "ns")]
-            times[key] = min(seconds, times.get(key, seconds))
+            value = b[MEMORY] if MEMORY in b else b["real_time"] * UNITS[b.get("time_unit", "ns")]
+            times[key] = min(value, times.get(key, value))
     return times
 
 
@@ -74,6 +83,19 @@ def rows(times):
             theirs = times.get((ref_exe, ref_name.format(*groups)))
             out.append((figure.format(*groups), ours, theirs, reference))
     return out
+
+
+def amount(value, figure):
+    return size(value) if figure.startswith("Peak memory") else duration(value)
+
+
+def size(count):
+    if count is None:
+        return "not measured"
+    for unit, factor in (("GB", 1e9), ("MB", 1e6), ("kB", 1e3)):
+        if count >= factor:
+            return f"{count / factor:.3g} {unit}"
+    return f"{count:.3g} B"
 
 
 def duration(seconds):
@@ -97,7 +119,7 @@ def main():
     parser.add_argument("results", nargs="+")
     args = parser.parse_args()
     header = ("figure", "Cyclora", "reference", "held against", "ratio")
-    table = [(f, duration(o), duration(t), r, ratio(o, t)) for f, o, t, r in rows(load(args.results))]
+    table = [(f, amount(o, f), amount(t, f), r, ratio(o, t)) for f, o, t, r in rows(load(args.results))]
     if args.markdown:
         print("| " + " | ".join(header) + " |")
         print("|---|--:|--:|---|--:|")
