@@ -29,6 +29,14 @@ FIGURES = [
     ("Best days of 1000 members (five birthday cohorts) over a year", "insight_bench", "BM_BestDaysOfAYear", "insight_bench",
      "BM_SinesOfAYear", "one sine per member, cycle and day, summed"),
 ]
+# Peak memory of whole processes: (figure, executable, benchmark, the bound it is held against in bytes, what
+# the bound is). The ratio is the peak over the bound.
+PEAKS = [
+    ("Peak memory of `--export` PDF, 10000 members (93 pages)", "memory_bench", "BM_ExportPeakMemory/format:0",
+     1 << 30, "the bound every export keeps to"),
+    ("Peak memory of `--export` PNG at 50 dpi, 10000 members (305 x 925000 pixels)", "memory_bench",
+     "BM_ExportPeakMemory/format:1", 1 << 30, "the bound every export keeps to"),
+]
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
@@ -36,6 +44,33 @@ def base_name(run_name):
     """The benchmark's name and arguments without the options Google Benchmark appends."""
     parts = [p for p in run_name.split("/") if not re.match(r"(real_time|iterations:\d+|min_time:.*|repeats:\d+)$", p)]
     return "/".join(parts)
+
+
+def load_peaks(paths):
+    """{(executable, benchmark): bytes}: the largest peak any run of each reported."""
+    peaks = {}
+    for path in paths:
+        exe = pathlib.Path(path).stem
+        data = json.loads(pathlib.Path(path).read_text())
+        for b in data.get("benchmarks", []):
+            if b.get("run_type") == "aggregate" or b.get("error_occurred") or "peak_bytes" not in b:
+                continue
+            key = (exe, base_name(b.get("run_name", b["name"])))
+            peaks[key] = max(b["peak_bytes"], peaks.get(key, 0))
+    return peaks
+
+
+def peak_rows(peaks):
+    return [(figure, peaks.get((exe, name)), bound, reference) for figure, exe, name, bound, reference in PEAKS]
+
+
+def size(n):
+    if n is None:
+        return "not measured"
+    for unit, factor in (("GB", 1 << 30), ("MB", 1 << 20), ("kB", 1 << 10)):
+        if n >= factor:
+            return f"{n / factor:.3g} {unit}"
+    return f"{n:.0f} B"
 
 
 def load(paths):
@@ -94,6 +129,7 @@ def main():
     args = parser.parse_args()
     header = ("figure", "Cyclora", "reference", "held against", "ratio")
     table = [(f, duration(o), duration(t), r, ratio(o, t)) for f, o, t, r in rows(load(args.results))]
+    table += [(f, size(o), size(t), r, ratio(o, t)) for f, o, t, r in peak_rows(load_peaks(args.results))]
     if args.markdown:
         print("| " + " | ".join(header) + " |")
         print("|---|--:|--:|---|--:|")
