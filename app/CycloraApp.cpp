@@ -5,6 +5,7 @@
 #include "app/AboutDlg.h"
 #include "app/DesktopIntegration.h"
 #include "app/DocumentCommands.h"
+#include "app/IconCache.h"
 #include "app/MainFrame.h"
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
 #include <QTreeView>
 #include <array>
 
@@ -135,6 +137,8 @@ CCycloraApp::CCycloraApp(int& argc, char** argv)
 
 CCycloraApp::~CCycloraApp()
 {
+    // A start that ends before its first paint still leaves the file type registered.
+    RegisterPendingFileTypes();
     // The targets go before what they work on, the window before the document it shows.
     m_pDocumentCommands.reset();
     m_pTeamMembersCommand.reset();
@@ -159,7 +163,7 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
     // Lets the desktop match the window to its entry and icon (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(CYCLORA_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
+    QGuiApplication::setWindowIcon(CachedIcon(QStringLiteral(":/icons/cyclora.svg")));
     LoadStdProfileSettings();
     ApplyDesktopPalette(*qApp);
 
@@ -170,14 +174,28 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     BuildRoute();
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
-    if (info.m_nShellCommand != CCommandLineInfo::AppUnregister)
-        RegisterShellFileTypes();
-    if (!ProcessShellCommand(info))
+    m_bRegistrationPending = info.m_nShellCommand != CCommandLineInfo::AppUnregister;
+    if (!ProcessShellCommand(info)) {
+        RegisterPendingFileTypes();
         return false;
+    }
 
     m_pMainFrame->show();
     m_pMainFrame->UpdateCommandUI();
+    // Checking the desktop files waits until the first chart is on the screen: the user is waiting for that.
+    QObject::connect(
+        m_pMainFrame->GetViewHost(), &CViewHost::painted, m_pMainFrame.get(),
+        [this] { QTimer::singleShot(0, m_pMainFrame.get(), [this] { RegisterPendingFileTypes(); }); },
+        Qt::SingleShotConnection);
     return true;
+}
+
+void CCycloraApp::RegisterPendingFileTypes()
+{
+    if (!m_bRegistrationPending)
+        return;
+    m_bRegistrationPending = false;
+    RegisterShellFileTypes();
 }
 
 int CCycloraApp::Run()
@@ -282,10 +300,15 @@ void CCycloraApp::LoadStdProfileSettings()
     QSettings settings;
     m_recentFiles.ReadList(settings);
     m_printing.m_nNumPreviewPages = settings.value(kSettingsSection + QLatin1Char('/') + kPreviewPages, 0).toInt();
+    m_loadedRecentFiles = m_recentFiles.Names();
+    m_nLoadedPreviewPages = m_printing.m_nNumPreviewPages;
 }
 
 void CCycloraApp::SaveStdProfileSettings()
 {
+    // A run that changed neither leaves the file alone: writing it means syncing it to the disk, at every end.
+    if (m_recentFiles.Names() == m_loadedRecentFiles && m_printing.m_nNumPreviewPages == m_nLoadedPreviewPages)
+        return;
     QSettings settings;
     m_recentFiles.WriteList(settings);
     if (m_printing.m_nNumPreviewPages != 0)

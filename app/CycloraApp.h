@@ -9,6 +9,7 @@
 #include "framework/CmdTarget.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,8 @@ private:
     bool Unregister(const CCommandLineInfo& info);
     void LoadStdProfileSettings();
     void SaveStdProfileSettings();
+    // Writes the user's desktop files if the start has not done so yet.
+    void RegisterPendingFileTypes();
     void InitialUpdate();
     void BuildRoute();
     QString DoPromptFileName(bool open, const QString& proposed);
@@ -94,6 +97,10 @@ private:
     std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
     std::unique_ptr<CCalendarExportCommand> m_pCalendarExport;
     bool m_bSettingsRemoved = false;
+    bool m_bRegistrationPending = false;
+    // The settings as they were read, so that a run that changed nothing does not write them again.
+    QStringList m_loadedRecentFiles;
+    int m_nLoadedPreviewPages = 0;
     int m_nExitCode = 0;
 };
 

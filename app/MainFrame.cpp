@@ -1,6 +1,7 @@
 // The main window: bars and menus from the resource tables, update-UI, command routing, drops and closing.
 #include "app/MainFrame.h"
 
+#include "app/IconCache.h"
 #include "app/KeyIndicators.h"
 #include "app/ViewHost.h"
 #include "chart/ChartDescription.h"
@@ -144,7 +145,7 @@ CMainFrame::~CMainFrame()
 void CMainFrame::PreCreateWindow()
 {
     resize(615, 460);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/cyclora.svg")));
+    setWindowIcon(CachedIcon(QStringLiteral(":/icons/cyclora.svg")));
     OnUpdateFrameTitle(LoadString(AFX_IDS_UNTITLED));
 }
 
@@ -258,7 +259,7 @@ bool CMainFrame::BuildToolBar()
             continue;
         }
         QAction* action = CommandAction(button.id);
-        const QIcon icon(QString::fromUtf8(button.icon));
+        const QIcon icon = CachedIcon(QString::fromUtf8(button.icon));
         if (icon.isNull())
             return false;
         action->setIcon(icon);

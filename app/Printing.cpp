@@ -17,44 +17,56 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
-CPrintManager::CPrintManager() : m_printer(QPrinter::HighResolution) {}
+CPrintManager::CPrintManager() = default;
 
-bool CPrintManager::CanPrintDirect() const
+CPrintManager::~CPrintManager() = default;
+
+QPrinter& CPrintManager::Printer()
 {
-    if (m_printer.outputFormat() == QPrinter::PdfFormat)
-        return !m_printer.outputFileName().isEmpty();
-    return !m_printer.printerName().isEmpty() && m_printer.isValid();
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
+}
+
+bool CPrintManager::CanPrintDirect()
+{
+    const QPrinter& printer = Printer();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return !printer.printerName().isEmpty() && printer.isValid();
 }
 
 bool CPrintManager::SelectPrinter(const QString& name)
 {
     if (!QPrinterInfo::availablePrinterNames().contains(name))
         return false;
-    m_printer.setOutputFormat(QPrinter::NativeFormat);
-    m_printer.setPrinterName(name);
+    QPrinter& printer = Printer();
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(name);
     return true;
 }
 
 bool CPrintManager::DoPrintDialog()
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty() && m_printer.outputFileName().isEmpty()) {
+    QPrinter& printer = Printer();
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFileName().isEmpty()) {
         // With no printer the one way to print is into a file; propose one the user can find.
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString name = QFileInfo(m_strDocumentTitle).completeBaseName() + QStringLiteral(".pdf");
-        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFormat(QPrinter::PdfFormat);
         const bool useDocuments = !folder.isEmpty() && QFileInfo(folder).isDir();
-        m_printer.setOutputFileName(QDir(useDocuments ? folder : QDir::homePath()).filePath(name));
+        printer.setOutputFileName(QDir(useDocuments ? folder : QDir::homePath()).filePath(name));
     }
     if (m_runPrintDialog)
-        return m_runPrintDialog(m_printer, m_pDialogParent);
-    QPrintDialog dialog(&m_printer, m_pDialogParent);
+        return m_runPrintDialog(printer, m_pDialogParent);
+    QPrintDialog dialog(&printer, m_pDialogParent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void CPrintManager::OnFilePrintSetup(QWidget* parent)
 {
-    QPageSetupDialog dialog(&m_printer, parent);
+    QPageSetupDialog dialog(&Printer(), parent);
     dialog.exec();
 }
 
@@ -73,19 +85,20 @@ bool CPrintManager::PrintView(CView& view, QWidget* parent, const QString& docum
         AfxMessageBox(LoadString(IDP_NO_PRINTER), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    m_printer.setDocName(documentTitle);
-    if (m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty())
+    QPrinter& printer = Printer();
+    printer.setDocName(documentTitle);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return PrintToPdfFile(view, info, documentTitle);
     QPainter painter;
-    if (!painter.begin(&m_printer)) {
+    if (!painter.begin(&printer)) {
         view.OnPrintingAbandoned();
         AfxMessageBox(LoadString(IDP_FAILED_TO_PRINT).arg(documentTitle), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     {
-        CQtDC dc(painter, CQtMapping::LoEnglish(m_printer.logicalDpiX(), m_printer.logicalDpiY()));
+        CQtDC dc(painter, CQtMapping::LoEnglish(printer.logicalDpiX(), printer.logicalDpiY()));
         view.OnBeginPrinting(&dc, &info);
-        DrawPage(view, dc, m_printer, info);
+        DrawPage(view, dc, printer, info);
         view.OnEndPrinting(&dc, &info);
     }
     painter.end();
@@ -111,24 +124,25 @@ bool CPrintManager::PreviewView(CView& view, QWidget* parent)
     };
     bool printChosen = false;
     if (m_runPreview)
-        m_runPreview(m_printer, parent, paint);
+        m_runPreview(Printer(), parent, paint);
     else
-        printChosen = RunPreviewWindow(m_printer, parent, paint);
+        printChosen = RunPreviewWindow(Printer(), parent, paint);
     view.OnEndPrinting(nullptr, &info);
     return printChosen;
 }
 
 bool CPrintManager::PrintToPdfFile(CView& view, CPrintInfo& info, const QString& documentTitle)
 {
-    const QString path = m_printer.outputFileName();
+    const QPrinter& printer = Printer();
+    const QString path = printer.outputFileName();
     CSafeFile file(path);
     bool printed = file.Open();
     if (printed) {
         QPdfWriter writer(&file);
         writer.setTitle(documentTitle);
-        writer.setCreator(m_printer.creator());
-        writer.setResolution(m_printer.resolution());
-        writer.setPageLayout(m_printer.pageLayout());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
         QPainter painter;
         printed = painter.begin(&writer);
         if (printed) {

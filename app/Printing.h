@@ -4,6 +4,7 @@
 
 #include <QPrinter>
 #include <functional>
+#include <memory>
 
 class CDC;
 class CView;
@@ -13,10 +14,13 @@ struct CPrintInfo;
 class CPrintManager {
 public:
     CPrintManager();
+    ~CPrintManager();
 
-    QPrinter& Printer() { return m_printer; }
+    // The printer, made at its first use: making one loads the printing system's plugin and asks it for
+    // printers, which a start that never prints should not wait for.
+    QPrinter& Printer();
     // Whether a job can start without a dialog: an installed printer, or output to a PDF file.
-    bool CanPrintDirect() const;
+    bool CanPrintDirect();
     // Chooses the printer that /pt names; false when no such printer is installed.
     bool SelectPrinter(const QString& name);
 
@@ -51,7 +55,7 @@ private:
     bool PrintToPdfFile(CView& view, CPrintInfo& info, const QString& documentTitle);
     bool RunPreviewWindow(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint);
 
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_pPrinter;
     QWidget* m_pDialogParent = nullptr;
     QString m_strDocumentTitle;
 };

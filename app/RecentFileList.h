@@ -13,6 +13,7 @@ public:
     // Entry index (0 = most recent); empty when unused.
     QString operator[](int index) const { return m_arrNames.value(index); }
     bool IsEmpty() const { return m_arrNames.isEmpty(); }
+    const QStringList& Names() const { return m_arrNames; }
 
     // Puts path at the top, moving it there if it was listed already.
     void Add(const QString& path);

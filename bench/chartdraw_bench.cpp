@@ -1,6 +1,7 @@
 // The chart drawn for real: one member's whole chart, a window-sized repaint of a long stacked page against a
 // short one, and the export command as a whole process.
 #include "bench/BenchTeams.h"
+#include "bench/PeakMemory.h"
 #include "chart/CycloraView.h"
 #include "framework/QtDc.h"
 #include "model/CycloraDoc.h"
@@ -46,7 +47,7 @@ BENCHMARK(BM_SingleChart)->Unit(benchmark::kMillisecond);
 
 // The window of a scrolling view, 1000 x 700 pixels at 96 dpi, repainted whole while the page is scrolled to
 // its middle: a long team should cost about what a short one does. Scrolled to the top the window shows the
-// month titles, which every panel draws into the first one, so there each panel draws its calendar.
+// month titles, which every panel puts into the first one; the table holds that against the middle.
 void BM_StackedRepaint(benchmark::State& state)
 {
     App();
@@ -95,6 +96,26 @@ void BM_ExportProcess(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ExportProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The peak memory of cyclora --export of a 1000-member team, start to exit: as PDF, since the PNG of such a
+// team, 1220 x 370 000 pixels at 200 dpi, takes a minute per run.
+void BM_ExportPeakMemory(benchmark::State& state)
+{
+    App();
+    QTemporaryDir dir;
+    const QString team = dir.filePath(QStringLiteral("team.zyk"));
+    {
+        CBenchChart members(static_cast<int>(state.range(0)), false);
+        if (!members.doc.OnSaveDocument(team)) {
+            state.SkipWithError("cannot write the team file");
+            return;
+        }
+    }
+    const QString cyclora = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cyclora"));
+    MeasurePeakMemory(state, cyclora, {QStringLiteral("--export"), dir.filePath(QStringLiteral("chart.pdf")), team},
+                      QProcessEnvironment::systemEnvironment());
+}
+BENCHMARK(BM_ExportPeakMemory)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

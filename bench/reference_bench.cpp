@@ -2,6 +2,7 @@
 // program in it. Copying a team file's bytes in memory, QPainter drawing the very polylines and texts one
 // chart is made of, and the smallest Qt programs that write a PNG or paint a first window.
 #include "bench/BenchTeams.h"
+#include "bench/PeakMemory.h"
 #include "framework/Archive.h"
 #include "framework/QtDc.h"
 #include "framework/RecordingDc.h"
@@ -269,6 +270,19 @@ void BM_QtWindowFirstPaint(benchmark::State& state)
     }
 }
 BENCHMARK(BM_QtWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The same window's peak memory.
+void BM_QtWindowPeakMemory(benchmark::State& state)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    MeasurePeakMemory(state, Floor(), {QStringLiteral("window")}, env);
+}
+BENCHMARK(BM_QtWindowPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

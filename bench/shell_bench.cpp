@@ -1,5 +1,6 @@
 // Start-up as the user waits for it: the whole program, from its start with a four-member team to the first
 // chart it paints, on the offscreen platform. The goal is under 300 ms.
+#include "bench/PeakMemory.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/MemberBuilder.h"
 
@@ -56,6 +57,30 @@ void BM_StartToFirstPaintedChart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartToFirstPaintedChart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The same start's peak memory.
+void BM_StartUpPeakMemory(benchmark::State& state)
+{
+    QTemporaryDir home;
+    const QString team = home.filePath(QStringLiteral("team.zyk"));
+    if (!WriteFourMemberTeam(team)) {
+        state.SkipWithError("cannot write the team file");
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("CYCLORA_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    // As above, the first start also writes the desktop files.
+    if (PeakMemoryOf(QStringLiteral(CYCLORA_BINARY), {team}, env) < 0) {
+        state.SkipWithError("the program did not paint and end");
+        return;
+    }
+    MeasurePeakMemory(state, QStringLiteral(CYCLORA_BINARY), {team}, env);
+}
+BENCHMARK(BM_StartUpPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

@@ -20,23 +20,34 @@ FIGURES = [
     ("One chart's drawing, 1220 x 740 pixels", "chartdraw_bench", "BM_SingleChart", "reference_bench",
      "BM_SingleChartPolylinesAndTexts", "QPainter drawing the same polylines (wide ones smoothed, as QPainter "
      "draws them) and texts"),
+    ("Repainting the top of a 1000-member page, 1000 x 700 pixels", "chartdraw_bench",
+     "BM_StackedRepaint/members:1000/top:1", "chartdraw_bench", "BM_StackedRepaint/members:1000/top:0",
+     "repainting the middle of the same page"),
     ("`--export` PNG of one chart, whole process", "chartdraw_bench", "BM_ExportProcess", "reference_bench",
      "BM_QtPngProcess", "a Qt process writing a white PNG of the same size"),
+    ("`--report` JSON of {0} members for a year", "critical_bench", r"BM_ReportYear/(\d+)", "critical_bench",
+     "BM_PlainReportYear/{0}", "four sines a member and day and a printf'd JSON line, no calendar or critical days"),
+    ("One chart's drawing with the critical-day marks", "critical_bench", "BM_SingleChartMarks/1", "critical_bench",
+     "BM_SingleChartMarks/0", "the same chart without the marks (held under 1.2 ×)"),
     ("Start-up to first paint, whole process", "shell_bench", "BM_StartToFirstPaintedChart", "reference_bench",
      "BM_QtWindowFirstPaint", "a Qt main window with menu, toolbar and status bar, start to first paint"),
+    ("Peak memory of the start-up to first paint", "shell_bench", "BM_StartUpPeakMemory", "reference_bench",
+     "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
+    ("Peak memory of `--export` PDF of a {0}-member team", "chartdraw_bench", r"BM_ExportPeakMemory/(\d+)",
+     "reference_bench", "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
+    ("Peak memory of `--export` PDF of a 10000-member team (93 pages)", "memory_bench",
+     "BM_LongTeamExportPeakMemory/format:0", "reference_bench", "BM_QtWindowPeakMemory",
+     "the same Qt main window's peak memory (the export is held under 1 GB)"),
+    ("Peak memory of `--export` PNG at 50 dpi of a 10000-member team (305 x 925000 pixels)", "memory_bench",
+     "BM_LongTeamExportPeakMemory/format:1", "reference_bench", "BM_QtWindowPeakMemory",
+     "the same Qt main window's peak memory (the export is held under 1 GB)"),
     ("Compatibility matrix, 1000 members, four cycles", "insight_bench", "BM_CompatibilityMatrix", "insight_bench",
      "BM_CompatibilityByCosines", "one cosine per pair and cycle, straight from the definition"),
     ("Best days of 1000 members (five birthday cohorts) over a year", "insight_bench", "BM_BestDaysOfAYear", "insight_bench",
      "BM_SinesOfAYear", "one sine per member, cycle and day, summed"),
 ]
-# Peak memory of whole processes: (figure, executable, benchmark, the bound it is held against in bytes, what
-# the bound is). The ratio is the peak over the bound.
-PEAKS = [
-    ("Peak memory of `--export` PDF, 10000 members (93 pages)", "memory_bench", "BM_ExportPeakMemory/format:0",
-     1 << 30, "the bound every export keeps to"),
-    ("Peak memory of `--export` PNG at 50 dpi, 10000 members (305 x 925000 pixels)", "memory_bench",
-     "BM_ExportPeakMemory/format:1", 1 << 30, "the bound every export keeps to"),
-]
+# Figures measured in bytes, from the benchmark's counter of that name, instead of in seconds.
+MEMORY = "peak_bytes"
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
@@ -46,36 +57,9 @@ def base_name(run_name):
     return "/".join(parts)
 
 
-def load_peaks(paths):
-    """{(executable, benchmark): bytes}: the largest peak any run of each reported."""
-    peaks = {}
-    for path in paths:
-        exe = pathlib.Path(path).stem
-        data = json.loads(pathlib.Path(path).read_text())
-        for b in data.get("benchmarks", []):
-            if b.get("run_type") == "aggregate" or b.get("error_occurred") or "peak_bytes" not in b:
-                continue
-            key = (exe, base_name(b.get("run_name", b["name"])))
-            peaks[key] = max(b["peak_bytes"], peaks.get(key, 0))
-    return peaks
-
-
-def peak_rows(peaks):
-    return [(figure, peaks.get((exe, name)), bound, reference) for figure, exe, name, bound, reference in PEAKS]
-
-
-def size(n):
-    if n is None:
-        return "not measured"
-    for unit, factor in (("GB", 1 << 30), ("MB", 1 << 20), ("kB", 1 << 10)):
-        if n >= factor:
-            return f"{n / factor:.3g} {unit}"
-    return f"{n:.0f} B"
-
-
 def load(paths):
-    """{(executable, benchmark): seconds}: the fastest of the runs of each, the one least disturbed by
-    whatever else the machine was doing."""
+    """{(executable, benchmark): seconds, or bytes for memory}: the least of the runs of each, the one least
+    disturbed by whatever else the machine was doing."""
     times = {}
     for path in paths:
         exe = pathlib.Path(path).stem
@@ -84,8 +68,8 @@ def load(paths):
             if b.get("run_type") == "aggregate" or b.get("error_occurred") or b.get("real_time") is None:
                 continue
             key = (exe, base_name(b.get("run_name", b["name"])))
-            seconds = b["real_time"] * UNITS[b.get("time_unit", "ns")]
-            times[key] = min(seconds, times.get(key, seconds))
+            value = b[MEMORY] if MEMORY in b else b["real_time"] * UNITS[b.get("time_unit", "ns")]
+            times[key] = min(value, times.get(key, value))
     return times
 
 
@@ -105,6 +89,19 @@ def rows(times):
             theirs = times.get((ref_exe, ref_name.format(*groups)))
             out.append((figure.format(*groups), ours, theirs, reference))
     return out
+
+
+def amount(value, figure):
+    return size(value) if figure.startswith("Peak memory") else duration(value)
+
+
+def size(count):
+    if count is None:
+        return "not measured"
+    for unit, factor in (("GB", 1e9), ("MB", 1e6), ("kB", 1e3)):
+        if count >= factor:
+            return f"{count / factor:.3g} {unit}"
+    return f"{count:.3g} B"
 
 
 def duration(seconds):
@@ -128,8 +125,7 @@ def main():
     parser.add_argument("results", nargs="+")
     args = parser.parse_args()
     header = ("figure", "Cyclora", "reference", "held against", "ratio")
-    table = [(f, duration(o), duration(t), r, ratio(o, t)) for f, o, t, r in rows(load(args.results))]
-    table += [(f, size(o), size(t), r, ratio(o, t)) for f, o, t, r in peak_rows(load_peaks(args.results))]
+    table = [(f, amount(o, f), amount(t, f), r, ratio(o, t)) for f, o, t, r in rows(load(args.results))]
     if args.markdown:
         print("| " + " | ".join(header) + " |")
         print("|---|--:|--:|---|--:|")

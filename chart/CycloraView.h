@@ -49,7 +49,10 @@ public:
     void DrawFrame(CDC* pDC);
     // A stretch of a curve's pattern under its name in the legend.
     void DrawLegendSample(CDC* pDC, int colorNumber, int x, int y);
-    void DrawCalendar(CDC* pDC);
+    void DrawCalendar(CDC* pDC); // the rows, then the titles
+    void DrawCalendarRows(CDC* pDC);
+    // The titles stand at the same place whatever the origin: in the stacked layout in the first panel.
+    void DrawMonthTitles(CDC* pDC);
     void DrawMonthTitle(CDC* pDC, int x, int month, int year);
     bool DrawCycle(CDC* pDC, int cycle, double* composite);
     void DrawComposite(CDC* pDC, const double* composite, int colorNumber);

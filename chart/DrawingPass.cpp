@@ -39,6 +39,8 @@ struct CPassState {
     int markerShift = 0;
     bool bandClipped = false;               // a band has narrowed the clipping, which then holds to the end of the pass
     const CBeing* calendarMember = nullptr; // the member a single chart's calendar row belongs to
+    const CBeing* lastShown = nullptr;
+    bool titlesOnce = false; // the context draws the titles over themselves without changing a pixel
 };
 
 bool IsSingleLayout(const CCycloraView& view)
@@ -154,6 +156,17 @@ private:
     int m_nUnit;
 };
 
+// Every panel of the stacked layout draws the month titles into the first panel, each time over the last
+// time and over what was drawn there since. Where each draw covers its own pixels with the same ones, the page
+// comes out the same when they are drawn only where it shows: at the last panel, and, since the first band's
+// clipping cuts off what a title draws beyond it, also just before that band.
+bool DrawsTitles(const CCycloraView& view, const CPassState& pass)
+{
+    const CBeing& member = *view.m_pCurMember;
+    return !pass.titlesOnce || &member == pass.lastShown ||
+           (!pass.bandClipped && ShowsBand(view, member) && FemaleBand::WouldClip(view));
+}
+
 // Over every curve of the panel, so that no later curve hides a mark.
 void DrawCrossingMarks(CCycloraView& view, CDC* pDC)
 {
@@ -173,7 +186,9 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
     if (!single) {
         view.m_nOriginY = pass.panelTop;
         view.DrawFrame(pDC);
-        view.DrawCalendar(pDC);
+        view.DrawCalendarRows(pDC);
+        if (DrawsTitles(view, pass))
+            view.DrawMonthTitles(pDC);
         view.DrawCriticalDayFrames(pDC, *view.m_pCurMember);
         view.m_nOriginY = pass.panelTop + kAxisUnits * u;
     } else if (!view.m_bCompare) {
@@ -216,10 +231,8 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
 // titles in the first panel, and the band's clipping for every panel after it.
 void SkipMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, const CPanelFilter& filter)
 {
-    if (filter.TitlesVisible()) {
-        view.m_nOriginY = pass.panelTop;
-        view.DrawCalendar(pDC);
-    }
+    if (filter.TitlesVisible() && DrawsTitles(view, pass))
+        view.DrawMonthTitles(pDC);
     // Every band clips to the same rectangle, so once is enough.
     if (!pass.bandClipped && ShowsBand(view, *view.m_pCurMember) && FemaleBand::WouldClip(view)) {
         const CRect clip = FemaleBand::ClipRect(view);
@@ -251,6 +264,10 @@ void AdvanceToNextMember(const CCycloraView& view, CPassState& pass)
 void DrawMembers(CCycloraView& view, CDC* pDC, const CCycloraDoc& doc, CPassState& pass, const CPanelFilter& filter)
 {
     const bool single = IsSingleLayout(view);
+    for (CBeing* member : doc.m_memberList) {
+        if (member->m_bDisplay)
+            pass.lastShown = member;
+    }
     for (CBeing* member : doc.m_memberList) {
         if (!member->m_bDisplay)
             continue;
@@ -288,6 +305,7 @@ void CCycloraView::OnDraw(CDC* pDC)
         pass.labelY = Trunc(u * 0.1);
     }
     pass.markerShift = u > 0 ? 17 : 6;
+    pass.titlesOnce = pDC->RedrawsUnchanged();
     const bool single = IsSingleLayout(*this);
     const CPanelFilter filter(*this, *pDC, pass.composite != nullptr);
 

@@ -134,7 +134,28 @@ void CCycloraView::DrawFrame(CDC* pDC)
     pDC->SelectObject(oldPen);
 }
 
+namespace {
+
+void NextDay(int& day, int& month, int& year)
+{
+    if (++day > Calendar::MonthLengthInYear(month, year)) {
+        day = 1;
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+}
+
+} // namespace
+
 void CCycloraView::DrawCalendar(CDC* pDC)
+{
+    DrawCalendarRows(pDC);
+    DrawMonthTitles(pDC);
+}
+
+void CCycloraView::DrawCalendarRows(CDC* pDC)
 {
     const int o = m_nOriginY;
     const int u = m_nUnitY;
@@ -147,20 +168,8 @@ void CCycloraView::DrawCalendar(CDC* pDC)
     int month = m_nStartMonth;
     int year = m_nStartYear;
     for (int i = 0; i < kDays; ++i) {
-        const int x = 5 + kDayWidth * i;
-        if (i == 6)
-            DrawMonthTitle(pDC, x, month, year);
-        // A month that starts inside the window is named again at its middle, kept clear of the right edge.
-        if (day == 15 && i > 10)
-            DrawMonthTitle(pDC, x >= 450 ? x - 60 : x, month, year);
-        pDC->TextOut(x, numberY, QString::number(day));
-        if (++day > Calendar::MonthLengthInYear(month, year)) {
-            day = 1;
-            if (++month > 12) {
-                month = 1;
-                ++year;
-            }
-        }
+        pDC->TextOut(5 + kDayWidth * i, numberY, QString::number(day));
+        NextDay(day, month, year);
     }
 
     int weekday = m_nStartWeekday;
@@ -169,6 +178,22 @@ void CCycloraView::DrawCalendar(CDC* pDC)
         weekday = weekday == 7 ? 1 : weekday + 1;
     }
     pDC->SelectObject(oldFont);
+}
+
+void CCycloraView::DrawMonthTitles(CDC* pDC)
+{
+    int day = m_nStartDay;
+    int month = m_nStartMonth;
+    int year = m_nStartYear;
+    for (int i = 0; i < kDays; ++i) {
+        const int x = 5 + kDayWidth * i;
+        if (i == 6)
+            DrawMonthTitle(pDC, x, month, year);
+        // A month that starts inside the window is named again at its middle, kept clear of the right edge.
+        if (day == 15 && i > 10)
+            DrawMonthTitle(pDC, x >= 450 ? x - 60 : x, month, year);
+        NextDay(day, month, year);
+    }
 }
 
 void CCycloraView::DrawMonthTitle(CDC* pDC, int x, int month, int year)

@@ -179,7 +179,7 @@ void CCycloraView::DrawCriticalLegend(CDC* pDC)
             pDC->Ellipse(kCriticalLegendX + 1, y + 2 * down, kCriticalLegendX + 9, y + 10 * down);
         }
     }
-    ChartDrawing::CChartFontSelection selectFont(pDC, 12, 0, FW_BOLD);
+    ChartDrawing::CChartFontSelection selectFont(pDC, 15, 0, FW_BOLD); // the legend's own font, ready in the font cache
     ChartDrawing::CTextColorRestore restoreColor(pDC);
     pDC->SetTextColor(RGB(0, 0, 0));
     pDC->TextOut(kCriticalLegendTextX, y, QString::fromLatin1(kCriticalLegendText));

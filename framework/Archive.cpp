@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kBigClassTag = 0x80000000;
 constexpr WORD kWideMarker = 0xFFFE;
 constexpr qsizetype kMaxClassName = 64;
+
+// Shared strings: the characters of one block, and the longest string that goes into a block rather than
+// into one of its own.
+constexpr qsizetype kTextBlockCharacters = 16384;
+constexpr DWORD kLongestSharedString = 1024;
 
 } // namespace
 
@@ -48,6 +54,7 @@ CArchive::CArchive(QByteArray* sink) : m_pSink(sink)
 CArchive::~CArchive()
 {
     Flush();
+    ReleaseTextBlock();
 }
 
 void CArchive::Flush()
@@ -92,9 +99,20 @@ void CArchive::WriteStringLength(DWORD length)
     }
 }
 
-CArchive& CArchive::operator<<(const QString& text)
+CArchive& CArchive::WriteAnyString(const QString& text)
 {
     const qsizetype size = text.size();
+    if (size < 0xFF) {
+        Reserve(1 + size);
+        m_pWrite[0] = static_cast<char>(size);
+        if (AfxEncode1252(text, m_pWrite + 1)) {
+            m_pWrite += 1 + size;
+            return *this;
+        }
+        // Nothing is taken yet: the wide form starts where the single-byte attempt did.
+        WriteWideString(text);
+        return *this;
+    }
     if (size > qsizetype(0xFFFFFFFF))
         throw CArchiveException(CArchiveException::generic);
     const qsizetype startOffset = m_pWrite - m_pSink->constData();
@@ -142,22 +160,90 @@ DWORD CArchive::ReadStringLength(bool& wide)
     return longLength;
 }
 
-CArchive& CArchive::operator>>(QString& text)
+DWORD CArchive::ReadCheckedStringLength(bool& wide)
 {
-    bool wide = false;
-    const DWORD length = ReadStringLength(wide);
+    wide = false;
+    DWORD length = 0;
+    // Nearly every string is shorter than 255 characters and has a length byte only.
+    if (m_pRead < m_pEnd && BYTE(*m_pRead) < 0xFF)
+        length = BYTE(*m_pRead++);
+    else
+        length = ReadStringLength(wide);
     // The length is checked against the bytes that are there before anything is allocated for it.
     const quint64 bytes = quint64(length) * (wide ? 2 : 1);
     if (quint64(BytesLeft()) < bytes)
         throw CArchiveException(CArchiveException::endOfFile);
+    return length;
+}
+
+void CArchive::DecodeString(DWORD length, bool wide, char16_t* out)
+{
     if (wide) {
-        text.resize(qsizetype(length));
-        qFromLittleEndian<char16_t>(m_pRead, qsizetype(length), text.data());
+        qFromLittleEndian<char16_t>(m_pRead, qsizetype(length), out);
+        m_pRead += 2 * qsizetype(length);
     } else {
-        text = AfxDecode1252(m_pRead, qsizetype(length));
+        AfxDecode1252(m_pRead, qsizetype(length), out);
+        m_pRead += qsizetype(length);
     }
-    m_pRead += qsizetype(bytes);
+}
+
+CArchive& CArchive::ReadAnyString(QString& text)
+{
+    bool wide = false;
+    const DWORD length = ReadCheckedStringLength(wide);
+    if (length == 0) {
+        text = QString();
+        return *this;
+    }
+    QString decoded(qsizetype(length), Qt::Uninitialized);
+    DecodeString(length, wide, reinterpret_cast<char16_t*>(decoded.data()));
+    text = std::move(decoded);
     return *this;
+}
+
+void CArchive::ReadAnySharedString(QString& text)
+{
+    bool wide = false;
+    const DWORD length = ReadCheckedStringLength(wide);
+    if (length == 0 || length > kLongestSharedString) {
+        QString own(qsizetype(length), Qt::Uninitialized);
+        if (length > 0)
+            DecodeString(length, wide, reinterpret_cast<char16_t*>(own.data()));
+        text = std::move(own);
+        return;
+    }
+    if (m_pTextEnd - m_pTextNext <= qsizetype(length) || m_nTextRefsLeft == 0)
+        NewTextBlock(qsizetype(length) + 1);
+    DecodeString(length, wide, m_pTextNext);
+    TakeSharedString(text, qsizetype(length));
+}
+
+void CArchive::NewTextBlock(qsizetype characters)
+{
+    ReleaseTextBlock();
+    // Large enough for many names, but not much larger than what the rest of the file could fill.
+    const qsizetype capacity = std::max(characters, std::min<qsizetype>(kTextBlockCharacters, 2 * BytesLeft() + 1));
+    auto [header, data] = QTypedArrayData<char16_t>::allocate(capacity);
+    if (!header)
+        throw std::bad_alloc();
+    // Each string takes at least its zero, so the block cannot hold more strings than characters.
+    m_nTextRefsLeft = int(capacity);
+    header->ref_.storeRelaxed(1 + m_nTextRefsLeft);
+    m_pTextBlock = header;
+    m_pTextNext = data;
+    m_pTextEnd = data + capacity;
+}
+
+void CArchive::ReleaseTextBlock()
+{
+    if (!m_pTextBlock)
+        return;
+    const int unused = m_nTextRefsLeft + 1;
+    if (m_pTextBlock->ref_.fetchAndSubOrdered(unused) == unused)
+        QTypedArrayData<char16_t>::deallocate(m_pTextBlock);
+    m_pTextBlock = nullptr;
+    m_pTextNext = m_pTextEnd = nullptr;
+    m_nTextRefsLeft = 0;
 }
 
 void CArchive::WriteCount(DWORD count)
@@ -182,11 +268,17 @@ DWORD CArchive::ReadCount()
 
 void CArchive::WriteClass(const CRuntimeClass* cls)
 {
+    // A team's records are all of one class: after the first, each is introduced by the same tag.
+    if (cls == m_pLastClass) {
+        *this << m_wLastClassTag;
+        return;
+    }
     for (const auto& [known, index] : m_classIndex) {
         if (known != cls)
             continue;
         if (index < kBigObjectTag) {
-            *this << static_cast<WORD>(kClassTag | index);
+            RememberClassTag(cls, index);
+            *this << m_wLastClassTag;
         } else {
             *this << kBigObjectTag << (kBigClassTag | index);
         }
@@ -222,8 +314,17 @@ const CRuntimeClass* CArchive::ReadNewClass()
         throw CArchiveException(CArchiveException::badClass);
     if (cls->m_wSchema != schema)
         throw CArchiveException(CArchiveException::badSchema);
+    RememberClassTag(cls, m_nMapCount);
     m_classIndex.emplace_back(cls, m_nMapCount++);
     return cls;
+}
+
+void CArchive::RememberClassTag(const CRuntimeClass* cls, DWORD index)
+{
+    if (index < kBigObjectTag) {
+        m_pLastClass = cls;
+        m_wLastClassTag = static_cast<WORD>(kClassTag | index);
+    }
 }
 
 const CRuntimeClass* CArchive::ReadClass()
@@ -244,15 +345,24 @@ const CRuntimeClass* CArchive::ReadClass()
         throw CArchiveException(CArchiveException::badIndex);
     const DWORD index = longTag & ~kBigClassTag;
     for (const auto& [cls, known] : m_classIndex) {
-        if (known == index)
+        if (known == index) {
+            RememberClassTag(cls, index);
             return cls;
+        }
     }
     throw CArchiveException(CArchiveException::badIndex);
 }
 
 std::unique_ptr<CObject> CArchive::ReadObject(const CRuntimeClass* requested)
 {
-    const CRuntimeClass* cls = ReadClass();
+    // A team's records are all of one class: after the first, each is introduced by the same tag.
+    const CRuntimeClass* cls = nullptr;
+    if (m_pLastClass && BytesLeft() >= 2 && qFromLittleEndian<WORD>(m_pRead) == m_wLastClassTag) {
+        m_pRead += 2;
+        cls = m_pLastClass;
+    } else {
+        cls = ReadClass();
+    }
     if (requested && !cls->IsDerivedFrom(requested))
         throw CArchiveException(CArchiveException::badClass);
     std::unique_ptr<CObject> object(cls->CreateObject());

@@ -2,6 +2,7 @@
 // counts, class records and object tags; CArchiveException for everything a damaged file can hold.
 #pragma once
 
+#include "framework/Codepage.h"
 #include "framework/Object.h"
 #include "framework/Types.h"
 
@@ -59,9 +60,65 @@ public:
 
     // A counted string: single-byte Windows-1252 text when every character has a byte there, else the wide
     // (UTF-16) form, so that no character is lost.
-    CArchive& operator<<(const QString& text);
-    // Either form, single-byte or wide.
-    CArchive& operator>>(QString& text);
+    CArchive& operator<<(const QString& text)
+    {
+        // Nearly every string: shorter than 255 characters, all of them in Windows-1252, and room for them.
+        const qsizetype size = text.size();
+        if (size < 0xFF && m_pWriteEnd - m_pWrite > size) {
+            m_pWrite[0] = static_cast<char>(size);
+            if (AfxEncode1252(text, m_pWrite + 1)) {
+                m_pWrite += 1 + size;
+                return *this;
+            }
+        }
+        return WriteAnyString(text);
+    }
+    // Either form, single-byte or wide, into a string of its own.
+    CArchive& operator>>(QString& text)
+    {
+        // An empty string, as most passwords are.
+        if (m_pRead < m_pEnd && *m_pRead == 0) {
+            ++m_pRead;
+            text = QString();
+            return *this;
+        }
+        return ReadAnyString(text);
+    }
+    // The same, but the characters go into a block shared with the other strings read this way, so that the
+    // names of a large team cost one allocation rather than one each. Not for secrets: a block outlives the
+    // string that a wipe empties, so a wipe would reach only a copy.
+    void ReadSharedString(QString& text)
+    {
+        // Nearly every name: a length byte, its characters in the file, room left in the block.
+        if (m_pRead < m_pEnd) {
+            const qsizetype length = BYTE(*m_pRead);
+            if (length > 0 && length < 0xFF && m_pEnd - m_pRead > length && m_pTextEnd - m_pTextNext > length &&
+                m_nTextRefsLeft > 0) {
+                AfxDecode1252(m_pRead + 1, length, m_pTextNext);
+                m_pRead += 1 + length;
+                TakeSharedString(text, length);
+                return;
+            }
+        }
+        ReadAnySharedString(text);
+    }
+
+    // The next size bytes, checked to be there once, for a record's fixed part (see CFixedReader).
+    const char* ReadBlock(qsizetype size)
+    {
+        Need(size);
+        const char* block = m_pRead;
+        m_pRead += size;
+        return block;
+    }
+    // Room for the next size bytes, for a record's fixed part (see CFixedWriter).
+    char* WriteBlock(qsizetype size)
+    {
+        Reserve(size);
+        char* block = m_pWrite;
+        m_pWrite += size;
+        return block;
+    }
 
     void Write(const void* data, qsizetype size);
     // Fails with endOfFile unless size bytes are there.
@@ -106,7 +163,27 @@ private:
     }
     void Grow(qsizetype size);
 
+    CArchive& WriteAnyString(const QString& text);
+    CArchive& ReadAnyString(QString& text);
     void WriteStringLength(DWORD length);
+    // The length prefix and the bytes behind it, checked to be there; wide tells the wide form.
+    DWORD ReadCheckedStringLength(bool& wide);
+    // Decodes the length characters that follow into out.
+    void DecodeString(DWORD length, bool wide, char16_t* out);
+    void NewTextBlock(qsizetype characters);
+    void ReadAnySharedString(QString& text);
+    // Makes the string of the length characters just decoded at the block's free end.
+    void TakeSharedString(QString& text, qsizetype length)
+    {
+        char16_t* characters = m_pTextNext;
+        // A QString keeps a zero behind its characters.
+        characters[length] = 0;
+        m_pTextNext += length + 1;
+        --m_nTextRefsLeft;
+        // The string takes one of the references the block already counts.
+        text = QString(QStringPrivate(static_cast<QTypedArrayData<char16_t>*>(m_pTextBlock), characters, length));
+    }
+    void ReleaseTextBlock();
     void WriteWideString(const QString& text);
     // The length that the next prefix gives; a wide marker instead sets wide and reads the prefix after it.
     DWORD ReadStringLength(bool& wide);
@@ -114,6 +191,7 @@ private:
     void WriteClass(const CRuntimeClass* cls);
     const CRuntimeClass* ReadClass();
     const CRuntimeClass* ReadNewClass();
+    void RememberClassTag(const CRuntimeClass* cls, DWORD index);
 
     // Loading
     const char* m_pRead = nullptr;
@@ -123,7 +201,48 @@ private:
     char* m_pWrite = nullptr;
     char* m_pWriteEnd = nullptr;
 
+    // Loading: the block that shared strings go into. Its reference count holds, besides the archive's own,
+    // one for every string that may still be cut from it, so that handing one out needs no atomic step; the
+    // rest are given back when the block is left.
+    QArrayData* m_pTextBlock = nullptr;
+    char16_t* m_pTextNext = nullptr;
+    char16_t* m_pTextEnd = nullptr;
+    int m_nTextRefsLeft = 0;
+
     // Classes and objects share one numbering from 1 (0 is the null entry); only classes are looked up.
     DWORD m_nMapCount = 1;
     std::vector<std::pair<const CRuntimeClass*, DWORD>> m_classIndex;
+    // The class written or read last and the 16-bit tag that refers to it, when it has one.
+    const CRuntimeClass* m_pLastClass = nullptr;
+    WORD m_wLastClassTag = 0;
+};
+
+// A record's fixed part, in the bytes that CArchive::ReadBlock or WriteBlock handed out: numbers one after the
+// other, without a check per number.
+class CFixedReader {
+public:
+    explicit CFixedReader(const char* block) : m_p(block) {}
+    CFixedReader& operator>>(std::int32_t& value)
+    {
+        value = qFromLittleEndian<std::int32_t>(m_p);
+        m_p += sizeof value;
+        return *this;
+    }
+
+private:
+    const char* m_p;
+};
+
+class CFixedWriter {
+public:
+    explicit CFixedWriter(char* block) : m_p(block) {}
+    CFixedWriter& operator<<(std::int32_t value)
+    {
+        qToLittleEndian(value, m_p);
+        m_p += sizeof value;
+        return *this;
+    }
+
+private:
+    char* m_p;
 };

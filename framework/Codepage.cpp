@@ -18,6 +18,14 @@ constexpr bool InHighRange(unsigned value)
     return value >= 0x80 && value <= 0x9F;
 }
 
+// Every byte's character, so that decoding is one look-up per byte without a branch.
+constexpr std::array<char16_t, 256> kDecode = [] {
+    std::array<char16_t, 256> table{};
+    for (unsigned byte = 0; byte < table.size(); ++byte)
+        table[byte] = InHighRange(byte) ? kHigh[byte - 0x80] : char16_t(byte);
+    return table;
+}();
+
 bool EncodeOutsideLatin1(char16_t c, char& out)
 {
     for (unsigned i = 0; i < kHigh.size(); ++i) {
@@ -31,23 +39,22 @@ bool EncodeOutsideLatin1(char16_t c, char& out)
 
 } // namespace
 
-QString AfxDecode1252(const char* bytes, qsizetype size)
+void AfxDecode1252Table(const char* bytes, qsizetype size, char16_t* out)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
-    qsizetype i = 0;
-    while (i < size && !InHighRange(p[i]))
-        ++i;
-    // Names are nearly always free of 0x80..0x9F, where Latin-1 and Windows-1252 agree.
-    if (i == size)
-        return QString::fromLatin1(bytes, size);
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = kDecode[p[i]];
+}
+
+QString AfxDecode1252(const char* bytes, qsizetype size)
+{
     QString text(size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype k = 0; k < size; ++k)
-        out[k] = InHighRange(p[k]) ? kHigh[p[k] - 0x80] : char16_t(p[k]);
+    if (size > 0)
+        AfxDecode1252(bytes, size, reinterpret_cast<char16_t*>(text.data()));
     return text;
 }
 
-bool AfxEncode1252(QStringView text, char* out)
+bool AfxEncode1252Beyond(QStringView text, char* out)
 {
     const char16_t* p = text.utf16();
     const qsizetype size = text.size();

@@ -127,6 +127,10 @@ public:
     virtual const CRect* GetPaintRect() const { return nullptr; }
     // Whether the logical rectangle meets the area that needs painting.
     bool RectVisible(const CRect& rect) const;
+    // Whether drawing the same lines, shapes and texts again over themselves, in the pen now selected, leaves
+    // every pixel as it was: so where nothing is smoothed against what lies beneath (texts stand on opaque
+    // cells). A pass may then draw once what it would draw many times over itself.
+    virtual bool RedrawsUnchanged() const { return true; }
 
 protected:
     // What each canvas implements, with the selection state above already in force.

@@ -3,14 +3,15 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 // Objects go in and come out as std::unique_ptr; walking the list and looking at its objects gives plain
 // pointers, which stay valid while the object is listed.
 template <class T> class CTypedPtrList {
-    using Store = std::deque<std::unique_ptr<T>>;
+    // One block of pointers, which a list read from a file reserves once.
+    using Store = std::vector<std::unique_ptr<T>>;
 
 public:
     class const_iterator {
@@ -43,6 +44,8 @@ public:
     using iterator = const_iterator;
 
     void AddTail(std::unique_ptr<T> p) { m_items.push_back(std::move(p)); }
+    // Room for count more, so that a list filled from a file grows once.
+    void Reserve(std::ptrdiff_t count) { m_items.reserve(m_items.size() + static_cast<std::size_t>(count)); }
     bool IsEmpty() const { return m_items.empty(); }
     std::ptrdiff_t GetCount() const { return static_cast<std::ptrdiff_t>(m_items.size()); }
     T* GetHead() const { return m_items.front().get(); }
@@ -51,7 +54,7 @@ public:
     std::unique_ptr<T> RemoveHead()
     {
         std::unique_ptr<T> p = std::move(m_items.front());
-        m_items.pop_front();
+        m_items.erase(m_items.begin());
         return p;
     }
     std::unique_ptr<T> RemoveTail()

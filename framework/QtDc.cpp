@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStaticText>
+#include <QTransform>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -335,6 +336,14 @@ CQtDC::~CQtDC()
     m_painter.restore();
 }
 
+bool CQtDC::RedrawsUnchanged() const
+{
+    const QTransform t = m_painter.deviceTransform();
+    const auto whole = [](double v) { return v == std::floor(v); };
+    return m_bRaster && m_bThinPen && t.type() <= QTransform::TxScale && whole(t.m11()) && whole(t.m22()) &&
+           whole(t.dx()) && whole(t.dy());
+}
+
 QPointF CQtDC::Map(CPoint p) const
 {
     QPointF d = m_mapping.ToDevice(p);
@@ -526,7 +535,9 @@ void CQtDC::DoTextOut(int x, int y, const QString& text)
     // Vector devices (PDF, SVG, printers) get plain text runs, which they keep as text.
     const FontEntry::Text* laid = m_bRaster ? &entry.Laid(text, m_painter.device()) : nullptr;
     const double width = laid ? laid->width : QFontMetricsF(entry.font, m_painter.device()).horizontalAdvance(text);
-    m_painter.fillRect(QRectF(topLeft, QSizeF(width, entry.cellHeight)), Qt::white);
+    // The cell's background in whole pixels, as an opaque text cell is: drawing the same text again over it
+    // then changes no pixel, and the stacked chart draws its month titles once for all panels.
+    m_painter.fillRect(QRectF(topLeft, QSizeF(width, entry.cellHeight)).toAlignedRect(), Qt::white);
     UseTextPen();
     if (laid)
         m_painter.drawStaticText(topLeft, laid->layout);

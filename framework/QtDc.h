@@ -67,6 +67,9 @@ public:
 
     const CRect* GetPaintRect() const override { return m_logicalPaintRect ? &*m_logicalPaintRect : nullptr; }
     const CQtMapping& GetMapping() const { return m_mapping; }
+    // Pixels only, only where the pen is thin (wider lines and shapes are smoothed), and only where logical
+    // pixels are whole device pixels (a screen scaled by 1.25 smooths every edge).
+    bool RedrawsUnchanged() const override;
 
     // The Qt font a request comes out as under a mapping, on a device whose fonts take fontDpi points per inch
     // (QPaintDevice::logicalDpiY).

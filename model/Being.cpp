@@ -2,41 +2,102 @@
 #include "model/Being.h"
 
 #include "framework/Archive.h"
+#include "framework/RecordPool.h"
 #include "model/Password.h"
+
+#include <new>
+
+// Under AddressSanitizer every record gets an allocation of its own, so that a use after delete is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define CYCLORA_POOLED_RECORDS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CYCLORA_POOLED_RECORDS 0
+#endif
+#endif
+#ifndef CYCLORA_POOLED_RECORDS
+#define CYCLORA_POOLED_RECORDS 1
+#endif
 
 IMPLEMENT_SERIAL(CBeing, CObject, 2)
 
 CBeing::CBeing() = default;
 
+namespace {
+
+#if CYCLORA_POOLED_RECORDS
+constinit CRecordPool<CBeing> g_records;
+#endif
+
+// The numbers before the two strings and after them.
+constexpr qsizetype kLeadingBytes = 15 * 4;
+constexpr qsizetype kTrailingBytes = 4 * 4;
+
+} // namespace
+
+void* CBeing::operator new(std::size_t size)
+{
+#if CYCLORA_POOLED_RECORDS
+    if (size == sizeof(CBeing))
+        return g_records.Allocate();
+#endif
+    return ::operator new(size);
+}
+
+void* CBeing::operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void CBeing::operator delete(void* p, [[maybe_unused]] std::size_t size) noexcept
+{
+    if (!p)
+        return;
+#if CYCLORA_POOLED_RECORDS
+    if (size == sizeof(CBeing)) {
+        g_records.Free(p);
+        return;
+    }
+#endif
+    ::operator delete(p);
+}
+
 CBeing::~CBeing()
 {
     // A plain password from an old file lives here until the team is saved; it leaves no copy behind.
-    if (IsPlainPassword(m_strPassword))
+    if (!m_strPassword.isEmpty() && IsPlainPassword(m_strPassword))
         WipeString(m_strPassword);
 }
 
 void CBeing::Serialize(CArchive& ar)
 {
+    // The numbers of each run are checked to be there, or made room for, once.
     if (ar.IsStoring()) {
-        ar << m_nBirthYear << m_nBirthDay << m_nBirthMonth;
-        ar << m_nPhysicalPhase << m_nEmotionalPhase << m_nIntuitivePhase << m_nIntellectualPhase;
-        ar << m_nPhysicalPeriod << m_nEmotionalPeriod << m_nIntuitivePeriod << m_nMenstrualCycle
-           << m_nIntellectualPeriod;
-        ar << m_nCycleStartYear << m_nCycleStartDay << m_nCycleStartMonth;
+        CFixedWriter(ar.WriteBlock(kLeadingBytes))
+            << m_nBirthYear << m_nBirthDay << m_nBirthMonth << m_nPhysicalPhase << m_nEmotionalPhase
+            << m_nIntuitivePhase << m_nIntellectualPhase << m_nPhysicalPeriod << m_nEmotionalPeriod
+            << m_nIntuitivePeriod << m_nMenstrualCycle << m_nIntellectualPeriod << m_nCycleStartYear << m_nCycleStartDay
+            << m_nCycleStartMonth;
         ar << m_strName << m_strPassword;
-        ar << m_bDisplayFemale << m_bDisplay << m_nPeriodLength << m_nOvulationDay;
+        CFixedWriter(ar.WriteBlock(kTrailingBytes))
+            << m_bDisplayFemale << m_bDisplay << m_nPeriodLength << m_nOvulationDay;
     } else {
-        ar >> m_nBirthYear >> m_nBirthDay >> m_nBirthMonth;
-        ar >> m_nPhysicalPhase >> m_nEmotionalPhase >> m_nIntuitivePhase >> m_nIntellectualPhase;
-        ar >> m_nPhysicalPeriod >> m_nEmotionalPeriod >> m_nIntuitivePeriod >> m_nMenstrualCycle >>
-            m_nIntellectualPeriod;
-        ar >> m_nCycleStartYear >> m_nCycleStartDay >> m_nCycleStartMonth;
-        ar >> m_strName >> m_strPassword;
-        ar >> m_bDisplayFemale >> m_bDisplay >> m_nPeriodLength >> m_nOvulationDay;
+        CFixedReader(ar.ReadBlock(kLeadingBytes)) >> m_nBirthYear >> m_nBirthDay >> m_nBirthMonth >> m_nPhysicalPhase >>
+            m_nEmotionalPhase >> m_nIntuitivePhase >> m_nIntellectualPhase >> m_nPhysicalPeriod >> m_nEmotionalPeriod >>
+            m_nIntuitivePeriod >> m_nMenstrualCycle >> m_nIntellectualPeriod >> m_nCycleStartYear >> m_nCycleStartDay >>
+            m_nCycleStartMonth;
+        ar.ReadSharedString(m_strName);
+        ar >> m_strPassword;
+        CFixedReader(ar.ReadBlock(kTrailingBytes)) >> m_bDisplayFemale >> m_bDisplay >> m_nPeriodLength >>
+            m_nOvulationDay;
         // A plain password from an old file is hashed when the team is saved, not here: the chart needs no
         // hash, and a file of many would take long to open. A value that claims to be a hash and is not one
         // has been damaged, and so has the file.
-        if (PasswordFormOf(m_strPassword) == PasswordForm::Damaged)
+        if (!m_strPassword.isEmpty() && PasswordFormOf(m_strPassword) == PasswordForm::Damaged)
             throw CArchiveException(CArchiveException::generic);
     }
 }

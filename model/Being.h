@@ -5,7 +5,9 @@
 #include "framework/Types.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 class CBeing : public CObject {
     DECLARE_SERIAL(CBeing) // "CBeing", schema 2
@@ -14,6 +16,11 @@ public:
     CBeing(); // every field takes its default
     ~CBeing() override;
     void Serialize(CArchive& ar) override;
+
+    // Records come from a pool of their own, since a large team creates and deletes them by the thousand.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     // Fields in declaration order. The cycles are not kept in one order (see the periods).
     QString m_strName; // shown in the Team members list and on the chart

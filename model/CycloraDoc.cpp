@@ -95,6 +95,7 @@ void CCycloraDoc::Serialize(CArchive& ar)
     const DWORD count = ar.ReadCount();
     if (count * kSmallestMemberBytes > quint64(ar.BytesLeft()))
         throw CArchiveException(CArchiveException::endOfFile);
+    m_memberList.Reserve(count);
     for (DWORD i = 0; i < count; ++i)
         m_memberList.AddTail(ar.ReadObject<CBeing>(RUNTIME_CLASS(CBeing)));
 }

@@ -8,6 +8,7 @@
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -51,7 +52,7 @@ bool CCompatibilityDlg::OnInitDialog()
     if (m_pDoc)
         m_members = CriticalDays::ShownMembers(*m_pDoc);
     for (const Compatibility::CChoice& choice : Compatibility::kChoices)
-        m_comboCycle.AddString(QString::fromLatin1(choice.title));
+        m_comboCycle.AddString(QCoreApplication::translate("Compatibility", choice.title));
     m_comboCycle.SetCurSel(0);
     // Setting the text fills the grid through the change it reports.
     m_editDate.SetWindowText(DateText::Format(m_date));

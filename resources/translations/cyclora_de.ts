@@ -1041,6 +1041,10 @@
         <source>Team Compatibility</source>
         <translation>Team-Verträglichkeit</translation>
     </message>
+    <message>
+        <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
+        <translation>Verträglichkeit der &amp;angezeigten Mitglieder, 100 im Gleichklang, 0 gegenläufig:</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>

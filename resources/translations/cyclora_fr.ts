@@ -1041,6 +1041,10 @@
         <source>Team Compatibility</source>
         <translation>Compatibilité de l&apos;équipe</translation>
     </message>
+    <message>
+        <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
+        <translation>Compatibilité des membres &amp;affichés, 100 en phase, 0 opposés :</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>

@@ -160,6 +160,8 @@ private slots:
         QTest::newRow("Team Setup") << &g_tmplTeamSetup;
         QTest::newRow("Display Members") << &g_tmplDisplayMembers;
         QTest::newRow("Hints") << &g_tmplHints;
+        QTest::newRow("Team Compatibility") << &g_tmplCompatibility;
+        QTest::newRow("Best Days") << &g_tmplBestDays;
         // clang-format on
     }
     void everyDialogControlHasAName()
@@ -179,6 +181,7 @@ private slots:
         // clang-format off
         QTest::newRow("label above") << &g_tmplTeamMembers << int(IDC_BIRTH_MONTH) << "Month";
         QTest::newRow("label on the left") << &g_tmplTeamMembers << int(IDC_PHYSICAL_PERIOD) << "Physical";
+        QTest::newRow("grid under its label") << &g_tmplCompatibility << int(IDC_COMPAT_GRID) << "Compatibility of the shown members, 100 in step, 0 opposite:";
         QTest::newRow("greyed range hint skipped") << &g_tmplTeamSetup << int(IDC_MENSTRUAL_CYCLE) << "Menstrual cycle";
         QTest::newRow("long label on the left") << &g_tmplPassword << int(IDC_PASSWORD_ENTRY) << "Please enter pasword up to 8 characters";
         QTest::newRow("second of a column") << &g_tmplPassword << int(IDC_PASSWORD_VERIFY) << "Verify";

@@ -140,8 +140,8 @@ void TestCommandLine::printWithoutAnyPrinterSaysSo()
     QVERIFY(run.Frame().GetActiveView()->m_nUnitY > 0);
 }
 
-// The first start writes the files; a later start leaves them as they are, also when the user changed one,
-// and another program's claim on *.zyk is never touched.
+// The first start writes the files once its window is painted; a later start leaves them as they are, also when the
+// user changed one, and another program's claim on *.zyk is never touched.
 void TestCommandLine::startRegistersTheFileTypeOnce()
 {
     CTestFolders folders;
@@ -151,12 +151,15 @@ void TestCommandLine::startRegistersTheFileTypeOnce()
     QVERIFY(otherFile.open(QIODevice::WriteOnly));
     otherFile.write("<glob pattern=\"*.zyk\"/>");
     otherFile.close();
-    {
-        CStartedApp run;
-        QVERIFY(run.started);
-    }
     const QStringList files = UserDesktopFiles();
     QCOMPARE(files.size(), 4);
+    {
+        // Not before the first chart is painted, which the user waits for.
+        CStartedApp run;
+        QVERIFY(run.started);
+        QVERIFY(!QFile::exists(files[0]));
+        QTRY_VERIFY(QFile::exists(files[0]));
+    }
     for (const QString& file : files)
         QVERIFY2(file.startsWith(folders.DataHome()) && QFile::exists(file), qPrintable(file));
     QFile desktop(folders.DataHome() + QStringLiteral("/applications/" CYCLORA_APP_ID ".desktop"));

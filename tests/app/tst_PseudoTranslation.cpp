@@ -64,6 +64,46 @@ QString CutOff(const QWidget* widget)
     return {};
 }
 
+// Where a control's text lies in the dialog; empty for controls without one and for group boxes, which hold
+// other controls by design.
+QRect TextArea(const QWidget* widget)
+{
+    const QRect box = widget->geometry();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty() || label->wordWrap() || (label->alignment() & Qt::AlignHCenter))
+            return label->text().isEmpty() ? QRect() : box;
+        return {box.topLeft(), QSize(LineWidth(label, label->text()), box.height())};
+    }
+    if (const auto* check = qobject_cast<const QCheckBox*>(widget); check && !check->hasHeightForWidth()) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        const int indicator = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).width() +
+                              check->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, check);
+        return {box.topLeft(), QSize(indicator + LineWidth(check, check->text()), box.height())};
+    }
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return box;
+    return {};
+}
+
+// Text controls that lie under or over another control, by name.
+QStringList Overlaps(const QList<QWidget*>& controls)
+{
+    QStringList overlaps;
+    for (const QWidget* text : controls) {
+        const QRect area = TextArea(text);
+        if (area.isEmpty())
+            continue;
+        for (const QWidget* other : controls) {
+            const QRect otherArea = TextArea(other).isEmpty() ? other->geometry() : TextArea(other);
+            if (other != text && !qobject_cast<const QGroupBox*>(other) && area.intersects(otherArea))
+                overlaps << QStringLiteral("\"%1\" runs into a %2")
+                                .arg(text->property("text").toString(), other->metaObject()->className());
+        }
+    }
+    return overlaps;
+}
+
 } // namespace
 
 class TestPseudoTranslation : public QObject {
@@ -108,7 +148,12 @@ void TestPseudoTranslation::dialogsShowEveryTextWhole()
     QVERIFY(window->windowTitle() != QString::fromUtf8(dialogTemplate->caption));
 
     QStringList problems;
-    for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    // The templates leave room for the English texts only: a text a third longer may run under its neighbour,
+    // so only the real translations, whose words were chosen to fit, must keep clear of their neighbours.
+    if (!language.isEmpty())
+        problems << Overlaps(controls);
+    for (QWidget* control : controls) {
         if (const QString cut = CutOff(control); !cut.isEmpty())
             problems << cut;
         if (!window->rect().contains(control->geometry()))

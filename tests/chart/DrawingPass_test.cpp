@@ -9,10 +9,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -274,6 +276,66 @@ INSTANTIATE_TEST_SUITE_P(
                      t.Layout();
                  },
                  {"frame 190", "legend 1", "calendar 170"}}));
+
+// The stacked panels that draw the month titles: a title is known by its font, its panel by the calendar row
+// drawn just before it.
+std::vector<int> TitledPanels(const CRecordingDC& dc)
+{
+    std::vector<int> titled;
+    int panel = -1;
+    for (const CRecordedCall& call : dc.Calls()) {
+        if (call.kind != Kind::Text)
+            continue;
+        const CDrawState& state = dc.State(call);
+        if (state.font.height == 15 && state.font.width == 6)
+            panel = dc.Points(call)[0].y / 185;
+        else if (state.font.height == 16 && (titled.empty() || titled.back() != panel))
+            titled.push_back(panel);
+    }
+    return titled;
+}
+
+// The titles every stacked panel would put into the first panel are drawn where the page shows them: at the
+// last shown panel, and before the first band narrows the clipping, which cuts off what lies beyond it.
+TEST(Pass, StackedDrawsTheMonthTitlesOnlyWhereThePageShowsThem)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> bands; // members with a band
+        std::vector<int> titledPanels;
+    };
+    const Case cases[] = {
+        {"no band", {}, {4}},
+        {"bands from the third member", {2, 3}, {2, 4}},
+        {"a band in the first panel", {0}, {0, 4}},
+        {"a band in the last panel only", {4}, {4}},
+    };
+    // A context that smooths what it draws gets them in every panel, as each panel draws them.
+    class CSmoothingDC : public CRecordingDC {
+    public:
+        bool RedrawsUnchanged() const override { return false; }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CChartTeam team;
+        team.Show(1, 1, 1, 1, 1, 0);
+        for (int i = 0; i < 6; ++i) {
+            CBeing* member = team.Add(QStringLiteral("M%1").arg(i));
+            if (std::find(c.bands.begin(), c.bands.end(), i) != c.bands.end())
+                GiveBand(member);
+        }
+        team.m_doc.m_memberList.GetAt(5)->m_bDisplay = 0; // the last shown is the fifth
+        team.Layout();
+        CRecordingDC dc;
+        CSmoothingDC smoothing;
+
+        team.m_view.OnDraw(&dc);
+        team.m_view.OnDraw(&smoothing);
+
+        EXPECT_EQ(TitledPanels(dc), c.titledPanels);
+        EXPECT_EQ(TitledPanels(smoothing), (std::vector<int>{0, 1, 2, 3, 4}));
+    }
+}
 
 TEST(Pass, CompareDrawsTheFirstSixShownMembers)
 {

@@ -1,5 +1,6 @@
 // Repainting part of a stacked page: only the panels that reach the painted area are drawn, and the area
 // comes out exactly as the whole pass paints it.
+#include "chart/FemaleBand.h"
 #include "framework/QtDc.h"
 #include "tests/chart/ChartPass.h"
 #include "tests/support/GuiApp.h"
@@ -121,6 +122,60 @@ INSTANTIATE_TEST_SUITE_P(Chart, PartialRepaint,
                                          AreaCase{"the composites' last points", {552, 0, 10, 3552}},
                                          AreaCase{"long labels past the band's clipping", {576, 0, 10, 3552}},
                                          AreaCase{"the foot of the page", {0, 3400, 586, 152}}));
+
+// Every panel of a stacked page puts the month titles into the first one; the pass draws them only at the
+// last panel and just before the first band's clipping. Drawing them once more over the whole page, with or
+// without that clipping, must change no pixel: otherwise drawing them in every panel would have given
+// another page.
+TEST(PartialRepaint, MonthTitlesDrawnAgainChangeNoPixel)
+{
+    EnsureGuiApplication();
+    // Every month's name, at both ends of the window, over composites stretched or not, at screen resolutions
+    // whose pen is one pixel wide and whose text cells end within a pixel.
+    for (int month = 1; month <= 12; ++month) {
+        const BOOL stretch = month % 2;
+        const double dpi = 64 + 12 * (month % 4);
+        const std::unique_ptr<CChartTeam> team = MixedTeam(8, stretch);
+        team->m_view.m_nStartMonth = month;
+        team->m_view.m_nStartDay = 20;
+        QImage whole(CQtMapping::LoEnglishPageSize(team->m_view.m_sizePage, dpi, dpi), QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter painter(&whole);
+            CQtDC dc(painter, CQtMapping::LoEnglish(dpi, dpi));
+            ASSERT_TRUE(dc.RedrawsUnchanged()) << dpi << " dpi";
+            team->m_view.OnDraw(&dc);
+        }
+        for (bool clipped : {false, true}) {
+            QImage again = whole;
+            {
+                QPainter painter(&again);
+                CQtDC dc(painter, CQtMapping::LoEnglish(dpi, dpi));
+                if (clipped) {
+                    const CRect clip = FemaleBand::ClipRect(team->m_view);
+                    dc.IntersectClipRect(clip.left, clip.top, clip.right, clip.bottom);
+                }
+                for (int i = 0; i < 3; ++i)
+                    team->m_view.DrawMonthTitles(&dc);
+            }
+            int differing = 0;
+            for (int y = 0; y < again.height(); ++y)
+                differing += std::memcmp(again.constScanLine(y), whole.constScanLine(y), again.bytesPerLine()) != 0;
+            EXPECT_EQ(differing, 0) << "month " << month << " at " << dpi << " dpi"
+                                    << (clipped ? ", clipped" : ", unclipped");
+        }
+    }
+    // Above 100 dpi the pen is wider than a pixel and smoothed, and a screen scaled by 1.25 smooths every
+    // edge: there every panel draws its titles again.
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    EXPECT_FALSE(CQtDC(painter, CQtMapping::LoEnglish(200, 200)).RedrawsUnchanged());
+    painter.scale(1.25, 1.25);
+    EXPECT_FALSE(CQtDC(painter, CQtMapping::LoEnglish(96, 96)).RedrawsUnchanged());
+    painter.resetTransform();
+    painter.scale(2, 2);
+    EXPECT_TRUE(CQtDC(painter, CQtMapping::LoEnglish(96, 96)).RedrawsUnchanged());
+}
 
 TEST(PartialRepaint, DrawsOnlyThePanelsNearTheArea)
 {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,6 +60,20 @@ template <class Fn> QByteArray Stored(Fn write)
     }
     return bytes;
 }
+
+// Every counted string can be read into a string of its own or into the archive's shared block; both give
+// the same text and take the same bytes.
+enum class Reader { own, shared };
+QString ReadString(CArchive& ar, Reader reader)
+{
+    QString text;
+    if (reader == Reader::shared)
+        ar.ReadSharedString(text);
+    else
+        ar >> text;
+    return text;
+}
+constexpr Reader kReaders[] = {Reader::own, Reader::shared};
 
 CArchiveException::Cause FailureOf(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
 {
@@ -138,11 +153,11 @@ TEST_P(ArchiveStringLength, PicksThePrefixByLengthAndReadsItBack)
     ASSERT_EQ(bytes.size(), prefix.size() + text.size());
     EXPECT_EQ(bytes.left(prefix.size()).toHex(), prefix.toHex());
 
-    CArchive ar(bytes);
-    QString back;
-    ar >> back;
-    EXPECT_EQ(back, text);
-    EXPECT_EQ(ar.BytesLeft(), 0);
+    for (Reader reader : kReaders) {
+        CArchive ar(bytes);
+        EXPECT_EQ(ReadString(ar, reader), text);
+        EXPECT_EQ(ar.BytesLeft(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ArchiveStringLength,
@@ -154,11 +169,75 @@ TEST(ArchiveText, IsWindows1252BothWays)
 {
     // Euro, S caron, Y diaeresis, unassigned 0x81 kept as it came, then Latin-1's e acute.
     const QByteArray file = Hex("05809a9f81e9");
-    CArchive ar(file);
-    QString text;
-    ar >> text;
-    EXPECT_EQ(text, QString::fromUtf8("\u20ac\u0161\u0178\u0081\u00e9"));
-    EXPECT_EQ(Stored([&](CArchive& out) { out << text; }), file);
+    for (Reader reader : kReaders) {
+        CArchive ar(file);
+        const QString text = ReadString(ar, reader);
+        EXPECT_EQ(text, QString::fromUtf8("\u20ac\u0161\u0178\u0081\u00e9"));
+        EXPECT_EQ(Stored([&](CArchive& out) { out << text; }), file);
+    }
+}
+
+// Names are nearly always ASCII and take a quicker way through decoding and encoding, several characters at
+// a time; one character beyond ASCII anywhere in a name must still come out right.
+TEST(ArchiveText, FindsACharacterBeyondAsciiAtAnyPlace)
+{
+    for (int length = 1; length <= 20; ++length) {
+        for (int at = 0; at < length; ++at) {
+            QByteArray file(1, char(length));
+            for (int i = 0; i < length; ++i)
+                file += i == at ? '\x80' : char('a' + i);
+            for (Reader reader : kReaders) {
+                CArchive ar(file);
+                const QString text = ReadString(ar, reader);
+                ASSERT_EQ(text.size(), length);
+                EXPECT_EQ(text[at], QChar(0x20AC)) << length << " characters, euro at " << at;
+                EXPECT_EQ(Stored([&](CArchive& out) { out << text; }), file) << length << ", " << at;
+            }
+            // A character without a byte there turns the whole string wide.
+            QString wide = QString(length, QLatin1Char('a'));
+            wide[at] = QChar(0x674E);
+            const QByteArray stored = Stored([&](CArchive& out) { out << wide; });
+            EXPECT_EQ(stored.left(3), Hex("fffeff")) << length << ", " << at;
+            CArchive ar(stored);
+            EXPECT_EQ(ReadString(ar, Reader::own), wide);
+        }
+    }
+}
+
+// Names read into shared blocks: many of them, over several blocks, with long ones that get blocks of their
+// own, each its own string once read, still there when the archive is gone, and ended by a zero as every
+// QString is.
+TEST(ArchiveText, SharedStringsAreEachTheirOwn)
+{
+    std::vector<QString> names;
+    for (int i = 0; i < 3000; ++i) {
+        QString name = QStringLiteral("Member %1 ").arg(i) + QString(i % 37, QChar(0x00E9 + i % 3));
+        if (i % 500 == 7)
+            name += QString(1500, QLatin1Char('L'));
+        if (i % 250 == 3)
+            name = QString();
+        names.push_back(name);
+    }
+    const QByteArray bytes = Stored([&](CArchive& ar) {
+        for (const QString& name : names)
+            ar << name;
+    });
+    std::vector<QString> read;
+    {
+        CArchive ar(bytes);
+        for (size_t i = 0; i < names.size(); ++i)
+            read.push_back(ReadString(ar, Reader::shared));
+        EXPECT_EQ(ar.BytesLeft(), 0);
+    }
+    ASSERT_EQ(read, names);
+    for (const QString& name : read)
+        EXPECT_EQ(name.utf16()[name.size()], 0);
+    // Changing one, even growing it where the next one's characters lie, leaves the others as they were.
+    read[10] += QStringLiteral("a longer tail");
+    read[11].replace(0, 6, QStringLiteral("Person"));
+    EXPECT_EQ(read[9], names[9]);
+    EXPECT_EQ(read[11].mid(6), names[11].mid(6));
+    EXPECT_EQ(read[12], names[12]);
 }
 
 TEST(ArchiveText, KeepsWhatSingleBytesCannotHoldInTheWideForm)
@@ -191,11 +270,11 @@ TEST(ArchiveText, ReadsWideStringsWithEachLengthPrefix)
     const std::pair<QByteArray, QString> cases[] = {
         {shortPrefix, QString::fromUtf8("O\u2122")}, {wordPrefix, longText}, {longPrefix, longText}};
     for (const auto& [bytes, expected] : cases) {
-        CArchive ar(bytes);
-        QString text;
-        ar >> text;
-        EXPECT_EQ(text, expected);
-        EXPECT_EQ(ar.BytesLeft(), 0);
+        for (Reader reader : kReaders) {
+            CArchive ar(bytes);
+            EXPECT_EQ(ReadString(ar, reader), expected);
+            EXPECT_EQ(ar.BytesLeft(), 0);
+        }
     }
 }
 
@@ -209,11 +288,8 @@ class ArchiveMalformedString : public testing::TestWithParam<MalformedString> {}
 // The memory a claimed length may take is checked in a memory-limited child (model fault tests).
 TEST_P(ArchiveMalformedString, FailsWithTheFormatError)
 {
-    const auto cause = FailureOf(GetParam().bytes, [](CArchive& ar) {
-        QString text;
-        ar >> text;
-    });
-    EXPECT_NE(cause, CArchiveException::none);
+    for (Reader reader : kReaders)
+        EXPECT_NE(FailureOf(GetParam().bytes, [&](CArchive& ar) { ReadString(ar, reader); }), CArchiveException::none);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ArchiveMalformedString,
