@@ -1,0 +1,56 @@
+// Peak memory of the export of a long team as a whole process: 10 000 members as a PDF over its pages, and as a
+// PNG drawn and written in bands. Each is one run of the real program; the figures hold the bound of 1 GB.
+#include "bench/BenchTeams.h"
+#include "bench/PeakMemory.h"
+#include "model/CycloraDoc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kMembers = 10000;
+
+void BM_LongTeamExportPeakMemory(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString team = dir.filePath(QStringLiteral("team.zyk"));
+    {
+        CCycloraDoc doc;
+        FillBenchTeam(doc, kMembers);
+        if (!doc.OnSaveDocument(team)) {
+            state.SkipWithError("cannot write the team file");
+            return;
+        }
+    }
+    const bool pdf = state.range(0) == 0;
+    QStringList arguments = {QStringLiteral("--export"),
+                             dir.filePath(pdf ? QStringLiteral("chart.pdf") : QStringLiteral("chart.png")), team};
+    if (!pdf)
+        arguments << QStringLiteral("--dpi") << QStringLiteral("50");
+    const QString cyclora = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cyclora"));
+    MeasurePeakMemory(state, cyclora, arguments, QProcessEnvironment::systemEnvironment());
+}
+// Format 0 is the PDF, 1 the PNG at 50 dpi (305 x 925 000 pixels; at 200 dpi the PNG would be refused).
+BENCHMARK(BM_LongTeamExportPeakMemory)
+    ->ArgName("format")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The application only names the folder the program lies in.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
