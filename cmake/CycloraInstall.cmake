@@ -29,8 +29,6 @@ install(FILES ${cyclora_icons}/cyclora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/
   RENAME ${CYCLORA_APP_ID}.svg)
 install(FILES ${cyclora_icons}/application-x-cyclora-team.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
-add_executable(render_icon ${PROJECT_SOURCE_DIR}/tools/render_icon.cpp)
-target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
 set(cyclora_pngs)
 foreach(size 48 256)
   foreach(icon IN ITEMS "apps/${CYCLORA_APP_ID}:cyclora" "mimetypes/application-x-cyclora-team:application-x-cyclora-team")
@@ -39,8 +37,9 @@ foreach(size 48 256)
     list(GET parts 1 source)
     set(png ${cyclora_staged}/icons/${size}x${size}/${target}.png)
     add_custom_command(OUTPUT ${png}
-      COMMAND render_icon ${cyclora_icons}/${source}.svg ${size} ${png}
-      DEPENDS render_icon ${cyclora_icons}/${source}.svg
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:cyclora_render_icons>
+        ${png} ${cyclora_icons}/${source}.svg=${size}x${size}
+      DEPENDS cyclora_render_icons ${cyclora_icons}/${source}.svg
       COMMENT "Drawing ${target} at ${size} px" VERBATIM)
     list(APPEND cyclora_pngs ${png})
   endforeach()

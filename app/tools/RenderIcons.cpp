@@ -1,6 +1,8 @@
 // Build tool: renders the program's SVG icons once, at the sizes the window shows them, into a C++ source of
-// pixel tables, so that a start shows its icons without parsing SVG or loading the SVG icon plugin.
+// pixel tables, so that a start shows its icons without parsing SVG or loading the SVG icon plugin; or one
+// icon into a PNG file, for the icon theme's fixed-size folders of an install.
 //   render_icons OUT.cpp SVG=WxH[,WxH...] ...
+//   render_icons OUT.png SVG=WxH
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +12,25 @@
 #include <cstdio>
 
 namespace {
+
+QImage Render(QSvgRenderer& renderer, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
+bool WritePng(const QString& png, const QString& spec)
+{
+    QSvgRenderer renderer(spec.section(QLatin1Char('='), 0, 0));
+    const QString size = spec.section(QLatin1Char('='), 1);
+    const int width = size.section(QLatin1Char('x'), 0, 0).toInt();
+    const int height = size.section(QLatin1Char('x'), 1).toInt();
+    return renderer.isValid() && width > 0 && height > 0 && Render(renderer, width, height).save(png, "PNG");
+}
 
 bool RenderOne(QTextStream& out, const QString& spec, int index, QStringList& entries)
 {
@@ -26,11 +47,7 @@ bool RenderOne(QTextStream& out, const QString& spec, int index, QStringList& en
         const int height = sizes[k].section(QLatin1Char('x'), 1).toInt();
         if (width <= 0 || height <= 0)
             return false;
-        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
+        const QImage image = Render(renderer, width, height);
         const QString name = QStringLiteral("kIcon%1_%2").arg(index).arg(k);
         out << "const std::uint32_t " << name << "[] = {";
         for (int y = 0; y < height; ++y) {
@@ -53,6 +70,13 @@ int main(int argc, char** argv)
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: render_icons OUT.cpp SVG=WxH[,WxH...] ...\n");
         return 2;
+    }
+    if (arguments[0].endsWith(QLatin1String(".png"))) {
+        if (arguments.size() == 2 && WritePng(arguments[0], arguments[1]))
+            return 0;
+        std::fprintf(stderr, "render_icons: cannot draw %s into %s\n", qPrintable(arguments.value(1)),
+                     qPrintable(arguments[0]));
+        return 1;
     }
     QString text;
     QTextStream out(&text);

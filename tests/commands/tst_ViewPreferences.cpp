@@ -51,8 +51,9 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<BOOL CCycloraView::*>("member");
         QTest::addColumn<QString>("key");
-        QTest::newRow("colour-blind palette")
-            << int(ID_VIEW_COLORBLIND) << &CCycloraView::m_bColorBlindPalette << "View/ColorBlindPalette";
+        // clang-format off
+        QTest::newRow("colour-blind palette") << int(ID_VIEW_COLORBLIND) << &CCycloraView::m_bColorBlindPalette << "View/ColorBlindPalette";
+        // clang-format on
     }
     void aSwitchIsTheUsersAcrossSessions()
     {
@@ -88,4 +89,4 @@ private slots:
 };
 
 QTEST_MAIN(TestViewPreferences)
-#include "tst_view_preferences.moc"
+#include "tst_ViewPreferences.moc"
