@@ -129,7 +129,7 @@ void TestPseudoTranslation::dialogsShowEveryTextWhole_data()
         {"Compatibility", &g_tmplCompatibility},
         {"Best Days", &g_tmplBestDays},
     };
-    for (const QString language : {QString(), QStringLiteral("de_DE"), QStringLiteral("fr_FR")}) {
+    for (const QString& language : {QString(), QStringLiteral("de_DE"), QStringLiteral("fr_FR")}) {
         for (const auto& [name, dialogTemplate] : dialogs)
             QTest::addRow("%s %s", language.isEmpty() ? "longer" : qPrintable(language), name)
                 << language << dialogTemplate;

@@ -133,9 +133,10 @@ TEST(ColorBlindPalette, TheDrawingFollowsThePaletteInForce)
             const LOGPEN pen = dc.Strokes().front().pen;
             EXPECT_EQ(pen.color, view.PaletteColor(number)) << cycle;
             EXPECT_EQ(pen.style, view.PalettePenStyle(number)) << cycle;
-            if (!colorBlind)
+            if (!colorBlind) {
                 EXPECT_EQ(pen.color, cycle == Cycles::Aesthetic ? CCycloraView::SecondaryCycleColor(cycle)
                                                                 : CCycloraView::CurveColor(number));
+            }
         }
         CRecordingDC composed;
         team.m_view.DrawComposite(&composed, composite.data(), 1);
