@@ -215,7 +215,6 @@ int CCycloraApp::ExitInstance()
 void CCycloraApp::BuildRoute()
 {
     m_pViewCommands = std::make_unique<CViewCommands>(*m_pMainFrame->GetActiveView());
-    m_pViewCommands->ApplySavedChoices();
     m_pTeamMembersCommand = std::make_unique<CTeamMembersCommand>(*m_pDocument);
     m_pDocumentCommands = std::make_unique<CDocumentCommands>(
         *m_pDocument, [this](const QString& proposed) { return DoPromptFileName(false, proposed); },

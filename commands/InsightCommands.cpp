@@ -3,16 +3,12 @@
 #include "chart/CriticalDays.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
+#include "commands/ViewPreferences.h"
 #include "commands/dialogs/BestDaysDlg.h"
 #include "commands/dialogs/CompatibilityDlg.h"
 #include "framework/Clock.h"
 
-#include <QSettings>
-
 namespace {
-
-// The user's choice, kept with the user's settings rather than in the team file, whose bytes stay as they are.
-const QString kSecondaryKey = QStringLiteral("View/SecondaryCycles");
 
 // The range Best Days opens on: today and the 89 days after it.
 constexpr int kBestDaysRange = 90;
@@ -32,17 +28,11 @@ void ShowSecondary(CCycloraView& view, bool show)
 
 } // namespace
 
-void CViewCommands::ApplySavedChoices()
-{
-    ShowSecondary(*m_pView, QSettings().value(kSecondaryKey, false).toBool());
-    RestoreCriticalDays(*m_pView);
-}
-
 void CViewCommands::OnViewSecondary()
 {
     const bool show = !(m_pView->m_bShowAesthetic || m_pView->m_bShowAwareness || m_pView->m_bShowSpiritual);
     ShowSecondary(*m_pView, show);
-    QSettings().setValue(kSecondaryKey, show);
+    SaveViewPreference(*m_pView, &CCycloraView::m_bShowAesthetic);
     m_pView->Invalidate(true);
 }
 

@@ -52,8 +52,6 @@ public:
     // The critical-day marks, a preference of the user's kept in the settings, never in the team file.
     void OnViewCriticalDays();
     void OnUpdateViewCriticalDays(CCmdUI* pCmdUI);
-    // Gives the view the marks' setting as the user left it (off the first time).
-    static void RestoreCriticalDays(CCycloraView& view);
 
     // Dialogs
     void OnDisplayMembers();
@@ -65,9 +63,6 @@ public:
     void OnUpdateViewSecondary(CCmdUI* pCmdUI);
     void OnTeamCompatibility();
     void OnBestDays();
-    // Shows the secondary cycles and the critical-day marks when the user's settings say so; the application
-    // calls it once at start.
-    void ApplySavedChoices();
 
     // Printing belongs to the framework, which runs the view's printing hooks around the job.
     void OnFilePrint();

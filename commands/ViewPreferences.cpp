@@ -4,13 +4,22 @@
 #include "chart/CycloraView.h"
 
 #include <QSettings>
-#include <array>
+#include <algorithm>
 
 namespace {
 
 const std::array kPreferences{
-    CViewPreference{"View/ColorBlindPalette", &CCycloraView::m_bColorBlindPalette},
+    CViewPreference{"View/ColorBlindPalette", {&CCycloraView::m_bColorBlindPalette}},
+    CViewPreference{"View/CriticalDays", {&CCycloraView::m_bShowCritical}},
+    CViewPreference{
+        "View/SecondaryCycles",
+        {&CCycloraView::m_bShowAesthetic, &CCycloraView::m_bShowAwareness, &CCycloraView::m_bShowSpiritual}},
 };
+
+bool Holds(const CViewPreference& preference, BOOL CCycloraView::*member)
+{
+    return std::find(preference.members.begin(), preference.members.end(), member) != preference.members.end();
+}
 
 } // namespace
 
@@ -22,14 +31,18 @@ std::span<const CViewPreference> ViewPreferences()
 void LoadViewPreferences(CCycloraView& view)
 {
     QSettings settings;
-    for (const CViewPreference& preference : kPreferences)
-        view.*preference.member = settings.value(QLatin1String(preference.key), false).toBool() ? 1 : 0;
+    for (const CViewPreference& preference : kPreferences) {
+        const BOOL on = settings.value(QLatin1String(preference.key), false).toBool() ? 1 : 0;
+        for (BOOL CCycloraView::*member : preference.members)
+            if (member)
+                view.*member = on;
+    }
 }
 
 void SaveViewPreference(const CCycloraView& view, BOOL CCycloraView::*member)
 {
     QSettings settings;
     for (const CViewPreference& preference : kPreferences)
-        if (preference.member == member)
+        if (member && Holds(preference, member))
             settings.setValue(QLatin1String(preference.key), view.*member != 0);
 }

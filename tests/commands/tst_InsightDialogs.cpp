@@ -5,6 +5,7 @@
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
 #include "commands/ViewMessageMap.h"
+#include "commands/ViewPreferences.h"
 #include "commands/dialogs/BestDaysDlg.h"
 #include "commands/dialogs/CompatibilityDlg.h"
 #include "framework/Clock.h"
@@ -295,7 +296,7 @@ void InsightDialogsTest::secondaryCyclesSwitchIsKeptInTheSettings()
 
     // A later start shows them again.
     ViewFixture later;
-    CViewCommands(later.view).ApplySavedChoices();
+    LoadViewPreferences(later.view);
     QVERIFY(later.view.m_bShowAesthetic && later.view.m_bShowAwareness && later.view.m_bShowSpiritual);
 
     QVERIFY(RouteViewCommand(&f.view, ID_VIEW_SECONDARY, nullptr));
