@@ -8,10 +8,12 @@
 #include "app/IconCache.h"
 #include "app/MainFrame.h"
 #include "app/ViewHost.h"
+#include "chart/ChartDescription.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
 #include "commands/ViewPreferences.h"
 #include "editing/TeamMembersCommand.h"
+#include "framework/Clock.h"
 #include "framework/MessageService.h"
 #include "framework/widgets/DesktopPalette.h"
 #include "framework/widgets/WidgetMessageService.h"
@@ -170,6 +172,8 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     m_pDocument = std::make_unique<CCycloraDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(m_printing);
     m_pMainFrame->GetActiveView()->SetDocument(m_pDocument.get());
+    m_pMainFrame->GetViewHost()->SetDescription(
+        [view = m_pMainFrame->GetActiveView()] { return DescribeChart(*view, AfxGetToday()); });
     LoadViewPreferences(*m_pMainFrame->GetActiveView());
     BuildRoute();
 

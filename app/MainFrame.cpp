@@ -4,9 +4,7 @@
 #include "app/IconCache.h"
 #include "app/KeyIndicators.h"
 #include "app/ViewHost.h"
-#include "chart/ChartDescription.h"
 #include "chart/CycloraView.h"
-#include "framework/Clock.h"
 #include "resources/MenuTable.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
@@ -152,7 +150,6 @@ void CMainFrame::PreCreateWindow()
 bool CMainFrame::OnCreate()
 {
     m_pViewHost->SetView(m_pView.get());
-    m_pViewHost->SetDescription([view = m_pView.get()] { return DescribeChart(*view, AfxGetToday()); });
     setCentralWidget(m_pViewHost);
     BuildMenu();
     BuildAccelerators();
@@ -409,4 +406,3 @@ void CMainFrame::dropEvent(QDropEvent* event)
     }
     UpdateCommandUI();
 }
-#include "framework/Clock.h"
