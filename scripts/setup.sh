@@ -12,6 +12,8 @@ CYCLORA_PACKAGES=(
   fonts-liberation
   clang libclang-rt-14-dev clang-format
   xvfb xdotool x11-utils imagemagick
+  # the screen-reader test: the desktop's accessibility bus, and Debian's Python with the reader's library
+  dbus-daemon at-spi2-core python3-pyatspi
   python3
   # the Debian package and the checks of what it installs
   dpkg-dev lintian desktop-file-utils appstream mandoc xdg-utils shared-mime-info libfile-mimeinfo-perl
