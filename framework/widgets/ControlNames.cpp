@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -73,6 +74,46 @@ std::optional<std::size_t> FindLabel(const std::vector<CNamedControl>& controls,
     return left ? left : above;
 }
 
+// The heading of the column a control stands in when it is one of a stack of controls of its kind: the
+// nearest label above it in its column, with nothing else between. In a grid of edits (a row per cycle, a
+// column per number of it) the row's label alone names two edits alike.
+std::optional<std::size_t> FindColumnHeading(const std::vector<CNamedControl>& controls, const CDialogControl& control)
+{
+    std::optional<std::size_t> heading;
+    int headingBottom = std::numeric_limits<int>::min();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const CDialogControl& label = *controls[i].control;
+        const int bottom = label.y + label.cy;
+        if (CanName(label) && ColumnsOverlap(label, control) && bottom <= control.y && bottom > headingBottom)
+            headingBottom = bottom, heading = i;
+    }
+    if (!heading)
+        return std::nullopt;
+    bool stacked = false;
+    for (const CNamedControl& other : controls) {
+        const CDialogControl& between = *other.control;
+        if (&between == &control || between.kind == CControlKind::GroupBox || !ColumnsOverlap(between, control) ||
+            between.y < headingBottom || between.y >= control.y)
+            continue;
+        if (between.kind != control.kind)
+            return std::nullopt;
+        stacked = true;
+    }
+    // The first of the stack is told from the others by the row it stands in.
+    const bool firstOfStack = std::any_of(controls.begin(), controls.end(), [&](const CNamedControl& other) {
+        const CDialogControl& below = *other.control;
+        return &below != &control && below.kind == control.kind && ColumnsOverlap(below, control) &&
+               below.y > control.y;
+    });
+    return stacked || firstOfStack ? heading : std::nullopt;
+}
+
+QString LabelText(QWidget* labelWidget)
+{
+    const auto* label = qobject_cast<QLabel*>(labelWidget);
+    return label ? AccessibleLabelText(label->text()) : QString();
+}
+
 // The name goes on the control and on every part of it that can take the focus (the edit of a combo box,
 // its list), since a reader announces the part that has it.
 void SetName(QWidget* widget, const QString& name)
@@ -109,7 +150,11 @@ void NameControlsByLabels(const std::vector<CNamedControl>& controls, const QStr
         }
         QWidget* labelWidget = controls[*label].widget;
         if (auto* qlabel = qobject_cast<QLabel*>(labelWidget)) {
-            SetName(named.widget, AccessibleLabelText(qlabel->text()));
+            QString name = AccessibleLabelText(qlabel->text());
+            const bool rowLabel = RowsOverlap(*controls[*label].control, *named.control);
+            if (const auto heading = FindColumnHeading(controls, *named.control); rowLabel && heading)
+                name += QStringLiteral(", ") + LabelText(controls[*heading].widget);
+            SetName(named.widget, name);
             qlabel->setBuddy(named.widget->focusProxy() ? named.widget->focusProxy() : named.widget);
         }
     }

@@ -180,7 +180,8 @@ private slots:
         QTest::addColumn<QString>("name");
         // clang-format off
         QTest::newRow("label above") << &g_tmplTeamMembers << int(IDC_BIRTH_MONTH) << "Month";
-        QTest::newRow("label on the left") << &g_tmplTeamMembers << int(IDC_PHYSICAL_PERIOD) << "Physical";
+        QTest::newRow("grid: row and column") << &g_tmplTeamMembers << int(IDC_PHYSICAL_PERIOD) << "Physical, Cycle";
+        QTest::newRow("grid: a lower row") << &g_tmplTeamMembers << int(IDC_INTUITIVE_PHASE) << "Intuitive, Bios(+ / _)";
         QTest::newRow("grid under its label") << &g_tmplCompatibility << int(IDC_COMPAT_GRID) << "Compatibility of the shown members, 100 in step, 0 opposite:";
         QTest::newRow("greyed range hint skipped") << &g_tmplTeamSetup << int(IDC_MENSTRUAL_CYCLE) << "Menstrual cycle";
         QTest::newRow("long label on the left") << &g_tmplPassword << int(IDC_PASSWORD_ENTRY) << "Please enter pasword up to 8 characters";
