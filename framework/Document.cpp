@@ -58,6 +58,7 @@ CFileResult CDocument::OnOpenDocument(const QString& path)
         } catch (const std::bad_alloc&) {
             failure = QCoreApplication::translate("CDocument", "Failed to open document.");
         }
+        AfxWipeBytes(bytes);
         if (!failure.isEmpty()) {
             OnNewDocument();
             return CFileResult::Failure(failure);

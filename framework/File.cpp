@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <new>
 
 #ifdef Q_OS_UNIX
@@ -74,12 +75,13 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
         ::close(fd);
         return TooLarge(path);
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    // Unbuffered, so that no copy of the bytes stays behind in the file's own buffer.
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return OpenFailure(path);
     }
 #else
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return OpenFailure(path);
 #endif
     try {
@@ -96,6 +98,14 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
         return TooLarge(path);
     }
     return CFileResult::Success();
+}
+
+void AfxWipeBytes(QByteArray& bytes)
+{
+    // Bytes shared with another array are that array's too, and are left to it.
+    if (!bytes.isEmpty() && bytes.isDetached())
+        explicit_bzero(bytes.data(), std::size_t(bytes.size()));
+    bytes.clear();
 }
 
 bool AfxMayReplace(const QString& path)

@@ -23,6 +23,9 @@ inline constexpr qint64 kMaxReadBytes = qint64(256) << 20;
 // regular file.": a FIFO, a device such as /dev/zero) and a file larger than kMaxReadBytes; and when the
 // memory for its bytes cannot be had.
 CFileResult AfxReadFile(const QString& path, QByteArray& bytes);
+// Overwrites bytes with zeros that the compiler may not leave out, then empties them: what a file held may be
+// a secret, and freed memory keeps it for anyone who reads the heap later.
+void AfxWipeBytes(QByteArray& bytes);
 
 // Whether a save may replace path: a new file, or one with a write permission bit that the process may use.
 // A file without any write bit was made read-only on purpose and is refused even to root, who could write it.

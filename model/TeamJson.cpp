@@ -287,7 +287,9 @@ CFileResult OpenTeamJson(const QString& path, CCycloraDoc& doc)
     if (CFileResult read = AfxReadFile(path, bytes); !read)
         return read;
     QString error;
-    if (!TeamFromJson(bytes, doc, error))
+    const bool read = TeamFromJson(bytes, doc, error);
+    AfxWipeBytes(bytes);
+    if (!read)
         return CFileResult::Failure(path + QStringLiteral(": ") + error);
     return CFileResult::Success();
 }
