@@ -147,11 +147,9 @@ def close_dialog(screen, xwindow):
 def check_member_dialogs(screen, app, team_dialog):
     """Setup / Edit of the first member asks for its password first, then shows its cycle data."""
     import pyatspi
-    # The dialog opens on a new member; the first of the team is picked from the name box's list, under the
-    # blank row of a new member.
-    click_button(screen, team_dialog, "Name, Nick, ets..")
-    time.sleep(0.3)
-    screen.keys("Down", "Return")
+    # The dialog opens on the blank entry of a new member, with the focus in the name box, where Down picks
+    # the next entry: the team's first member.
+    screen.keys("Down")
     setup_button = find(team_dialog, "push button", "Setup / Edit")
     wait_until("the first member picked in Team members",
                lambda: setup_button.getState().contains(pyatspi.STATE_SENSITIVE), timeout=10)
