@@ -23,19 +23,19 @@ QImage Render(QSvgRenderer& renderer, int width, int height)
     return image;
 }
 
-bool WritePng(const QString& png, const QString& spec)
+bool WritePng(const QString& png, const QString& request)
 {
-    QSvgRenderer renderer(spec.section(QLatin1Char('='), 0, 0));
-    const QString size = spec.section(QLatin1Char('='), 1);
+    QSvgRenderer renderer(request.section(QLatin1Char('='), 0, 0));
+    const QString size = request.section(QLatin1Char('='), 1);
     const int width = size.section(QLatin1Char('x'), 0, 0).toInt();
     const int height = size.section(QLatin1Char('x'), 1).toInt();
     return renderer.isValid() && width > 0 && height > 0 && Render(renderer, width, height).save(png, "PNG");
 }
 
-bool RenderOne(QTextStream& out, const QString& spec, int index, QStringList& entries)
+bool RenderOne(QTextStream& out, const QString& request, int index, QStringList& entries)
 {
-    const QString svg = spec.section(QLatin1Char('='), 0, 0);
-    const QStringList sizes = spec.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    const QString svg = request.section(QLatin1Char('='), 0, 0);
+    const QStringList sizes = request.section(QLatin1Char('='), 1).split(QLatin1Char(','));
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
         std::fprintf(stderr, "render_icons: cannot read %s\n", qPrintable(svg));

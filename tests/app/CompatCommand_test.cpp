@@ -25,7 +25,7 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct CMemberSpec {
+struct CTeamRow {
     QString name;
     QDate born;
     bool shown = true;
@@ -38,15 +38,15 @@ protected:
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
-    QString Team(const std::vector<CMemberSpec>& members)
+    QString Team(const std::vector<CTeamRow>& members)
     {
         CCycloraDoc doc;
-        for (const CMemberSpec& spec : members) {
-            MemberBuilder(spec.name)
-                .Born(spec.born.day(), spec.born.month(), spec.born.year())
-                .Display(spec.shown)
+        for (const CTeamRow& row : members) {
+            MemberBuilder(row.name)
+                .Born(row.born.day(), row.born.month(), row.born.year())
+                .Display(row.shown)
                 .AddTo(doc)
-                ->m_nEmotionalPeriod = spec.emotionalPeriod;
+                ->m_nEmotionalPeriod = row.emotionalPeriod;
         }
         EXPECT_TRUE(doc.OnSaveDocument(Path("team.zyk")));
         return Path("team.zyk");
@@ -61,10 +61,10 @@ protected:
 };
 
 // Ann and Bob are 1000 days apart, Cy is hidden, Dee's emotional cycle is damaged.
-const std::vector<CMemberSpec> kTeam = {{"Ann", {1980, 1, 1}},
-                                        {"Bob", QDate(1980, 1, 1).addDays(1000)},
-                                        {"Cy", {1990, 5, 5}, false},
-                                        {"Dee, \"the third\"", {1985, 3, 3}, true, 0}};
+const std::vector<CTeamRow> kTeam = {{"Ann", {1980, 1, 1}},
+                                     {"Bob", QDate(1980, 1, 1).addDays(1000)},
+                                     {"Cy", {1990, 5, 5}, false},
+                                     {"Dee, \"the third\"", {1985, 3, 3}, true, 0}};
 
 double Classic(int days, int period)
 {

@@ -27,12 +27,12 @@ using namespace ReferenceCycles;
 
 namespace {
 
-constexpr std::array<CCycleSpec, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
-constexpr std::array<CCycleSpec, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
+constexpr std::array<CCycleTuning, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
+constexpr std::array<CCycleTuning, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
 
 struct CTeamMember {
     QString name;
-    CMemberSpec spec;
+    CMemberTuning tuning;
     bool shown = true;
 };
 
@@ -64,7 +64,7 @@ protected:
     {
         CCycloraDoc doc;
         for (const CTeamMember& m : kTeam) {
-            auto member = std::make_unique<CBeing>(MakeMember(m.spec));
+            auto member = std::make_unique<CBeing>(MakeMember(m.tuning));
             member->m_strName = m.name;
             member->m_bDisplay = m.shown;
             doc.m_memberList.AddTail(std::move(member));
@@ -104,7 +104,7 @@ protected:
                 continue;
             auto& born = members.emplace_back(&m, std::vector<std::pair<QString, CExpectedDay>>{}).second;
             for (sys_days d = sys_days{Ymd(QLatin1String(from))}; d <= sys_days{Ymd(QLatin1String(to))}; d += days{1})
-                if (const CExpectedDay day = ExpectedDay(m.spec, year_month_day{d}, shown); day.born)
+                if (const CExpectedDay day = ExpectedDay(m.tuning, year_month_day{d}, shown); day.born)
                     born.emplace_back(IsoDate(year_month_day{d}), day);
         }
         return members;
@@ -320,7 +320,7 @@ TEST_F(DayReport, UpcomingListsTheCriticalDaysByDateThenMember)
     QStringList expected;
     for (sys_days d = sys_days{2024y / December / 20}; d < sys_days{2024y / December / 20} + days{20}; d += days{1})
         for (const CTeamMember& m : kTeam)
-            if (const CExpectedDay day = ExpectedDay(m.spec, year_month_day{d}); m.shown && !day.critical.isEmpty())
+            if (const CExpectedDay day = ExpectedDay(m.tuning, year_month_day{d}); m.shown && !day.critical.isEmpty())
                 expected.push_back(IsoDate(year_month_day{d}) + QLatin1Char('\t') + m.name + QLatin1Char('\t') +
                                    day.critical.join(QLatin1Char(',')));
     EXPECT_EQ(QString::fromUtf8(run.out), expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));

@@ -18,12 +18,12 @@ using namespace ReferenceCycles;
 
 namespace {
 
-constexpr std::array<CCycleSpec, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
-constexpr std::array<CCycleSpec, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
+constexpr std::array<CCycleTuning, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
+constexpr std::array<CCycleTuning, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
 
 struct CMember {
     const char* name;
-    CMemberSpec spec;
+    CMemberTuning tuning;
 };
 const CMember kAnna{"Anna", {1970y / July / 4, kStandard}};
 const CMember kBen{"Ben", {1988y / February / 29, kTuned}};
@@ -34,7 +34,7 @@ const CMember kCleo{"Cleo", {2026y / December / 23, kStandard}};
 // with a true minus sign, "(critical)" after a critical one.
 QString ExpectedMember(const CMember& member, const year_month_day& date)
 {
-    const CExpectedDay day = ExpectedDay(member.spec, date);
+    const CExpectedDay day = ExpectedDay(member.tuning, date);
     if (!day.born)
         return QString::fromLatin1(member.name) + QStringLiteral(": not born yet");
     QStringList cells;
@@ -72,7 +72,7 @@ private:
         if (!StartSession())
             return false;
         for (const CMember* m : members) {
-            auto being = std::make_unique<CBeing>(MakeMember(m->spec));
+            auto being = std::make_unique<CBeing>(MakeMember(m->tuning));
             being->m_strName = QString::fromLatin1(m->name);
             // Female data, which must stay out of every readout.
             being->m_nMenstrualCycle = 28;
@@ -212,7 +212,7 @@ private slots:
         int expected = 0;
         for (const CMember* m : {&kAnna, &kBen})
             for (sys_days d = sys_days{2026y / December / 20}; d <= sys_days{2027y / January / 10}; d += days{1})
-                expected += ExpectedDay(m->spec, year_month_day{d}).critical.isEmpty() ? 0 : 1;
+                expected += ExpectedDay(m->tuning, year_month_day{d}).critical.isEmpty() ? 0 : 1;
         QCOMPARE(int(read.calendar->events.size()), expected);
         QVERIFY(m_boxes->boxes.empty());
 

@@ -21,7 +21,7 @@ namespace {
 
 struct CRangeCase {
     const char* what;
-    CMemberSpec member;
+    CMemberTuning member;
     year_month_day from;
     int days;
     CCycleSet shown;
@@ -31,8 +31,8 @@ void PrintTo(const CRangeCase& c, std::ostream* os)
     *os << c.what;
 }
 
-constexpr std::array<CCycleSpec, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
-constexpr std::array<CCycleSpec, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
+constexpr std::array<CCycleTuning, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
+constexpr std::array<CCycleTuning, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
 
 const CRangeCase kRanges[] = {
     {"a year end", {1990y / June / 15, kStandard}, 2024y / December / 10, 40, kAllCycles},

@@ -24,9 +24,9 @@ const year_month_day kFirstDay = 2000y / March / 10;
 // The curve colours in reading order: physical, emotional, intellectual, intuitive.
 constexpr std::array<COLORREF, 4> kCycleColors = {RGB(0, 255, 255), RGB(255, 0, 255), RGB(0, 0, 255), RGB(0, 250, 0)};
 
-void Tune(CBeing& being, const CMemberSpec& spec)
+void Tune(CBeing& being, const CMemberTuning& tuning)
 {
-    const CBeing made = MakeMember(spec);
+    const CBeing made = MakeMember(tuning);
     being.m_nBirthYear = made.m_nBirthYear;
     being.m_nBirthMonth = made.m_nBirthMonth;
     being.m_nBirthDay = made.m_nBirthDay;
@@ -41,9 +41,9 @@ void Tune(CBeing& being, const CMemberSpec& spec)
 }
 
 // The x of every axis crossing of one cycle in the window, from the birth day on and up to the curve's end.
-std::multiset<int> ExpectedCrossings(const CMemberSpec& member, int cycleIndex)
+std::multiset<int> ExpectedCrossings(const CMemberTuning& member, int cycleIndex)
 {
-    const CCycleSpec& c = member.cycles[cycleIndex];
+    const CCycleTuning& c = member.cycles[cycleIndex];
     const std::int64_t firstAge = ChartAge(member.birth, kFirstDay);
     std::multiset<int> xs;
     for (int k = 0; k < 39; ++k) {
@@ -61,7 +61,7 @@ std::multiset<int> ExpectedCrossings(const CMemberSpec& member, int cycleIndex)
 }
 
 // The days of the window that are critical for two or more of the shown cycles.
-std::set<int> ExpectedDoubleDays(const CMemberSpec& member, const std::array<bool, 4>& shown)
+std::set<int> ExpectedDoubleDays(const CMemberTuning& member, const std::array<bool, 4>& shown)
 {
     std::set<int> days;
     for (int k = 0; k < 39; ++k) {
@@ -109,7 +109,7 @@ bool HasCriticalLegend(const CRecordingDC& dc)
 
 struct CMarkCase {
     const char* what;
-    std::vector<CMemberSpec> members;
+    std::vector<CMemberTuning> members;
     std::array<bool, 4> shown; // reading order
     bool absolute;
 };
@@ -118,8 +118,8 @@ void PrintTo(const CMarkCase& c, std::ostream* os)
     *os << c.what;
 }
 
-constexpr std::array<CCycleSpec, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
-constexpr std::array<CCycleSpec, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
+constexpr std::array<CCycleTuning, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
+constexpr std::array<CCycleTuning, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
 
 const CMarkCase kMarkCases[] = {
     {"one member", {{1970y / July / 4, kStandard}}, {1, 1, 1, 1}, false},
@@ -138,8 +138,8 @@ protected:
     void Draw(CRecordingDC& dc, bool compare = false)
     {
         const CMarkCase& c = GetParam();
-        for (const CMemberSpec& spec : c.members)
-            Tune(*m_team.Add(), spec);
+        for (const CMemberTuning& tuning : c.members)
+            Tune(*m_team.Add(), tuning);
         m_team.Show(c.shown[0], c.shown[2], c.shown[3], c.shown[1], 0, 1);
         m_team.m_view.m_bCompare = compare;
         m_team.Layout(c.absolute);

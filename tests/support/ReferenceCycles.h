@@ -34,35 +34,36 @@ inline std::int64_t ChartAge(const year_month_day& birth, const year_month_day& 
     return age;
 }
 
-struct CCycleSpec {
+struct CCycleTuning {
     int period;
     int correction;
 };
 
 // The cycles as the member's fields hold them, in reading order: physical, emotional, intellectual, intuitive.
-struct CMemberSpec {
+struct CMemberTuning {
     year_month_day birth;
-    std::array<CCycleSpec, 4> cycles;
+    std::array<CCycleTuning, 4> cycles;
 };
 
-inline CBeing MakeMember(const CMemberSpec& spec)
+inline CBeing MakeMember(const CMemberTuning& tuning)
 {
-    const auto& c = spec.cycles;
+    const auto& c = tuning.cycles;
     return *MemberBuilder()
-                .Born(static_cast<int>(static_cast<unsigned>(spec.birth.day())),
-                      static_cast<int>(static_cast<unsigned>(spec.birth.month())), static_cast<int>(spec.birth.year()))
+                .Born(static_cast<int>(static_cast<unsigned>(tuning.birth.day())),
+                      static_cast<int>(static_cast<unsigned>(tuning.birth.month())),
+                      static_cast<int>(tuning.birth.year()))
                 .Periods(c[0].period, c[1].period, c[2].period, c[3].period)
                 .Phases(c[0].correction, c[1].correction, c[2].correction, c[3].correction)
                 .Build();
 }
 
-inline long double ExpectedValue(std::int64_t age, const CCycleSpec& c)
+inline long double ExpectedValue(std::int64_t age, const CCycleTuning& c)
 {
     return 100 * std::sin(2 * std::numbers::pi_v<long double> * (age + c.correction) / c.period);
 }
 
 // Some k with D + c <= k P / 2 < D + c + 1.
-inline bool ExpectedCritical(std::int64_t age, const CCycleSpec& c)
+inline bool ExpectedCritical(std::int64_t age, const CCycleTuning& c)
 {
     const long double from = age + c.correction;
     const long double k = std::ceil(2 * from / c.period);
@@ -81,7 +82,7 @@ struct CExpectedDay {
     QStringList critical;
 };
 
-inline CExpectedDay ExpectedDay(const CMemberSpec& member, const year_month_day& date,
+inline CExpectedDay ExpectedDay(const CMemberTuning& member, const year_month_day& date,
                                 const std::array<bool, 4>& shown = {true, true, true, true})
 {
     CExpectedDay day;
