@@ -2,6 +2,8 @@
 // takes a moment rather than seconds.
 #include "model/Password.h"
 
+#include "framework/File.h"
+
 #include <QByteArray>
 #include <algorithm>
 #include <atomic>
@@ -32,12 +34,6 @@ constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_MIN;
 constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 #endif
-
-void Wipe(QByteArray& bytes)
-{
-    if (!bytes.isEmpty())
-        sodium_memzero(bytes.data(), static_cast<std::size_t>(bytes.size()));
-}
 
 struct CHashCosts {
     unsigned long long memoryKiB = 0;
@@ -102,8 +98,8 @@ bool MatchesPlain(const QString& typed, const QString& stored)
     QByteArray a = typed.toUtf8();
     QByteArray b = stored.toUtf8();
     const bool same = a.size() == b.size() && sodium_memcmp(a.constData(), b.constData(), std::size_t(a.size())) == 0;
-    Wipe(a);
-    Wipe(b);
+    AfxWipeBytes(a);
+    AfxWipeBytes(b);
     return same;
 }
 
@@ -213,7 +209,7 @@ QString HashPassword(const QString& typed)
     char hash[crypto_pwhash_STRBYTES];
     const int result =
         crypto_pwhash_str(hash, plain.constData(), static_cast<unsigned long long>(plain.size()), kOpsLimit, kMemLimit);
-    Wipe(plain);
+    AfxWipeBytes(plain);
     if (result != 0)
         return {};
     return QString::fromLatin1(hash);
@@ -232,7 +228,7 @@ bool VerifyPassword(const QString& typed, const QString& stored)
     QByteArray plain = typed.toUtf8();
     const int result =
         crypto_pwhash_str_verify(hash.constData(), plain.constData(), static_cast<unsigned long long>(plain.size()));
-    Wipe(plain);
+    AfxWipeBytes(plain);
     return result == 0;
 }
 
