@@ -5,8 +5,15 @@
 
 #include <QSettings>
 #include <algorithm>
+#include <array>
 
 namespace {
+
+struct CViewPreference {
+    const char* key; // in the settings file
+    // The switches the one choice sets together (the three secondary cycles are one choice); unused ones null.
+    std::array<BOOL CCycloraView::*, 3> members;
+};
 
 const std::array kPreferences{
     CViewPreference{"View/ColorBlindPalette", {&CCycloraView::m_bColorBlindPalette}},
@@ -22,11 +29,6 @@ bool Holds(const CViewPreference& preference, BOOL CCycloraView::*member)
 }
 
 } // namespace
-
-std::span<const CViewPreference> ViewPreferences()
-{
-    return kPreferences;
-}
 
 void LoadViewPreferences(CCycloraView& view)
 {

@@ -4,19 +4,8 @@
 
 #include "framework/Types.h"
 
-#include <array>
-#include <span>
-
 class CCycloraView;
 
-struct CViewPreference {
-    const char* key; // in the settings file
-    // The switches the one choice sets together (the three secondary cycles are one choice); unused ones null.
-    std::array<BOOL CCycloraView::*, 3> members;
-};
-
-// Every such switch, one row each.
-std::span<const CViewPreference> ViewPreferences();
 // Sets the view's switches from the settings; a switch never stored stays off.
 void LoadViewPreferences(CCycloraView& view);
 // Stores the choice that holds member, as the view has it now.
