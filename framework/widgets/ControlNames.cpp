@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -89,23 +88,20 @@ std::optional<std::size_t> FindColumnHeading(const std::vector<CNamedControl>& c
     }
     if (!heading)
         return std::nullopt;
+    // Another control of its kind in the column, above it or below, makes a stack; anything else between the
+    // heading and the control makes the heading another's.
     bool stacked = false;
     for (const CNamedControl& other : controls) {
-        const CDialogControl& between = *other.control;
-        if (&between == &control || between.kind == CControlKind::GroupBox || !ColumnsOverlap(between, control) ||
-            between.y < headingBottom || between.y >= control.y)
+        const CDialogControl& near = *other.control;
+        if (&near == &control || near.kind == CControlKind::GroupBox || !ColumnsOverlap(near, control) ||
+            near.y < headingBottom)
             continue;
-        if (between.kind != control.kind)
+        if (near.kind == control.kind)
+            stacked = true;
+        else if (near.y < control.y)
             return std::nullopt;
-        stacked = true;
     }
-    // The first of the stack is told from the others by the row it stands in.
-    const bool firstOfStack = std::any_of(controls.begin(), controls.end(), [&](const CNamedControl& other) {
-        const CDialogControl& below = *other.control;
-        return &below != &control && below.kind == control.kind && ColumnsOverlap(below, control) &&
-               below.y > control.y;
-    });
-    return stacked || firstOfStack ? heading : std::nullopt;
+    return stacked ? heading : std::nullopt;
 }
 
 QString LabelText(QWidget* labelWidget)
