@@ -15,12 +15,18 @@ import argparse
 import os
 import pathlib
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from user_test import SAMPLE_TEAM, SKIPPED, Failure, Screen, open_menu  # noqa: E402
+from user_test import SAMPLE_TEAM, SKIPPED, Failure, Screen, open_menu, report_failure, stop  # noqa: E402
+
+try:
+    import pyatspi
+except ImportError:  # main says so
+    pyatspi = None
 
 # What a user reaches from the menus, after clicking File: the keys, and the dialog's title.
 DIALOGS = [
@@ -64,7 +70,6 @@ def children(node):
 
 
 def application():
-    import pyatspi
     desktop = pyatspi.Registry.getDesktop(0)
     return next((app for app in children(desktop) if app.name == "Cyclora"), None)
 
@@ -75,7 +80,6 @@ def top_window(app, name):
 
 def unnamed_controls(node, path=""):
     """ "role 'path'" of every visible control below node that needs a name and has none."""
-    import pyatspi
     states = node.getState()
     if not states.contains(pyatspi.STATE_VISIBLE):
         return []
@@ -120,7 +124,6 @@ def check_chart(screen, xwindow, frame):
 
 
 def click_button(screen, dialog, name):
-    import pyatspi
     button = find(dialog, "push button", name)
     if button is None:
         raise Failure(f"no button {name!r} in {dialog.name!r}")
@@ -146,7 +149,6 @@ def close_dialog(screen, xwindow):
 
 def check_member_dialogs(screen, app, team_dialog):
     """Setup / Edit of the first member asks for its password first, then shows its cycle data."""
-    import pyatspi
     # The dialog opens on the blank entry of a new member, with the focus in the name box, where Down picks
     # the next entry: the team's first member.
     screen.keys("Down")
@@ -166,7 +168,6 @@ def check_member_dialogs(screen, app, team_dialog):
 
 
 def run(cyclora, artifacts, workdir):
-    import subprocess
     screen = Screen(workdir)
     env = dict(screen.env(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     team = workdir / SAMPLE_TEAM.name
@@ -186,7 +187,6 @@ def run(cyclora, artifacts, workdir):
             read.append(title)
             if title == "Team members:":
                 check_member_dialogs(screen, app, window)
-                screen.focus(xwindow)
                 read += ["Password", "Team Setup"]
             close_dialog(screen, xwindow)
         open_menu(screen, main, "x")
@@ -194,17 +194,9 @@ def run(cyclora, artifacts, workdir):
         print(f"screen-reader test passed: every control named in {', '.join(read)}; the chart describes itself")
         return 0
     except (Failure, subprocess.TimeoutExpired) as failure:
-        screen.screenshot(artifacts / "screen-reader-failure.png")
-        print(f"screen-reader test FAILED: {failure}\n(screen: {artifacts / 'screen-reader-failure.png'})",
-              file=sys.stderr)
-        log = (workdir / "cyclora.log").read_text(errors="replace")
-        if log.strip():
-            print("the program's output:\n" + log[-3000:], file=sys.stderr)
-        return 1
+        return report_failure(screen, "screen-reader test", failure, artifacts / "screen-reader-failure.png", workdir)
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        stop(program)
         screen.close()
 
 
@@ -219,9 +211,7 @@ def main():
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
         print("screen-reader test FAILED: no session bus; run it under dbus-run-session", file=sys.stderr)
         return 1
-    try:
-        import pyatspi  # noqa: F401
-    except ImportError:
+    if pyatspi is None:
         print("screen-reader test FAILED: pyatspi is not installed (python3-pyatspi)", file=sys.stderr)
         return 1
     args.artifacts.mkdir(parents=True, exist_ok=True)

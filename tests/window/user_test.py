@@ -177,6 +177,23 @@ def read_with_timeout(fd, seconds):
     return data.decode()
 
 
+def stop(program):
+    """Ends the program if a failed step left it running."""
+    if program and program.poll() is None:
+        program.kill()
+        program.wait()
+
+
+def report_failure(screen, test, failure, picture, workdir):
+    """Says what failed, keeps a picture of the whole screen and shows the end of the program's output."""
+    screen.screenshot(picture)
+    print(f"{test} FAILED: {failure}\n(screen: {picture})", file=sys.stderr)
+    log = (workdir / "cyclora.log").read_text(errors="replace")
+    if log.strip():
+        print("the program's output:\n" + log[-3000:], file=sys.stderr)
+    return 1
+
+
 def open_menu(screen, main, *keys):
     """Opens the File menu with the mouse, then moves through the menus with the keyboard."""
     screen.focus(main)
@@ -257,9 +274,7 @@ def take_screenshots(screen, cyclora, env, artifacts, workdir):
     except subprocess.TimeoutExpired:
         raise Failure(f"the program did not quit after the screenshots; visible: {screen.visible_names()}")
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        stop(program)
     for name in ("team.png", "compare.png"):
         if not (artifacts / name).is_file():
             raise Failure(f"no screenshot {name} was taken")
@@ -279,9 +294,7 @@ def check_german(screen, cyclora, env, artifacts, workdir):
     except subprocess.TimeoutExpired:
         raise Failure(f"the German program did not quit through Datei > Beenden; visible: {screen.visible_names()}")
     finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
+        stop(program)
     if program.returncode != 0:
         raise Failure(f"the German program ended with status {program.returncode}")
 
@@ -331,16 +344,9 @@ def run(cyclora, artifacts, workdir, screenshots):
               f"charts in {artifacts}; the German window ended through Datei > Beenden")
         return 0
     except Failure as failure:
-        screen.screenshot(artifacts / "failure.png")
-        print(f"user test FAILED: {failure}\n(screen: {artifacts / 'failure.png'})", file=sys.stderr)
-        log = (workdir / "cyclora.log").read_text(errors="replace")
-        if log.strip():
-            print("the program's output:\n" + log[-3000:], file=sys.stderr)
-        return 1
+        return report_failure(screen, "user test", failure, artifacts / "failure.png", workdir)
     finally:
-        if program and program.poll() is None:
-            program.kill()
-            program.wait()
+        stop(program)
         screen.close()
 
 
