@@ -18,9 +18,6 @@ using namespace ReferenceCycles;
 
 namespace {
 
-constexpr std::array<CCycleTuning, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
-constexpr std::array<CCycleTuning, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
-
 struct CMember {
     const char* name;
     CMemberTuning tuning;

@@ -31,9 +31,6 @@ void PrintTo(const CRangeCase& c, std::ostream* os)
     *os << c.what;
 }
 
-constexpr std::array<CCycleTuning, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
-constexpr std::array<CCycleTuning, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
-
 const CRangeCase kRanges[] = {
     {"a year end", {1990y / June / 15, kStandard}, 2024y / December / 10, 40, kAllCycles},
     {"29 February, tuned", {1985y / March / 3, kTuned}, 2024y / February / 10, 40, kAllCycles},

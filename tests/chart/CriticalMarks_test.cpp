@@ -118,9 +118,6 @@ void PrintTo(const CMarkCase& c, std::ostream* os)
     *os << c.what;
 }
 
-constexpr std::array<CCycleTuning, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
-constexpr std::array<CCycleTuning, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
-
 const CMarkCase kMarkCases[] = {
     {"one member", {{1970y / July / 4, kStandard}}, {1, 1, 1, 1}, false},
     {"absolute mode, tuned", {{1985y / March / 3, kTuned}}, {1, 1, 1, 1}, true},

@@ -45,6 +45,10 @@ struct CMemberTuning {
     std::array<CCycleTuning, 4> cycles;
 };
 
+// A new member's cycles, and a set tuned away from them in every length and correction.
+inline constexpr std::array<CCycleTuning, 4> kStandard = {{{23, 0}, {28, 0}, {33, 0}, {38, 0}}};
+inline constexpr std::array<CCycleTuning, 4> kTuned = {{{25, 3}, {30, -5}, {31, 7}, {40, -2}}};
+
 inline CBeing MakeMember(const CMemberTuning& tuning)
 {
     const auto& c = tuning.cycles;
