@@ -20,6 +20,8 @@ import sys
 import tempfile
 import time
 
+# The user test's helpers are imported from beside this file, which leaves no byte-code cache in the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from user_test import SAMPLE_TEAM, SKIPPED, Failure, Screen, open_menu, report_failure, stop  # noqa: E402
 
