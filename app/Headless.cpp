@@ -1,5 +1,5 @@
 // Parsing of the headless command line and dispatch to its modes: convert, export, report, upcoming, calendar,
-// compatibility and best days.
+// compatibility, best days, import and contacts.
 #include "app/Headless.h"
 
 #include "resources/Translations.h"
@@ -51,6 +51,13 @@ constexpr HeadlessOption kHeadlessOptions[] = {
      "OUT"},
     {"best-days", HeadlessOption::Mode,
      QT_TRANSLATE_NOOP("Headless", "List the best days of the shown members of the team file.")},
+    {"import", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless",
+                       "Add the people of a vCard or CSV file IN to the team file (created if missing; - for JSON on "
+                       "standard output)."),
+     "IN"},
+    {"contacts", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "Write the shown members of the team file into OUT (.vcf, .csv)."), "OUT"},
     {"dpi", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "PNG resolution (default 200)."), "N", "200"},
     {"today", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP("Headless", "Stand in for today's date; --export starts its window five days before it."),
@@ -64,6 +71,8 @@ constexpr HeadlessOption kHeadlessOptions[] = {
      "LIST"},
     {"count", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP("Headless", "How many days to list (--best-days, default 10)."), "N", "10"},
+    {"date-order", HeadlessOption::Modifier,
+     QT_TRANSLATE_NOOP("Headless", "Order of slashed dates in a CSV file (--import): dmy, mdy or ymd."), "ORDER"},
     {"compare", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Compare mode.")},
     {"thin-pen", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Use the thin pen.")},
     {"no-stretch", HeadlessOption::Modifier,
@@ -214,6 +223,24 @@ int RunBestDaysMode(const QCommandLineParser& parser, const QStringList& rest)
     return RunBestDays(options);
 }
 
+int RunContactsMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    const bool import = parser.isSet(QStringLiteral("import"));
+    if (rest.size() != 1) {
+        Fail(import ? QCoreApplication::translate("Headless",
+                                                  "usage: cyclora --import IN TEAM.zyk [--date-order dmy|mdy|ymd]")
+                    : QCoreApplication::translate("Headless", "usage: cyclora --contacts OUT TEAM.zyk"));
+        return 2;
+    }
+    if (!import)
+        return RunContacts(parser.value(QStringLiteral("contacts")), rest.front());
+    ImportOptions options;
+    options.input = parser.value(QStringLiteral("import"));
+    options.team = rest.front();
+    options.dateOrder = parser.value(QStringLiteral("date-order"));
+    return RunImport(options);
+}
+
 void AddHeadlessOptions(QCommandLineParser& parser)
 {
     parser.addHelpOption();
@@ -335,6 +362,8 @@ int RunHeadless(int argc, char** argv)
     }
     if (parser.isSet(QStringLiteral("compat")))
         return RunCompatMode(parser, rest);
+    if (parser.isSet(QStringLiteral("import")) || parser.isSet(QStringLiteral("contacts")))
+        return RunContactsMode(parser, rest);
     if (parser.isSet(QStringLiteral("best-days")))
         return RunBestDaysMode(parser, rest);
     if (parser.isSet(QStringLiteral("export"))) {

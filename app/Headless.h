@@ -1,4 +1,4 @@
-// The command-line modes that need no window: --convert, --export, --compat, --best-days, --help and --version.
+// The command-line modes that need no window: --convert, --export, --compat, --best-days, contacts, --help, --version.
 #pragma once
 
 #include <QDate>
@@ -92,3 +92,13 @@ struct BestDaysOptions {
 };
 // cyclora --best-days FILE.zyk: the best days of the range, best first, "YYYY-MM-DD<TAB>score" each.
 int RunBestDays(const BestDaysOptions& options);
+
+struct ImportOptions {
+    QString input;     // a vCard (.vcf) or CSV file
+    QString team;      // the team file, created if missing; - for JSON on standard output
+    QString dateOrder; // dmy, mdy or ymd for slashed CSV dates; empty: the locale's
+};
+// cyclora --import IN TEAM.zyk: the people of IN added to the team, one line each on what became of them.
+int RunImport(const ImportOptions& options);
+// cyclora --contacts OUT TEAM.zyk: the shown members as vCard 4.0 (.vcf, or - for standard output) or CSV.
+int RunContacts(const QString& output, const QString& team);

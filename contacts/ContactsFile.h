@@ -1,0 +1,35 @@
+// A contacts file opened: read within the bounds every file the program reads keeps to, told apart as
+// vCard or CSV, and its people read.
+#pragma once
+
+#include "contacts/CsvReader.h"
+#include "contacts/Person.h"
+#include "contacts/VCardReader.h"
+#include "framework/File.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace Contacts {
+
+struct CContactsFile {
+    enum Kind { VCard, Csv };
+    Kind kind = VCard;
+    std::vector<CPerson> people; // a vCard file's
+    CCsvTable table;             // a CSV file's, whose people depend on the columns chosen
+    CCsvColumns columns;         // found from the headings
+};
+
+// Reads bytes as vCard or CSV; fails with "This is neither a vCard nor a CSV file." for anything else (a
+// picture, an archive, a file of nothing), and with an empty message when keepGoing stopped it.
+CFileResult ReadContacts(const QByteArray& bytes, CContactsFile& file, const KeepGoing& keepGoing = {});
+// The same for the file at path, read as a team file is: a regular file of at most 256 MB.
+CFileResult ReadContactsFile(const QString& path, CContactsFile& file, const KeepGoing& keepGoing = {});
+
+// The file's people: the cards, or the CSV's records read with columns and order.
+std::optional<std::vector<CPerson>> People(const CContactsFile& file, const CCsvColumns& columns, DateOrder order,
+                                           const KeepGoing& keepGoing = {});
+
+} // namespace Contacts

@@ -1,0 +1,66 @@
+// The reasons a person is left out, as the user reads them, and the clean-up every name read goes through.
+#include "contacts/Person.h"
+
+#include <QCoreApplication>
+
+namespace Contacts {
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Contacts", text);
+}
+
+} // namespace
+
+QString SkipText(const CPerson& person)
+{
+    switch (person.skip) {
+    case Skip::None:
+        return {};
+    case Skip::NoBirthDate:
+        return Tr(QT_TRANSLATE_NOOP("Contacts", "no birth date"));
+    case Skip::NoYear:
+        return Tr(QT_TRANSLATE_NOOP("Contacts", "birth date without a year"));
+    case Skip::UnreadableDate:
+        return Tr(QT_TRANSLATE_NOOP("Contacts", "unreadable birth date '%1'")).arg(person.detail);
+    case Skip::YearOutOfRange:
+        return Tr(QT_TRANSLATE_NOOP("Contacts", "birth year outside 1000–10000"));
+    case Skip::TwoDigitYear:
+        return Tr(QT_TRANSLATE_NOOP("Contacts", "year has two digits"));
+    case Skip::NoName:
+        return Tr(QT_TRANSLATE_NOOP("Contacts", "no name"));
+    case Skip::CardNotClosed:
+        return Tr(QT_TRANSLATE_NOOP("Contacts", "card not closed (line %1)")).arg(person.line);
+    }
+    return {};
+}
+
+void TakeBirthday(CPerson& person, const CDateReading& reading)
+{
+    if (person.skip != Skip::None)
+        return;
+    person.birth = reading.date;
+    person.skip = reading.problem;
+    person.detail = reading.detail;
+}
+
+QString CleanName(QStringView text)
+{
+    QString name;
+    name.reserve(text.size());
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c.isSpace() || c.category() == QChar::Other_Control) {
+            blank = !name.isEmpty();
+            continue;
+        }
+        if (blank)
+            name += QLatin1Char(' ');
+        blank = false;
+        name += c;
+    }
+    return name;
+}
+
+} // namespace Contacts
