@@ -72,8 +72,9 @@ int RunImport(const ImportOptions& options)
     }
 
     Contacts::CContactsFile file;
-    if (const CFileResult read = Contacts::ReadContactsFile(options.input, file); !read)
-        return Fail(options.input + QStringLiteral(": ") + read.message);
+    if (const Contacts::CReadResult read = Contacts::ReadContactsFile(options.input, file); !read)
+        return Fail(read.fault == Contacts::CReadResult::Neither ? options.input + QStringLiteral(": ") + read.message
+                                                                 : ReadFailureText(options.input, read.message));
     if (file.kind == Contacts::CContactsFile::Csv && file.columns.name < 0)
         return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "%1: no column of names was found (Name, Full Name, "
                                                             "First Name and Last Name, ...)"))

@@ -7,34 +7,34 @@
 
 namespace Contacts {
 
-CFileResult ReadContacts(const QByteArray& raw, CContactsFile& file, const KeepGoing& keepGoing)
+CReadResult ReadContacts(const QByteArray& raw, CContactsFile& file, const KeepGoing& keepGoing)
 {
     const QByteArray bytes = WithoutByteOrderMark(raw);
     if (LooksLikeVCard(bytes)) {
         auto people = ReadVCards(bytes, keepGoing);
         if (!people)
-            return CFileResult::Failure({});
+            return {CReadResult::Stopped, {}};
         file.kind = CContactsFile::VCard;
         file.people = std::move(*people);
-        return CFileResult::Success();
+        return {};
     }
     if (LooksLikeCsv(bytes)) {
         auto table = ParseCsv(bytes, keepGoing);
         if (!table)
-            return CFileResult::Failure({});
+            return {CReadResult::Stopped, {}};
         file.kind = CContactsFile::Csv;
         file.columns = GuessColumns(table->header);
         file.table = std::move(*table);
-        return CFileResult::Success();
+        return {};
     }
-    return CFileResult::Failure(QCoreApplication::translate("Contacts", "This is neither a vCard nor a CSV file."));
+    return {CReadResult::Neither, QCoreApplication::translate("Contacts", "This is neither a vCard nor a CSV file.")};
 }
 
-CFileResult ReadContactsFile(const QString& path, CContactsFile& file, const KeepGoing& keepGoing)
+CReadResult ReadContactsFile(const QString& path, CContactsFile& file, const KeepGoing& keepGoing)
 {
     QByteArray bytes;
     if (const CFileResult read = AfxReadFile(path, bytes); !read)
-        return read;
+        return {CReadResult::File, read.message};
     return ReadContacts(bytes, file, keepGoing);
 }
 

@@ -22,11 +22,19 @@ struct CContactsFile {
     CCsvColumns columns;         // found from the headings
 };
 
-// Reads bytes as vCard or CSV; fails with "This is neither a vCard nor a CSV file." for anything else (a
-// picture, an archive, a file of nothing), and with an empty message when keepGoing stopped it.
-CFileResult ReadContacts(const QByteArray& bytes, CContactsFile& file, const KeepGoing& keepGoing = {});
-// The same for the file at path, read as a team file is: a regular file of at most 256 MB.
-CFileResult ReadContactsFile(const QString& path, CContactsFile& file, const KeepGoing& keepGoing = {});
+// What went wrong in reading a contacts file; message is the text to show.
+struct CReadResult {
+    enum Fault { None, File, Neither, Stopped };
+    Fault fault = None;
+    QString message; // File: the file error, naming the file where it does; Neither: the sentence without it
+    explicit operator bool() const { return fault == None; }
+};
+
+// Reads bytes as vCard or CSV; Neither ("This is neither a vCard nor a CSV file.") for anything else (a
+// picture, an archive, a file of nothing), Stopped when keepGoing stopped it.
+CReadResult ReadContacts(const QByteArray& bytes, CContactsFile& file, const KeepGoing& keepGoing = {});
+// The same for the file at path, read as a team file is: a regular file of at most 256 MB (File otherwise).
+CReadResult ReadContactsFile(const QString& path, CContactsFile& file, const KeepGoing& keepGoing = {});
 
 // The file's people: the cards, or the CSV's records read with columns and order.
 std::optional<std::vector<CPerson>> People(const CContactsFile& file, const CCsvColumns& columns, DateOrder order,

@@ -50,7 +50,7 @@ QByteArray Utf16WithMark(const QByteArray& utf8)
 std::vector<CExpected> Read(const QByteArray& bytes, DateOrder order)
 {
     Contacts::CContactsFile file;
-    const CFileResult opened = Contacts::ReadContacts(bytes, file);
+    const Contacts::CReadResult opened = Contacts::ReadContacts(bytes, file);
     EXPECT_TRUE(opened) << opened.message.toStdString();
     const auto read = Contacts::People(file, file.columns, order);
     std::vector<CExpected> people;
@@ -168,8 +168,8 @@ TEST(ContactFiles, ThatAreNeitherAreRefused)
     for (const QByteArray& bytes : {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), QByteArray(),
                                     QByteArray("\n\n  \n"), QByteArray("PK\x03\x04\x14\0\x08\0", 8)}) {
         Contacts::CContactsFile file;
-        const CFileResult read = Contacts::ReadContacts(bytes, file);
-        EXPECT_FALSE(read);
+        const Contacts::CReadResult read = Contacts::ReadContacts(bytes, file);
+        EXPECT_EQ(read.fault, Contacts::CReadResult::Neither);
         EXPECT_EQ(read.message.toStdString(), "This is neither a vCard nor a CSV file.");
     }
 }
@@ -198,13 +198,12 @@ TEST(ContactFiles, StopWhenAskedTo)
         many += "BEGIN:VCARD\r\nFN:P" + QByteArray::number(i) + "\r\nBDAY:2000-01-01\r\nEND:VCARD\r\n";
     Contacts::CContactsFile file;
     qsizetype seen = 0;
-    const CFileResult read = Contacts::ReadContacts(many, file, [&](qsizetype done, qsizetype total) {
+    const Contacts::CReadResult read = Contacts::ReadContacts(many, file, [&](qsizetype done, qsizetype total) {
         EXPECT_LE(done, total);
         seen = done;
         return false;
     });
-    EXPECT_FALSE(read);
-    EXPECT_TRUE(read.message.isEmpty());
+    EXPECT_EQ(read.fault, Contacts::CReadResult::Stopped);
     EXPECT_GT(seen, 0);
 }
 
