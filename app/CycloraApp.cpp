@@ -1,6 +1,7 @@
 // The application object: start-up, the command line, settings, and the document commands in Qt's terms.
 #include "app/CycloraApp.h"
 #include "app/CalendarExportCommand.h"
+#include "app/ContactsCommands.h"
 
 #include "app/AboutDlg.h"
 #include "app/DesktopIntegration.h"
@@ -230,8 +231,9 @@ void CCycloraApp::BuildRoute()
     // The view's commands first, then the document's (its own, then the framework's Save and Save As), the
     // frame's and the application's.
     m_pCalendarExport = std::make_unique<CCalendarExportCommand>(*m_pDocument, m_pMainFrame.get());
+    m_pContacts = std::make_unique<CContactsCommands>(*m_pDocument, m_pMainFrame.get());
     m_pMainFrame->SetRoute({m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(),
-                            m_pCalendarExport.get(), m_pMainFrame.get(), this});
+                            m_pCalendarExport.get(), m_pContacts.get(), m_pMainFrame.get(), this});
     CFrameCallbacks callbacks;
     callbacks.canClose = [this] { return SaveModified(); };
     callbacks.openFile = [this](const QString& path) { OpenDocumentFile(path); };

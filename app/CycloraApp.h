@@ -14,6 +14,7 @@
 #include <memory>
 
 class CCalendarExportCommand;
+class CContactsCommands;
 class CCycloraDoc;
 class CDocument;
 class CDocumentCommands;
@@ -43,6 +44,7 @@ public:
     CCycloraDoc* GetDocument() const { return m_pDocument.get(); }
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     CCalendarExportCommand* GetCalendarExport() const { return m_pCalendarExport.get(); }
+    CContactsCommands* GetContactsCommands() const { return m_pContacts.get(); }
     CRecentFileList& RecentFiles() { return m_recentFiles; }
     CPrintManager& Printing() { return m_printing; }
 
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<CTeamMembersCommand> m_pTeamMembersCommand;
     std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
     std::unique_ptr<CCalendarExportCommand> m_pCalendarExport;
+    std::unique_ptr<CContactsCommands> m_pContacts;
     bool m_bSettingsRemoved = false;
     bool m_bRegistrationPending = false;
     // The settings as they were read, so that a run that changed nothing does not write them again.

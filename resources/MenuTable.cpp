@@ -16,6 +16,8 @@ constexpr std::array kFileMenu{
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"), ID_FILE_SAVE, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Save &As..."), ID_FILE_SAVE_AS, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Export Calendar..."), ID_FILE_EXPORT_CALENDAR, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Import Members..."), ID_FILE_IMPORT_MEMBERS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Export &Members..."), ID_FILE_EXPORT_MEMBERS, MF_STRING},
     kSeparator,
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Print...\tCtrl+P"), ID_FILE_PRINT, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Print Pre&view"), ID_FILE_PRINT_PREVIEW, MF_STRING},

@@ -73,7 +73,7 @@ void TestMainFrame::menusHoldTheItemsInOrder_data()
     QTest::addColumn<QString>("popup");
     QTest::addColumn<QStringList>("entries");
     // clang-format off
-    QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export Calendar...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
+    QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export Calendar...", "&Import Members...", "Export &Members...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
     QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "Secondary C&ycles", "-", "Critical &Days", "Colour-&Blind Palette"};
     QTest::newRow("Setting") << "Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
     QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
@@ -194,6 +194,7 @@ void TestMainFrame::statusBarShowsPrompts_data()
     QTest::newRow("Exit") << int(ID_APP_EXIT) << "Quit the application; prompts to save documents";
     QTest::newRow("Critical Days") << int(ID_VIEW_CRITICAL_DAYS) << "Mark the critical days on the chart";
     QTest::newRow("Export Calendar") << int(ID_FILE_EXPORT_CALENDAR) << "Write the shown members' critical days into a calendar file";
+    QTest::newRow("Import Members") << int(ID_FILE_IMPORT_MEMBERS) << "Add the people of an address book or a spreadsheet to the team";
     QTest::newRow("Intellectual") << int(ID_VIEW_INTELLECTUAL) << "Display Itellectual graph";
     QTest::newRow("Normal View") << int(ID_NORMAL_VIEW) << "Toggle AutoStretch/Normal View ";
     QTest::newRow("Today") << int(ID_TODAY) << "Set  current date in view";
