@@ -56,6 +56,45 @@
     </message>
 </context>
 <context>
+    <name>CContactsCommands</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import Members</source>
+        <translation>Mitglieder importieren</translation>
+    </message>
+    <message>
+        <source>%1 must end in .vcf (vCard) or .csv.</source>
+        <translation>%1 muss auf .vcf (vCard) oder .csv enden.</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf)</source>
+        <translation>vCard-Dateien (*.vcf)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Members</source>
+        <translation>Mitglieder exportieren</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.csv)</source>
+        <translation>Kontakte (*.vcf *.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
@@ -183,6 +222,73 @@
     <message>
         <source>There is not enough memory to open %1.</source>
         <translation>Zum Öffnen von %1 reicht der Arbeitsspeicher nicht aus.</translation>
+    </message>
+</context>
+<context>
+    <name>CImportMembersDlg</name>
+    <message>
+        <source>Day, month, year (17/5/1990)</source>
+        <translation>Tag, Monat, Jahr (17/5/1990)</translation>
+    </message>
+    <message>
+        <source>Month, day, year (5/17/1990)</source>
+        <translation>Monat, Tag, Jahr (5/17/1990)</translation>
+    </message>
+    <message>
+        <source>Year, month, day (1990/5/17)</source>
+        <translation>Jahr, Monat, Tag (1990/5/17)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Was geschieht</translation>
+    </message>
+    <message>
+        <source>Import Members</source>
+        <translation>Mitglieder importieren</translation>
+    </message>
+    <message>
+        <source>People found in %1:</source>
+        <translation>In %1 gefundene Personen:</translation>
+    </message>
+    <message>
+        <source>&amp;Name column:</source>
+        <translation>&amp;Namensspalte:</translation>
+    </message>
+    <message>
+        <source>&amp;Family name column:</source>
+        <translation>Spalte des &amp;Familiennamens:</translation>
+    </message>
+    <message>
+        <source>&amp;Birthday column:</source>
+        <translation>Spalte des &amp;Geburtstags:</translation>
+    </message>
+    <message>
+        <source>&amp;Date order:</source>
+        <translation>&amp;Reihenfolge im Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>To be added: %1 of %2 people found.</source>
+        <translation>Hinzuzufügen: %1 von %2 gefundenen Personen.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +729,22 @@
         <source>Colour-Blind Palette</source>
         <translation>Farbenblind-Palette</translation>
     </message>
+    <message>
+        <source>Add the people of an address book or a spreadsheet to the team</source>
+        <translation>Die Personen eines Adressbuchs oder einer Tabelle zum Team hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import Members</source>
+        <translation>Mitglieder importieren</translation>
+    </message>
+    <message>
+        <source>Write the shown members into an address book or a spreadsheet file</source>
+        <translation>Die angezeigten Mitglieder in eine Adressbuch- oder Tabellendatei schreiben</translation>
+    </message>
+    <message>
+        <source>Export Members</source>
+        <translation>Mitglieder exportieren</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -656,6 +778,88 @@
     <message>
         <source>Intuitive</source>
         <translation>Intuitiv</translation>
+    </message>
+</context>
+<context>
+    <name>Contacts</name>
+    <message>
+        <source>This is neither a vCard nor a CSV file.</source>
+        <translation>Dies ist weder eine vCard- noch eine CSV-Datei.</translation>
+    </message>
+    <message>
+        <source>no birth date</source>
+        <translation>kein Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>birth date without a year</source>
+        <translation>Geburtsdatum ohne Jahr</translation>
+    </message>
+    <message>
+        <source>unreadable birth date &apos;%1&apos;</source>
+        <translation>unlesbares Geburtsdatum „%1“</translation>
+    </message>
+    <message>
+        <source>birth year outside 1000–10000</source>
+        <translation>Geburtsjahr außerhalb von 1000–10000</translation>
+    </message>
+    <message>
+        <source>year has two digits</source>
+        <translation>Jahr hat zwei Ziffern</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>kein Name</translation>
+    </message>
+    <message>
+        <source>card not closed (line %1)</source>
+        <translation>Karte nicht abgeschlossen (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>already in the team</source>
+        <translation>schon im Team</translation>
+    </message>
+    <message>
+        <source>name taken: imported as &apos;%1&apos;</source>
+        <translation>Name vergeben: importiert als „%1“</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsCommand</name>
+    <message>
+        <source>%1: TEAM must be a .zyk file, or - for JSON on standard output</source>
+        <translation>%1: TEAM muss eine .zyk-Datei sein oder - für JSON auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>--date-order takes dmy, mdy or ymd</source>
+        <translation>--date-order erwartet dmy, mdy oder ymd</translation>
+    </message>
+    <message>
+        <source>%1: no column of names was found (Name, Full Name, First Name and Last Name, ...)</source>
+        <translation>%1: keine Spalte mit Namen gefunden (Name, Full Name, First Name und Last Name, ...)</translation>
+    </message>
+    <message>
+        <source>%1: no column of birthdays was found (Birthday, Birth Date, DOB, ...)</source>
+        <translation>%1: keine Spalte mit Geburtstagen gefunden (Birthday, Birth Date, DOB, ...)</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hash the passwords.</source>
+        <translation>Für das Verschlüsseln der Kennwörter ist nicht genug Speicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>Failed to write to standard output.</source>
+        <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1: OUT must be a .vcf or .csv file, or - for vCard on standard output</source>
+        <translation>%1: OUT muss eine .vcf- oder .csv-Datei sein oder - für vCard auf der Standardausgabe</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1435,26 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source>--palette takes standard or colorblind</source>
         <translation>--palette erwartet standard oder colorblind</translation>
     </message>
+    <message>
+        <source>Add the people of a vCard or CSV file IN to the team file (created if missing; - for JSON on standard output).</source>
+        <translation>Die Personen einer vCard- oder CSV-Datei IN zur Teamdatei hinzufügen (wird angelegt, wenn sie fehlt; - für JSON auf der Standardausgabe).</translation>
+    </message>
+    <message>
+        <source>Write the shown members of the team file into OUT (.vcf, .csv).</source>
+        <translation>Die angezeigten Mitglieder der Teamdatei in OUT schreiben (.vcf, .csv).</translation>
+    </message>
+    <message>
+        <source>Order of slashed dates in a CSV file (--import): dmy, mdy or ymd.</source>
+        <translation>Reihenfolge der Daten mit Schrägstrichen in einer CSV-Datei (--import): dmy, mdy oder ymd.</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --import IN TEAM.zyk [--date-order dmy|mdy|ymd]</source>
+        <translation>Aufruf: cyclora --import IN TEAM.zyk [--date-order dmy|mdy|ymd]</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --contacts OUT TEAM.zyk</source>
+        <translation>Aufruf: cyclora --contacts OUT TEAM.zyk</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1612,6 +1836,14 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>Colour-&amp;Blind Palette</source>
         <translation>&amp;Farbenblind-Palette</translation>
+    </message>
+    <message>
+        <source>&amp;Import Members...</source>
+        <translation>Mitglieder &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Members...</source>
+        <translation>Mitglieder ex&amp;portieren...</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,45 @@
     </message>
 </context>
 <context>
+    <name>CContactsCommands</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import Members</source>
+        <translation>Importer des membres</translation>
+    </message>
+    <message>
+        <source>%1 must end in .vcf (vCard) or .csv.</source>
+        <translation>%1 doit se terminer par .vcf (vCard) ou .csv.</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf)</source>
+        <translation>Fichiers vCard (*.vcf)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Members</source>
+        <translation>Exporter les membres</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.csv)</source>
+        <translation>Contacts (*.vcf *.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
@@ -183,6 +222,73 @@
     <message>
         <source>There is not enough memory to open %1.</source>
         <translation>Il n&apos;y a pas assez de mémoire pour ouvrir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CImportMembersDlg</name>
+    <message>
+        <source>Day, month, year (17/5/1990)</source>
+        <translation>Jour, mois, année (17/5/1990)</translation>
+    </message>
+    <message>
+        <source>Month, day, year (5/17/1990)</source>
+        <translation>Mois, jour, année (5/17/1990)</translation>
+    </message>
+    <message>
+        <source>Year, month, day (1990/5/17)</source>
+        <translation>Année, mois, jour (1990/5/17)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Ce qui se passe</translation>
+    </message>
+    <message>
+        <source>Import Members</source>
+        <translation>Importer des membres</translation>
+    </message>
+    <message>
+        <source>People found in %1:</source>
+        <translation>Personnes trouvées dans %1 :</translation>
+    </message>
+    <message>
+        <source>&amp;Name column:</source>
+        <translation>Colonne du &amp;nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Family name column:</source>
+        <translation>Colonne du nom de &amp;famille :</translation>
+    </message>
+    <message>
+        <source>&amp;Birthday column:</source>
+        <translation>Colonne de l&apos;&amp;anniversaire :</translation>
+    </message>
+    <message>
+        <source>&amp;Date order:</source>
+        <translation>&amp;Ordre de la date :</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>To be added: %1 of %2 people found.</source>
+        <translation>À ajouter : %1 des %2 personnes trouvées.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +729,22 @@
         <source>Colour-Blind Palette</source>
         <translation>Palette pour daltoniens</translation>
     </message>
+    <message>
+        <source>Add the people of an address book or a spreadsheet to the team</source>
+        <translation>Ajouter à l&apos;équipe les personnes d&apos;un carnet d&apos;adresses ou d&apos;un tableur</translation>
+    </message>
+    <message>
+        <source>Import Members</source>
+        <translation>Importer des membres</translation>
+    </message>
+    <message>
+        <source>Write the shown members into an address book or a spreadsheet file</source>
+        <translation>Écrire les membres affichés dans un fichier de carnet d&apos;adresses ou de tableur</translation>
+    </message>
+    <message>
+        <source>Export Members</source>
+        <translation>Exporter les membres</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -656,6 +778,88 @@
     <message>
         <source>Intuitive</source>
         <translation>Intuitif</translation>
+    </message>
+</context>
+<context>
+    <name>Contacts</name>
+    <message>
+        <source>This is neither a vCard nor a CSV file.</source>
+        <translation>Ce n&apos;est ni un fichier vCard ni un fichier CSV.</translation>
+    </message>
+    <message>
+        <source>no birth date</source>
+        <translation>pas de date de naissance</translation>
+    </message>
+    <message>
+        <source>birth date without a year</source>
+        <translation>date de naissance sans année</translation>
+    </message>
+    <message>
+        <source>unreadable birth date &apos;%1&apos;</source>
+        <translation>date de naissance illisible « %1 »</translation>
+    </message>
+    <message>
+        <source>birth year outside 1000–10000</source>
+        <translation>année de naissance hors de 1000–10000</translation>
+    </message>
+    <message>
+        <source>year has two digits</source>
+        <translation>l&apos;année a deux chiffres</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>pas de nom</translation>
+    </message>
+    <message>
+        <source>card not closed (line %1)</source>
+        <translation>fiche non fermée (ligne %1)</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>already in the team</source>
+        <translation>déjà dans l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>name taken: imported as &apos;%1&apos;</source>
+        <translation>nom déjà pris : importé comme « %1 »</translation>
+    </message>
+    <message>
+        <source>skipped: %1</source>
+        <translation>ignoré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsCommand</name>
+    <message>
+        <source>%1: TEAM must be a .zyk file, or - for JSON on standard output</source>
+        <translation>%1 : TEAM doit être un fichier .zyk, ou - pour du JSON sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>--date-order takes dmy, mdy or ymd</source>
+        <translation>--date-order prend dmy, mdy ou ymd</translation>
+    </message>
+    <message>
+        <source>%1: no column of names was found (Name, Full Name, First Name and Last Name, ...)</source>
+        <translation>%1 : aucune colonne de noms trouvée (Name, Full Name, First Name et Last Name, ...)</translation>
+    </message>
+    <message>
+        <source>%1: no column of birthdays was found (Birthday, Birth Date, DOB, ...)</source>
+        <translation>%1 : aucune colonne d&apos;anniversaires trouvée (Birthday, Birth Date, DOB, ...)</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hash the passwords.</source>
+        <translation>Il n’y a pas assez de mémoire pour chiffrer les mots de passe.</translation>
+    </message>
+    <message>
+        <source>Failed to write to standard output.</source>
+        <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>%1: OUT must be a .vcf or .csv file, or - for vCard on standard output</source>
+        <translation>%1 : OUT doit être un fichier .vcf ou .csv, ou - pour du vCard sur la sortie standard</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1435,26 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source>--palette takes standard or colorblind</source>
         <translation>--palette attend standard ou colorblind</translation>
     </message>
+    <message>
+        <source>Add the people of a vCard or CSV file IN to the team file (created if missing; - for JSON on standard output).</source>
+        <translation>Ajouter les personnes d&apos;un fichier vCard ou CSV IN au fichier d&apos;équipe (créé s&apos;il manque ; - pour du JSON sur la sortie standard).</translation>
+    </message>
+    <message>
+        <source>Write the shown members of the team file into OUT (.vcf, .csv).</source>
+        <translation>Écrire les membres affichés du fichier d&apos;équipe dans OUT (.vcf, .csv).</translation>
+    </message>
+    <message>
+        <source>Order of slashed dates in a CSV file (--import): dmy, mdy or ymd.</source>
+        <translation>Ordre des dates à barres obliques d&apos;un fichier CSV (--import) : dmy, mdy ou ymd.</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --import IN TEAM.zyk [--date-order dmy|mdy|ymd]</source>
+        <translation>usage : cyclora --import IN EQUIPE.zyk [--date-order dmy|mdy|ymd]</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --contacts OUT TEAM.zyk</source>
+        <translation>usage : cyclora --contacts OUT EQUIPE.zyk</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1612,6 +1836,14 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>Colour-&amp;Blind Palette</source>
         <translation>Palette pour &amp;daltoniens</translation>
+    </message>
+    <message>
+        <source>&amp;Import Members...</source>
+        <translation>Importer des &amp;membres...</translation>
+    </message>
+    <message>
+        <source>Export &amp;Members...</source>
+        <translation>Exporter les mem&amp;bres...</translation>
     </message>
 </context>
 <context>
