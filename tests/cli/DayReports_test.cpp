@@ -1,6 +1,6 @@
 // cyclora --report, --upcoming and --ics: what they write held against the tests' reference computation, the
 // calendar read back by a strict reader, and the refusals with their messages and exit statuses.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/Captured.h"
 #include "tests/support/GuiApp.h"

@@ -1,6 +1,6 @@
 // cyclora --convert: both directions, JSON on standard output, the shipped example, and failures that leave
 // OUT as it was.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "model/Password.h"
 

@@ -1,5 +1,5 @@
 // Which command lines run without a window, and how the program answers an option it does not know.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "tests/support/GuiApp.h"
 
 #include <QCoreApplication>

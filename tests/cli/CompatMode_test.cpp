@@ -1,5 +1,5 @@
 // cyclora --compat: the matrices of the shown members in JSON and CSV, and the failures that write nothing.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/GuiApp.h"
 #include "tests/support/MemberBuilder.h"
@@ -54,7 +54,8 @@ protected:
 
     int Run(const QString& output, const QString& team, std::optional<QDate> today = QDate(2026, 12, 22))
     {
-        return RunCompat(CompatOptions{output, team, today});
+        return RunCompat(
+            CompatOptions{output, team, today ? std::optional(today->toString(Qt::ISODate)) : std::nullopt});
     }
 
     QTemporaryDir m_dir;
