@@ -20,14 +20,15 @@ int RunUpcoming(const DayReportOptions& options)
         return Fail(QCoreApplication::translate("ReportCommand", "--upcoming takes a number of days from 1 to %1")
                         .arg(DayReports::kMaxRangeDays),
                     kUsageError);
-    const std::optional<Cycles::CDate> today = TodayOption(options.today);
-    if (!today)
+    // The days from today on, which must not run past the calendar's last day.
+    const auto range = RangeOption(std::nullopt, std::nullopt, options.today, 0, days);
+    if (!range)
         return kUsageError;
     CCycloraDoc doc;
     if (!OpenTeam(options.input, doc))
         return kRunFailure;
     COutput out(QStringLiteral("-"));
-    if (out.Open() && DayReports::WriteUpcomingLines(out.Device(), doc, *today, days) && out.Finish())
+    if (out.Open() && DayReports::WriteUpcomingLines(out.Device(), doc, range->from, days) && out.Finish())
         return 0;
     return out.Fail();
 }
