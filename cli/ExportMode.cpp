@@ -1,13 +1,13 @@
 // cyclora --export OUT FILE.zyk: the chart of a team drawn as printing draws it, into a PNG, PDF or SVG file.
 #include "cli/Headless.h"
 
+#include "chart/CycloraView.h"
 #include "cli/DateOption.h"
 #include "cli/Messages.h"
 #include "cli/Modes.h"
 #include "cli/Output.h"
 #include "cli/PngWriter.h"
 #include "cli/Team.h"
-#include "chart/CycloraView.h"
 #include "framework/Clock.h"
 #include "framework/QtDc.h"
 #include "framework/View.h"

@@ -111,8 +111,15 @@ QString Usage(const CMode& mode)
 void AddOptions(QCommandLineParser& parser)
 {
     for (const CMode& mode : Modes()) {
+        if (!mode.description) {
+            if (qstrcmp(mode.name, "help") == 0)
+                parser.addHelpOption();
+            else
+                parser.addVersionOption();
+            continue;
+        }
         QStringList names{QLatin1String(mode.name)};
-        names << QString::fromLatin1(mode.aliases).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        names << QString::fromLatin1(mode.aliases).split(QLatin1Char(','), Qt::SkipEmptyParts);
         QCommandLineOption option(names, Tr(mode.description));
         if (mode.valueName)
             option.setValueName(QLatin1String(mode.valueName));
@@ -172,9 +179,9 @@ int Run(const QCommandLineParser& parser)
     const CMode& mode = *modes.front();
     for (const QString& name : parser.optionNames()) {
         if (!FindMode(name) && !Takes(mode, name))
-            return Fail(Tr(QT_TRANSLATE_NOOP("Headless", "--%1 does not apply to --%2."))
-                            .arg(name, QLatin1String(mode.name)),
-                        kUsageError);
+            return Fail(
+                Tr(QT_TRANSLATE_NOOP("Headless", "--%1 does not apply to --%2.")).arg(name, QLatin1String(mode.name)),
+                kUsageError);
     }
     const QStringList words = parser.positionalArguments();
     if (mode.words >= 0 && words.size() != mode.words)

@@ -19,9 +19,9 @@ int RunHeadless(int argc, char** argv);
 int RunConvert(const QString& in, const QString& out);
 
 struct ExportOptions {
-    QString output;             // .png, .pdf or .svg by its ending
-    QString input;              // the team file
-    int dpi = 200;              // for PNG
+    QString output;               // .png, .pdf or .svg by its ending
+    QString input;                // the team file
+    int dpi = 200;                // for PNG
     std::optional<QString> today; // YYYY-MM-DD; the window starts five days before it; default the real date
     bool compare = false;
     bool thinPen = false;
@@ -55,8 +55,8 @@ inline constexpr const char* kCurveListUsage =
     QT_TRANSLATE_NOOP("Headless", "--curves takes any of physical,intellectual,emotional,intuitive,"
                                   "composite,female,aesthetic,awareness,"
                                   "spiritual, separated by commas");
-inline constexpr const char* kCycleListUsage =
-    QT_TRANSLATE_NOOP("Headless", "--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas");
+inline constexpr const char* kCycleListUsage = QT_TRANSLATE_NOOP(
+    "Headless", "--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas");
 
 struct DayReportOptions {
     QString output;              // --report: .json, .csv or -; --ics: .ics
@@ -75,8 +75,8 @@ int RunUpcoming(const DayReportOptions& options);
 int RunCalendar(const DayReportOptions& options);
 
 struct CompatOptions {
-    QString output;             // .json or .csv by its ending, or - for JSON on standard output
-    QString input;              // the team file
+    QString output;               // .json or .csv by its ending, or - for JSON on standard output
+    QString input;                // the team file
     std::optional<QString> today; // YYYY-MM-DD, the date the scores are taken at; default the real date
 };
 // cyclora --compat OUT FILE.zyk: the compatibility of every pair of shown members in each cycle and overall.

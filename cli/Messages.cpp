@@ -8,7 +8,9 @@ namespace Cli {
 
 int Fail(const QString& text, int status)
 {
-    std::fprintf(stderr, "cyclora: %s\n", text.toLocal8Bit().constData());
+    // The program's name, as every message of a command-line tool begins.
+    const QByteArray line = "cyclora: " + text.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
     return status;
 }

@@ -18,20 +18,19 @@ constexpr CMode kModes[] = {
      QT_TRANSLATE_NOOP("Headless",
                        "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output)."),
      "OUT", "", 1, RunConvertMode},
-    {"export", "", "OUT",
-     QT_TRANSLATE_NOOP("Headless", "Draw the chart of the team file into OUT (.png, .pdf, .svg)."), "FILE.zyk",
-     "today dpi compare thin-pen no-stretch palette critical curves", 1, RunExportMode},
+    {"export", "", "OUT", QT_TRANSLATE_NOOP("Headless", "Draw the chart of the team file into OUT (.png, .pdf, .svg)."),
+     "FILE.zyk", "today,dpi,compare,thin-pen,no-stretch,palette,critical,curves", 1, RunExportMode},
     {"report", "", "OUT",
      QT_TRANSLATE_NOOP(
          "Headless",
          "Write every shown member's values and critical days into OUT (.json, .csv, or - for JSON on standard "
          "output)."),
-     "FILE.zyk", "from to today curves", 1, RunReportMode},
+     "FILE.zyk", "from,to,today,curves", 1, RunReportMode},
     {"upcoming", "", "N", QT_TRANSLATE_NOOP("Headless", "List the shown members' critical days in the next N days."),
      "FILE.zyk", "today", 1, RunUpcomingMode},
     {"ics", "", "OUT.ics",
      QT_TRANSLATE_NOOP("Headless", "Write the shown members' critical days into an iCalendar file."), "FILE.zyk",
-     "from to today", 1, RunCalendarMode},
+     "from,to,today", 1, RunCalendarMode},
     {"compat", "", "OUT",
      QT_TRANSLATE_NOOP(
          "Headless",
@@ -40,15 +39,15 @@ constexpr CMode kModes[] = {
      "FILE.zyk", "today", 1, RunCompatMode},
     {"best-days", "", nullptr,
      QT_TRANSLATE_NOOP("Headless", "List the best days of the shown members of the team file."), "FILE.zyk",
-     "from to today cycles count", 1, RunBestDaysMode},
-    {"help", "h help-all", nullptr, QT_TRANSLATE_NOOP("Headless", "Show this help and end."), "", "", -1,
-     RunHelpMode},
-    {"version", "v", nullptr, QT_TRANSLATE_NOOP("Headless", "Show the version and end."), "", "", -1,
-     RunVersionMode},
+     "from,to,today,cycles,count", 1, RunBestDaysMode},
+    // Qt's own options, described in Qt's words and translations.
+    {"help", "h,help-all", nullptr, nullptr, "", "", -1, RunHelpMode},
+    {"version", "v", nullptr, nullptr, "", "", -1, RunVersionMode},
 };
 
 constexpr COption kModifiers[] = {
-    {"today", QT_TRANSLATE_NOOP("Headless", "Stand in for today's date; --export starts its window five days before it."),
+    {"today",
+     QT_TRANSLATE_NOOP("Headless", "Stand in for today's date; --export starts its window five days before it."),
      "YYYY-MM-DD"},
     {"from", QT_TRANSLATE_NOOP("Headless", "First day of the report, calendar or best days."), "YYYY-MM-DD"},
     {"to", QT_TRANSLATE_NOOP("Headless", "Last day of the report, calendar or best days."), "YYYY-MM-DD"},
@@ -74,9 +73,9 @@ constexpr COption kModifiers[] = {
      "LIST"},
 };
 
-bool InBlankList(const char* list, const QString& name)
+bool InList(const char* list, const QString& name)
 {
-    const QStringList names = QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList names = QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
     return names.contains(name);
 }
 
@@ -112,14 +111,14 @@ std::span<const COption> Modifiers()
 const CMode* FindMode(const QString& name)
 {
     const auto it = std::find_if(std::begin(kModes), std::end(kModes), [&](const CMode& mode) {
-        return name == QLatin1String(mode.name) || InBlankList(mode.aliases, name);
+        return name == QLatin1String(mode.name) || InList(mode.aliases, name);
     });
     return it == std::end(kModes) ? nullptr : &*it;
 }
 
 bool Takes(const CMode& mode, const QString& option)
 {
-    return InBlankList(mode.options, option);
+    return InList(mode.options, option);
 }
 
 } // namespace Cli

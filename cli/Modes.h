@@ -43,19 +43,19 @@ private:
 
 struct CMode {
     const char* name;        // the option that asks for it, "report"
-    const char* aliases;     // more names of the same option, blank-separated ("h help-all"), or ""
+    const char* aliases;     // more names of the same option, comma-separated ("h,help-all"), or ""
     const char* valueName;   // what the option takes ("OUT"), or nullptr
-    const char* description; // its line in --help, for translation in the "Headless" context
+    const char* description; // its line in --help, for translation in the "Headless" context; none for Qt's own
     const char* usage;       // "usage: cyclora --report OUT FILE.zyk ...", the same context
-    const char* options;     // the options that modify it, blank-separated
+    const char* options;     // the options that modify it, comma-separated
     int words;               // how many words besides options it takes (the team file, OUT of --convert)
     int (*run)(const CCall&);
 };
 
 struct COption {
     const char* name;
-    const char* description;           // "Headless" context
-    const char* valueName = nullptr;   // the option takes a value
+    const char* description;         // "Headless" context
+    const char* valueName = nullptr; // the option takes a value
     const char* defaultValue = nullptr;
 };
 

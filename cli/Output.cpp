@@ -41,10 +41,16 @@ public:
         m_buffer.clear();
         return true;
     }
-    int Error() const { return m_nError; }
+    int Error() const
+    {
+        return m_nError;
+    }
 
 protected:
-    qint64 readData(char*, qint64) override { return -1; }
+    qint64 readData(char*, qint64) override
+    {
+        return -1;
+    }
     qint64 writeData(const char* data, qint64 size) override
     {
         if (m_nError)

@@ -1,6 +1,6 @@
 // cyclora --best-days: the lines of the shown members' best days, the defaults, and the refusals.
-#include "cli/Headless.h"
 #include "chart/BestDays.h"
+#include "cli/Headless.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/MemberBuilder.h"

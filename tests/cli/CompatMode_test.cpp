@@ -100,7 +100,8 @@ TEST_F(Compat, JsonHoldsEveryCycleOfTheShownMembersWithOneDecimal)
     }
     EXPECT_TRUE(cycles["emotional"].toArray()[0].toArray()[2].isNull());
     EXPECT_TRUE(cycles["overall"].toArray()[2].toArray()[1].isNull());
-    EXPECT_EQ(cycles["emotional"].toArray()[2].toArray()[2].toDouble(), 100.0);
+    // A damaged length leaves no score on the diagonal either.
+    EXPECT_TRUE(cycles["emotional"].toArray()[2].toArray()[2].isNull());
     // Keys in the order scripts expect, numbers always with their decimal.
     const QList<QByteArray> order = {"\"physical\"", "\"emotional\"", "\"intellectual\"", "\"intuitive\"",
                                      "\"overall\""};
@@ -121,7 +122,7 @@ TEST_F(Compat, CsvHasABlockPerCycleWithQuotedNames)
     EXPECT_EQ(blocks[2], QStringLiteral("emotional,Ann,Bob,\"Dee, \"\"the third\"\"\"\r\n"
                                         "Ann,100.0,%1,\r\n"
                                         "Bob,%1,100.0,\r\n"
-                                        "\"Dee, \"\"the third\"\"\",,,100.0")
+                                        "\"Dee, \"\"the third\"\"\",,,")
                              .arg(emotional))
         << blocks[2].toStdString();
     const QStringList keys = {"physical", "emotional", "intellectual", "intuitive", "overall"};

@@ -547,7 +547,7 @@ TEST_F(Export, RefusesUnknownFormatsAndCurves)
     ExportOptions options;
     options.input = Team({"Ann"});
     options.output = Path("chart.gif");
-    StandardError([&] { EXPECT_EQ(Run(options), 1); });
+    StandardError([&] { EXPECT_EQ(Run(options), 2); });
     options.output = Path("chart.png");
     options.curves = QStringList{"physical", "astral"};
     StandardError([&] { EXPECT_EQ(Run(options), 2); });

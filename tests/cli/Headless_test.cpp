@@ -92,7 +92,7 @@ TEST_P(UnknownOption, IsReportedWithTheUsageAndEndsTheProgram)
     EXPECT_EQ(process.exitCode(), 2);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     // Qt may warn first about the run-time folder of the export's GUI application.
-    const QRegularExpression unknown(QStringLiteral("^Unknown option '"), QRegularExpression::MultilineOption);
+    const QRegularExpression unknown(QStringLiteral("^cyclora: Unknown option '"), QRegularExpression::MultilineOption);
     EXPECT_TRUE(err.contains(unknown)) << err.toStdString();
     EXPECT_TRUE(err.contains(QLatin1String("Usage: "))) << err.toStdString();
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
