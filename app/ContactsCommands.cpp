@@ -70,7 +70,7 @@ bool CContactsCommands::ImportFrom(const QString& path)
     if (read.fault == Contacts::CReadResult::Stopped)
         return false;
     if (!read) {
-        AfxMessageBox(read.message, MB_ICONEXCLAMATION);
+        AfxMessageBox(read.Message(), MB_ICONEXCLAMATION);
         return false;
     }
 
@@ -97,7 +97,7 @@ void CContactsCommands::OnFileExportMembers()
         return;
     }
     if (const CFileResult written = AfxSaveFile(path, Contacts::MembersAs(*format, *m_pDoc)); !written)
-        AfxMessageBox(written.message, MB_ICONEXCLAMATION);
+        AfxMessageBox(written.Message(), MB_ICONEXCLAMATION);
 }
 
 QString CContactsCommands::AskFile(bool import) const

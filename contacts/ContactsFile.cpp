@@ -27,14 +27,21 @@ CReadResult ReadContacts(const QByteArray& raw, CContactsFile& file, const KeepG
         file.table = std::move(*table);
         return {};
     }
-    return {CReadResult::Neither, QCoreApplication::translate("Contacts", "This is neither a vCard nor a CSV file.")};
+    return {CReadResult::Neither, {}};
+}
+
+QString CReadResult::Message() const
+{
+    if (fault == Neither)
+        return QCoreApplication::translate("Contacts", "This is neither a vCard nor a CSV file.");
+    return fault == File ? file.Message() : QString();
 }
 
 CReadResult ReadContactsFile(const QString& path, CContactsFile& file, const KeepGoing& keepGoing)
 {
     QByteArray bytes;
     if (const CFileResult read = AfxReadFile(path, bytes); !read)
-        return {CReadResult::File, read.message};
+        return {CReadResult::File, read};
     return ReadContacts(bytes, file, keepGoing);
 }
 

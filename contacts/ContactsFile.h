@@ -22,12 +22,14 @@ struct CContactsFile {
     CCsvColumns columns;         // found from the headings
 };
 
-// What went wrong in reading a contacts file; message is the text to show.
+// What went wrong in reading a contacts file.
 struct CReadResult {
     enum Fault { None, File, Neither, Stopped };
     Fault fault = None;
-    QString message; // File: the file error, naming the file where it does; Neither: the sentence without it
+    CFileResult file; // File: the reading's own failure
     explicit operator bool() const { return fault == None; }
+    // The sentence of a message box: the file error, or "This is neither a vCard nor a CSV file.".
+    QString Message() const;
 };
 
 // Reads bytes as vCard or CSV; Neither ("This is neither a vCard nor a CSV file.") for anything else (a

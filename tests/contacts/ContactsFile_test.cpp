@@ -51,7 +51,7 @@ std::vector<CExpected> Read(const QByteArray& bytes, DateOrder order)
 {
     Contacts::CContactsFile file;
     const Contacts::CReadResult opened = Contacts::ReadContacts(bytes, file);
-    EXPECT_TRUE(opened) << opened.message.toStdString();
+    EXPECT_TRUE(opened) << opened.Message().toStdString();
     const auto read = Contacts::People(file, file.columns, order);
     std::vector<CExpected> people;
     for (const Contacts::CPerson& person : *read) {
@@ -170,7 +170,7 @@ TEST(ContactFiles, ThatAreNeitherAreRefused)
         Contacts::CContactsFile file;
         const Contacts::CReadResult read = Contacts::ReadContacts(bytes, file);
         EXPECT_EQ(read.fault, Contacts::CReadResult::Neither);
-        EXPECT_EQ(read.message.toStdString(), "This is neither a vCard nor a CSV file.");
+        EXPECT_EQ(read.Message().toStdString(), "This is neither a vCard nor a CSV file.");
     }
 }
 

@@ -1,6 +1,6 @@
 // cyclora --contacts and --import: a team out to an address book and back, the lines a script reads, the
 // team on standard output, and the failures with their exit status.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "model/TeamJson.h"
 #include "tests/support/Captured.h"
@@ -150,7 +150,7 @@ TEST_F(ContactsCommandRun, FailsWithTheReasonAndTheStatus)
     for (const auto& c : cases) {
         const CCaptured run = Captured(c.run);
         EXPECT_EQ(run.status, c.status) << c.err;
-        EXPECT_EQ(run.err.toStdString(), c.err);
+        EXPECT_EQ(run.err.toStdString(), "cyclora: " + c.err);
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(Path("t.zyk")));

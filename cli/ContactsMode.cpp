@@ -1,7 +1,11 @@
 // cyclora --import IN TEAM.zyk and --contacts OUT TEAM.zyk: people from an address book or a spreadsheet into
 // a team file, and a team's shown members out into one.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 
+#include "cli/Messages.h"
+#include "cli/Modes.h"
+#include "cli/Output.h"
+#include "cli/Team.h"
 #include "contacts/ContactWriters.h"
 #include "contacts/ContactsFile.h"
 #include "contacts/TeamImport.h"
@@ -9,6 +13,7 @@
 #include "model/TeamJson.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -17,18 +22,6 @@ namespace {
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("ContactsCommand", text);
-}
-
-int Fail(const QString& text, int status = 1)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    return status;
-}
-
-bool Write(std::FILE* stream, const QByteArray& bytes)
-{
-    return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) == std::size_t(bytes.size()) &&
-           std::fflush(stream) == 0;
 }
 
 // "added<TAB>NAME", "exists<TAB>NAME" or "skipped<TAB>NAME<TAB>REASON": words for scripts, never translated.
@@ -53,69 +46,78 @@ QByteArray OutcomeLines(const std::vector<Contacts::CPerson>& people, const std:
     return lines;
 }
 
+int FailRead(const QString& path, const Contacts::CReadResult& read)
+{
+    if (read.fault == Contacts::CReadResult::File)
+        return Cli::FailFile(read.file);
+    return Cli::Fail(QDir::toNativeSeparators(path) + QStringLiteral(": ") + read.Message(), Cli::kRunFailure);
+}
+
 } // namespace
 
 int RunImport(const ImportOptions& options)
 {
+    using namespace Cli;
     const bool toStandardOutput = options.team == QLatin1String("-");
     if (!toStandardOutput && QFileInfo(options.team).suffix().toLower() != QLatin1String("zyk"))
-        return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "%1: TEAM must be a .zyk file, or - for JSON on "
-                                                            "standard output"))
-                        .arg(options.team),
-                    2);
+        return Fail(
+            Tr(QT_TRANSLATE_NOOP("ContactsCommand", "%1: TEAM must be a .zyk file, or - for JSON on standard output"))
+                .arg(options.team),
+            kUsageError);
     Contacts::DateOrder order = Contacts::DefaultDateOrder(QLocale::system());
     if (!options.dateOrder.isEmpty()) {
         const auto chosen = Contacts::ParseDateOrder(options.dateOrder);
         if (!chosen)
-            return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "--date-order takes dmy, mdy or ymd")), 2);
+            return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "--date-order takes dmy, mdy or ymd")), kUsageError);
         order = *chosen;
     }
 
     Contacts::CContactsFile file;
     if (const Contacts::CReadResult read = Contacts::ReadContactsFile(options.input, file); !read)
-        return Fail(read.fault == Contacts::CReadResult::Neither ? options.input + QStringLiteral(": ") + read.message
-                                                                 : ReadFailureText(options.input, read.message));
+        return FailRead(options.input, read);
     if (file.kind == Contacts::CContactsFile::Csv && file.columns.name < 0)
         return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "%1: no column of names was found (Name, Full Name, "
                                                             "First Name and Last Name, ...)"))
-                        .arg(options.input));
+                        .arg(options.input),
+                    kRunFailure);
     if (file.kind == Contacts::CContactsFile::Csv && file.columns.birthday < 0)
         return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand",
                                          "%1: no column of birthdays was found (Birthday, Birth Date, DOB, ...)"))
-                        .arg(options.input));
+                        .arg(options.input),
+                    kRunFailure);
     const std::vector<Contacts::CPerson> people = *Contacts::People(file, file.columns, order);
 
     CCycloraDoc doc;
     const bool exists = !toStandardOutput && QFileInfo::exists(options.team);
-    if (exists) {
-        if (const CFileResult read = doc.OnOpenDocument(options.team); !read)
-            return Fail(ReadFailureText(options.team, read.message));
-    }
+    if (exists && !OpenTeam(options.team, doc))
+        return kRunFailure;
     const std::vector<Contacts::CPlanned> plan = Contacts::PlanImport(doc, people);
     const qsizetype added = Contacts::ApplyImport(doc, people, plan, {});
     // On all cores at once: an old team may hold many plain passwords, and none may be written as it is.
     if ((added || !exists) && !doc.HashPlainPasswords())
-        return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "There is not enough memory to hash the passwords.")));
+        return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "There is not enough memory to hash the passwords.")),
+                    kRunFailure);
 
     const QByteArray lines = OutcomeLines(people, plan);
     if (toStandardOutput) {
         // Standard output holds the team alone, for the next program in the pipe; the outcome goes beside it.
-        if (!Write(stdout, TeamToJson(doc)))
-            return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "Failed to write to standard output.")));
-        Write(stderr, lines);
+        if (const int status = WriteToStandardOutput(TeamToJson(doc)); status != 0)
+            return status;
+        std::fwrite(lines.constData(), 1, std::size_t(lines.size()), stderr);
         return 0;
     }
+    // The team file goes through the document's own save, the checked safe file; one that gained nobody is
+    // left as it was.
     if (added || !exists) {
         if (const CFileResult saved = doc.OnSaveDocument(options.team); !saved)
-            return Fail(saved.message);
+            return FailFile(saved);
     }
-    if (!Write(stdout, lines))
-        return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "Failed to write to standard output.")));
-    return 0;
+    return WriteToStandardOutput(lines);
 }
 
 int RunContacts(const QString& output, const QString& team)
 {
+    using namespace Cli;
     const bool toStandardOutput = output == QLatin1String("-");
     const auto format =
         toStandardOutput ? std::optional(Contacts::ContactFormat::VCard) : Contacts::ContactFormatOf(output);
@@ -123,16 +125,22 @@ int RunContacts(const QString& output, const QString& team)
         return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand",
                                          "%1: OUT must be a .vcf or .csv file, or - for vCard on standard output"))
                         .arg(output),
-                    2);
+                    kUsageError);
     CCycloraDoc doc;
-    if (const CFileResult read = doc.OnOpenDocument(team); !read)
-        return Fail(ReadFailureText(team, read.message));
-    const QByteArray bytes = Contacts::MembersAs(*format, doc);
-    if (toStandardOutput)
-        return Write(stdout, bytes)
-                   ? 0
-                   : Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "Failed to write to standard output.")));
-    if (const CFileResult written = AfxSaveFile(output, bytes); !written)
-        return Fail(written.message);
-    return 0;
+    if (!OpenTeam(team, doc))
+        return kRunFailure;
+    COutput out(output);
+    if (out.Open() && out.Write(Contacts::MembersAs(*format, doc)) && out.Finish())
+        return 0;
+    return out.Fail();
+}
+
+int Cli::RunImportMode(const CCall& call)
+{
+    return RunImport({call.Value(), call.Words().front(), call.Option("date-order")});
+}
+
+int Cli::RunContactsMode(const CCall& call)
+{
+    return RunContacts(call.Value(), call.Words().front());
 }

@@ -1,5 +1,5 @@
 // Which command lines run without a window, and how the program answers an option it does not know.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "tests/support/GuiApp.h"
 
 #include <QCoreApplication>
@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"unknown long option", {"--frobnicate"}, true},
                     RouteCase{"unknown option before a file", {"-x", "team.zyk"}, true},
                     RouteCase{"report", {"--report", "-", "team.zyk"}, true},
-                    RouteCase{"calendar", {"--ics=c.ics", "team.zyk"}, true}),
+                    RouteCase{"calendar", {"--ics=c.ics", "team.zyk"}, true},
+                    // after "--" a word is the window's file, whatever it looks like
+                    RouteCase{"a dash file after the end of options", {"--", "-dash.zyk"}, false},
+                    RouteCase{"a mode's name after the end of options", {"--", "--report"}, false}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -92,7 +95,7 @@ TEST_P(UnknownOption, IsReportedWithTheUsageAndEndsTheProgram)
     EXPECT_EQ(process.exitCode(), 2);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     // Qt may warn first about the run-time folder of the export's GUI application.
-    const QRegularExpression unknown(QStringLiteral("^Unknown option '"), QRegularExpression::MultilineOption);
+    const QRegularExpression unknown(QStringLiteral("^cyclora: Unknown option '"), QRegularExpression::MultilineOption);
     EXPECT_TRUE(err.contains(unknown)) << err.toStdString();
     EXPECT_TRUE(err.contains(QLatin1String("Usage: "))) << err.toStdString();
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
