@@ -39,17 +39,18 @@ public:
     }
     bool Has(const QString& name) const { return m_names.contains(name); }
     bool HasPerson(const QString& key) const { return m_people.contains(key); }
-    // The first of "Anna (2)", "Anna (3)", ... that nobody has. The count goes on from the last one taken,
-    // so that a hundred Annas take linear time; a name only peeked at is taken from nobody.
+    // The first of "Anna (2)", "Anna (3)", ... that nobody has. Names are only ever added, so the search
+    // goes on from where the last one stopped, and a thousand Annas take linear time; a name only peeked at
+    // is taken from nobody.
     QString FreeName(const QString& name, bool take)
     {
-        int next = std::max(m_nextNumber.value(name), 2);
+        int& next = m_nextNumber[name];
+        next = std::max(next, 2);
         QString candidate;
-        do
-            candidate = QStringLiteral("%1 (%2)").arg(name).arg(next++);
-        while (Has(candidate));
+        while (Has(candidate = QStringLiteral("%1 (%2)").arg(name).arg(next)))
+            ++next;
         if (take)
-            m_nextNumber.insert(name, next);
+            ++next;
         return candidate;
     }
     void Take(const QString& name, const QString& key)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the fuzzers' seed inputs: small team files in every form a reader meets, and JSON teams.
 
-Run from anywhere; it rewrites fuzz/corpus/team_file_fuzz/ and fuzz/corpus/team_json_fuzz/. The bytes are
+Run from anywhere; it rewrites fuzz/corpus/team_file_fuzz/, team_json_fuzz/, chart_draw_fuzz/,
+vcard_reader_fuzz/ and csv_reader_fuzz/. The bytes are
 spelled out here rather than saved by the program so that the seeds also hold the forms it never writes
 (long counts, long tags, wide strings, plain passwords)."""
 import json
@@ -95,6 +96,42 @@ JSON_TEAMS = {
 }
 
 
+def crlf(*lines):
+    return "".join(line + "\r\n" for line in lines).encode("utf-8")
+
+
+# Address-book exports in each version and the shapes that break a card.
+VCARDS = {
+    "phone-2.1.vcf": crlf("BEGIN:VCARD", "VERSION:2.1",
+                          "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;",
+                          "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=BCrgen =",
+                          "M=C3=BCller", "BDAY:19930102", "END:VCARD",
+                          "BEGIN:VCARD", "VERSION:2.1", "N;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:Dupr=E9;Ren=E9e",
+                          "BDAY:--0119", "END:VCARD"),
+    "export-3.0.vcf": crlf("BEGIN:VCARD", "VERSION:3.0", "N:Berg;Anna;;;", "FN:Anna Berg",
+                           "item1.BDAY;VALUE=date:1990-05-17", "END:VCARD",
+                           "BEGIN:VCARD", "VERSION:3.0", "FN:Smith\\, John", " Jr.", "BDAY:1993-01-02T00:00:00Z",
+                           "END:VCARD", "BEGIN:VCARD", "FN:Never Closed", "BDAY:1900-02-29"),
+    "export-4.0.vcf": b"\xef\xbb\xbf" + "\n".join([
+        "BEGIN:VCARD", "VERSION:4.0", "FN:Zo\u00eb", "\tTab", "BDAY:19900517T120000", "END:VCARD",
+        "BEGIN:VCARD", "VERSION:4.0", "FN:Circa", "BDAY;VALUE=text:circa 1800", "END:VCARD",
+        "BEGIN:VCARD", "VERSION:4.0", "FN:Same", "BDAY:2001-03-04", "END:VCARD",
+        "BEGIN:VCARD", "VERSION:4.0", "FN:Same", "BDAY:2001-03-05", "END:VCARD", ""]).encode("utf-8"),
+}
+
+# Spreadsheet and mail-program exports: delimiters, quoting, headings, encodings and date orders.
+CSVS = {
+    "google.csv": crlf("Name,Given Name,Family Name,Birthday", "Anna Berg,Anna,Berg,1990-05-17",
+                       "\"Ott, Ben\",Ben,Ott,19880229", ",Cleo,,"),
+    "outlook.csv": crlf("\"First Name\",\"Last Name\",\"Birthday\"", "\"John\",\"Smith\",\"5/17/1990\"",
+                        "\"Mary\",\"Jones\",\"0/0/00\"", "\"Old\",\"Timer\",\"1/2/85\"",
+                        "\"Multi\",\"Line\nName\",\"12/25/1975\""),
+    "german-1252.csv": "Vorname;Nachname;Geburtstag\r\nJ\u00fcrgen;M\u00fcller;2.1.1993\r\n"
+                       "B\u00e4rbel;Gro\u00df;29.02.1900\r\n".encode("cp1252"),
+    "utf16.csv": b"\xff\xfe" + "Display Name\tDate of Birth\r\nZo\u00eb\t1999/12/31\r\n".encode("utf-16-le"),
+}
+
+
 def main():
     files = HERE / "team_file_fuzz"
     files.mkdir(exist_ok=True)
@@ -108,6 +145,10 @@ def main():
     examples = HERE.parent.parent / "examples"
     (files / "example-family.zyk").write_bytes((examples / "family.zyk").read_bytes())
     (jsons / "example-family.json").write_bytes((examples / "family.json").read_bytes())
+    for folder, seeds in (("vcard_reader_fuzz", VCARDS), ("csv_reader_fuzz", CSVS)):
+        (HERE / folder).mkdir(exist_ok=True)
+        for name, data in seeds.items():
+            (HERE / folder / name).write_bytes(data)
     # The chart fuzzer's inputs: one byte of view switches, then a team file.
     charts = HERE / "chart_draw_fuzz"
     charts.mkdir(exist_ok=True)
