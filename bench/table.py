@@ -45,6 +45,10 @@ FIGURES = [
      "BM_CompatibilityByCosines", "one cosine per pair and cycle, straight from the definition"),
     ("Best days of 1000 members (five birthday cohorts) over a year", "insight_bench", "BM_BestDaysOfAYear", "insight_bench",
      "BM_SinesOfAYear", "one sine per member, cycle and day, summed"),
+    ("Importing 100000 vCards into a team in memory", "contacts_bench", "BM_ImportVCards", "contacts_bench",
+     "BM_SplitVCardLines", "decoding the same file from UTF-8 and splitting it into lines (held under 3 ×)"),
+    ("Importing 100000 CSV rows into a team in memory", "contacts_bench", "BM_ImportCsvRows", "contacts_bench",
+     "BM_SplitCsvLines", "decoding the same file from UTF-8 and splitting it into lines (held under 3 ×)"),
 ]
 # Figures measured in bytes, from the benchmark's counter of that name, instead of in seconds.
 MEMORY = "peak_bytes"

@@ -5,6 +5,7 @@
 #include "contacts/TextDecoding.h"
 
 #include <array>
+#include <tuple>
 
 namespace Contacts {
 namespace {
@@ -207,7 +208,8 @@ std::optional<std::vector<CPerson>> CsvPeople(const CCsvTable& table, const CCsv
 {
     std::vector<CPerson> people;
     people.reserve(table.rows.size());
-    QString name, family, birthday;
+    QStringView name, family, birthday;
+    bool nameQuoted = false, familyQuoted = false, birthdayQuoted = false;
     int sinceProgress = 0;
     for (const qsizetype start : table.rows) {
         if (keepGoing && ++sinceProgress == kRecordsBetweenProgress) {
@@ -215,22 +217,25 @@ std::optional<std::vector<CPerson>> CsvPeople(const CCsvTable& table, const CCsv
             if (!keepGoing((table.text.size() + start) / 2, table.text.size()))
                 return std::nullopt;
         }
-        name.clear();
-        family.clear();
-        birthday.clear();
+        name = family = birthday = {};
         ReadRecord(table.text, start, table.delimiter, [&](int column, QStringView raw, bool quoted) {
             if (column == columns.name)
-                name = FieldText(raw, quoted);
+                std::tie(name, nameQuoted) = std::pair(raw, quoted);
             else if (column == columns.family)
-                family = FieldText(raw, quoted);
+                std::tie(family, familyQuoted) = std::pair(raw, quoted);
             if (column == columns.birthday)
-                birthday = FieldText(raw, quoted);
+                std::tie(birthday, birthdayQuoted) = std::pair(raw, quoted);
         });
         CPerson person;
-        person.name = CleanName(family.isEmpty() ? name : name + QLatin1Char(' ') + family);
+        const QString given = FieldText(name, nameQuoted);
+        person.name = CleanName(family.isEmpty() ? given : given + QLatin1Char(' ') + FieldText(family, familyQuoted));
         if (person.name.isEmpty())
             person.skip = Skip::NoName;
-        TakeBirthday(person, ReadCellBirthday(birthday, order));
+        // A date holds no quotes, so its text is read where it stands unless it has some.
+        if (birthdayQuoted && birthday.contains(QLatin1Char('"')))
+            TakeBirthday(person, ReadCellBirthday(FieldText(birthday, true), order));
+        else
+            TakeBirthday(person, ReadCellBirthday(birthday, order));
         people.push_back(std::move(person));
     }
     return people;

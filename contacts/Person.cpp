@@ -47,6 +47,20 @@ void TakeBirthday(CPerson& person, const CDateReading& reading)
 
 QString CleanName(QStringView text)
 {
+    return CleanName(text.toString());
+}
+
+QString CleanName(const QString& text)
+{
+    // Nearly every name is clean already and is then kept as it is, without a copy.
+    bool clean = !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace();
+    for (qsizetype i = 0; clean && i < text.size(); ++i) {
+        const QChar c = text[i];
+        clean = c.unicode() >= 0x20 && (c.unicode() < 0x7F || (c.unicode() >= 0xA0 && !c.isSpace())) &&
+                !(c == QLatin1Char(' ') && i + 1 < text.size() && text[i + 1] == QLatin1Char(' '));
+    }
+    if (clean || text.isEmpty())
+        return text;
     QString name;
     name.reserve(text.size());
     bool blank = false;

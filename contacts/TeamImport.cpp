@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
+#include <QMultiHash>
 #include <memory>
 
 namespace Contacts {
@@ -16,29 +16,37 @@ QString Tr(const char* text)
     return QCoreApplication::translate("Contacts", text);
 }
 
-// A name and a birth date in one key, as the team holds them.
-QString Key(const QString& name, int year, int month, int day)
+// A birth date as one number; a damaged file may hold any 32-bit fields, which this keeps apart too.
+qint64 DateKey(qint64 year, qint64 month, qint64 day)
 {
-    return name + QLatin1Char('\n') + QString::number(year) + QLatin1Char('-') + QString::number(month) +
-           QLatin1Char('-') + QString::number(day);
+    return (year * 64 + month) * 64 + day;
 }
 
-QString Key(const QString& name, const Cycles::CCalendarDate& date)
+qint64 DateKey(const Cycles::CCalendarDate& date)
 {
-    return Key(name, date.year, date.month, date.day);
+    return DateKey(date.year, date.month, date.day);
 }
 
 class CNames {
 public:
-    explicit CNames(const CCycloraDoc& doc)
+    CNames(const CCycloraDoc& doc, qsizetype more)
     {
-        for (const CBeing* member : doc.m_memberList) {
-            m_names.insert(member->m_strName);
-            m_people.insert(Key(member->m_strName, member->m_nBirthYear, member->m_nBirthMonth, member->m_nBirthDay));
-        }
+        m_people.reserve(doc.m_memberList.GetCount() + more);
+        for (const CBeing* member : doc.m_memberList)
+            m_people.insert(member->m_strName,
+                            DateKey(member->m_nBirthYear, member->m_nBirthMonth, member->m_nBirthDay));
     }
-    bool Has(const QString& name) const { return m_names.contains(name); }
-    bool HasPerson(const QString& key) const { return m_people.contains(key); }
+    bool Has(const QString& name) const { return m_people.contains(name); }
+    // Whether anyone has the name, and whether one of them was born on date: one look-up for both.
+    std::pair<bool, bool> Find(const QString& name, qint64 date) const
+    {
+        auto it = m_people.constFind(name);
+        const bool taken = it != m_people.cend();
+        for (; it != m_people.cend() && it.key() == name; ++it)
+            if (it.value() == date)
+                return {true, true};
+        return {taken, false};
+    }
     // The first of "Anna (2)", "Anna (3)", ... that nobody has. Names are only ever added, so the search
     // goes on from where the last one stopped, and a thousand Annas take linear time; a name only peeked at
     // is taken from nobody.
@@ -53,15 +61,11 @@ public:
             ++next;
         return candidate;
     }
-    void Take(const QString& name, const QString& key)
-    {
-        m_names.insert(name);
-        m_people.insert(key);
-    }
+    void Take(const QString& name, qint64 date) { m_people.insert(name, date); }
 
 private:
-    QSet<QString> m_names;
-    QSet<QString> m_people;
+    // Every name with the birth dates of those who have it: one, unless a damaged file doubled a name.
+    QMultiHash<QString, qint64> m_people;
     QHash<QString, int> m_nextNumber;
 };
 
@@ -75,7 +79,7 @@ bool Adds(Outcome outcome)
 std::vector<CPlanned> PlanImport(const CCycloraDoc& doc, const std::vector<CPerson>& people,
                                  const std::vector<bool>& checked)
 {
-    CNames names(doc);
+    CNames names(doc, qsizetype(people.size()));
     std::vector<CPlanned> plan;
     plan.reserve(people.size());
     for (std::size_t i = 0; i < people.size(); ++i) {
@@ -84,21 +88,21 @@ std::vector<CPlanned> PlanImport(const CCycloraDoc& doc, const std::vector<CPers
             plan.push_back({Outcome::Skipped, person.name});
             continue;
         }
-        const QString key = Key(person.name, *person.birth);
+        const qint64 date = DateKey(*person.birth);
         const bool chosen = checked.empty() || (i < checked.size() && checked[i]);
-        const bool exists = names.HasPerson(key);
+        const auto [taken, exists] = names.Find(person.name, date);
         if (exists && (checked.empty() || !chosen)) {
             plan.push_back({Outcome::Exists, person.name});
             continue;
         }
-        if (!names.Has(person.name)) {
+        if (!taken) {
             plan.push_back({Outcome::New, person.name});
         } else {
             // Unchecked, it shows what it would be called, without taking that name from anyone after it.
             plan.push_back({Outcome::Renamed, names.FreeName(person.name, chosen)});
         }
         if (chosen)
-            names.Take(plan.back().name, Key(plan.back().name, *person.birth));
+            names.Take(plan.back().name, date);
     }
     return plan;
 }
