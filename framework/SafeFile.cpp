@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -67,7 +68,7 @@ QByteArray RandomSuffix()
 void RemoveStaleTemporaries(const QByteArray& finalName)
 {
     const QByteArray folder = FolderOf(finalName);
-    const QByteArray prefix = QFile::encodeName(CSafeFile::TemporaryPrefix(QFile::decodeName(BaseNameOf(finalName))));
+    const QByteArray prefix = AfxEncodeFileName(CSafeFile::TemporaryPrefix(AfxDecodeFileName(BaseNameOf(finalName))));
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
         return;
@@ -92,13 +93,21 @@ void RemoveStaleTemporaries(const QByteArray& finalName)
 // The file a save replaces: a symbolic link's target, so that the link stays a link.
 QByteArray FinalNameOf(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
-        if (!target.isEmpty())
-            return QFile::encodeName(target);
+    const QByteArray name = AfxEncodeFileName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        if (char* target = ::realpath(name.constData(), nullptr)) {
+            const QByteArray resolved(target);
+            std::free(target);
+            return resolved;
+        }
     }
-    return QFile::encodeName(info.absoluteFilePath());
+    if (name.startsWith('/'))
+        return name;
+    char* folder = ::getcwd(nullptr, 0);
+    const QByteArray absolute = folder ? QByteArray(folder) + '/' + name : name;
+    std::free(folder);
+    return absolute;
 }
 
 } // namespace
@@ -128,7 +137,7 @@ bool CSafeFile::Refuses()
 #ifdef Q_OS_UNIX
     // Through a link to what it names, since a save writes a link's target: a link to /dev/full is refused.
     struct stat status {};
-    if (::stat(QFile::encodeName(m_strPath).constData(), &status) == 0) {
+    if (::stat(AfxEncodeFileName(m_strPath).constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
             return !Fail(Kind::NotRegular, S_ISDIR(status.st_mode) ? qt_error_string(EISDIR) : QString());
     } else if (const int error = errno; error != ENOENT) {
@@ -136,8 +145,8 @@ bool CSafeFile::Refuses()
         return !Fail(error == EACCES ? Kind::AccessDenied : Kind::WriteFailed, qt_error_string(error));
     }
 #endif
-    const QFileInfo folder(QFileInfo(m_strPath).absolutePath());
-    if (!folder.exists())
+    struct stat folder {};
+    if (::stat(FolderOf(m_finalName).constData(), &folder) != 0)
         return !Fail(Kind::NoFolder);
     if (!AfxMayReplace(m_strPath))
         return !Fail(Kind::AccessDenied, qt_error_string(EACCES));
@@ -169,7 +178,7 @@ bool CSafeFile::OpenTemporary()
             return Fail(SystemReason(ENOENT));
     }
     const QByteArray stem =
-        folder + '/' + QFile::encodeName(TemporaryPrefix(QFile::decodeName(BaseNameOf(m_finalName))));
+        folder + '/' + AfxEncodeFileName(TemporaryPrefix(AfxDecodeFileName(BaseNameOf(m_finalName))));
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = stem + RandomSuffix();
         m_fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -228,7 +237,7 @@ bool CSafeFile::Commit()
     if (m_tempName.isEmpty()) {
         // An unnamed temporary is given a name of its own only now, and at once renamed over the file.
         const QByteArray stem = FolderOf(m_finalName) + '/' +
-                                QFile::encodeName(TemporaryPrefix(QFile::decodeName(BaseNameOf(m_finalName))));
+                                AfxEncodeFileName(TemporaryPrefix(AfxDecodeFileName(BaseNameOf(m_finalName))));
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
         for (int attempt = 0; attempt < 100 && m_tempName.isEmpty(); ++attempt) {
             const QByteArray name = stem + RandomSuffix();
