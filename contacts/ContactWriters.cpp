@@ -2,6 +2,8 @@
 // hold (only a damaged file or a year past 9999 gives one) is left out rather than written wrong.
 #include "contacts/ContactWriters.h"
 
+#include "contacts/CsvReader.h"
+
 #include "cycles/CalendarDate.h"
 #include "model/CycloraDoc.h"
 
@@ -28,7 +30,8 @@ QString Escaped(const QString& text)
             escaped += QLatin1String("\\n");
             continue;
         }
-        if (c != QLatin1Char('\r'))
+        // Other control characters have no place in a card: a reader might stop at them or pass them on.
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
             escaped += c;
     }
     return escaped;
@@ -56,12 +59,16 @@ void AppendLine(QByteArray& out, const QString& line)
 // Names a fixed space of UIDs, so that the same name gives the same UID on every machine.
 const QUuid kUidSpace(QStringLiteral("{5b0c6a0e-8f1d-4d6c-9a43-2f3e7c1b9d10}"));
 
-QString CsvCell(const QString& text)
+QString CsvCell(QString text)
 {
+    // A spreadsheet runs a cell beginning like a formula; the quote mark keeps it text, and the reader takes it
+    // off again.
+    if (StartsLikeFormula(text))
+        text.prepend(QLatin1Char('\''));
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
         !text.contains(QLatin1Char('\r')))
         return text;
-    QString quoted = text;
+    QString quoted = std::move(text);
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }

@@ -120,7 +120,20 @@ bool IsControl(unsigned char byte)
 
 constexpr int kRecordsBetweenProgress = 8192;
 
+QString NameText(QStringView raw, bool quoted)
+{
+    QString cell = FieldText(raw, quoted);
+    if (cell.startsWith(QLatin1Char('\'')) && StartsLikeFormula(QStringView(cell).sliced(1)))
+        cell.remove(0, 1);
+    return cell;
+}
+
 } // namespace
+
+bool StartsLikeFormula(QStringView text)
+{
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
+}
 
 bool LooksLikeCsv(const QByteArray& bytes)
 {
@@ -227,8 +240,8 @@ std::optional<std::vector<CPerson>> CsvPeople(const CCsvTable& table, const CCsv
                 std::tie(birthday, birthdayQuoted) = std::pair(raw, quoted);
         });
         CPerson person;
-        const QString given = FieldText(name, nameQuoted);
-        person.name = CleanName(family.isEmpty() ? given : given + QLatin1Char(' ') + FieldText(family, familyQuoted));
+        const QString given = NameText(name, nameQuoted);
+        person.name = CleanName(family.isEmpty() ? given : given + QLatin1Char(' ') + NameText(family, familyQuoted));
         if (person.name.isEmpty())
             person.skip = Skip::NoName;
         // A date holds no quotes, so its text is read where it stands unless it has some.
