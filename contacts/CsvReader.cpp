@@ -123,7 +123,7 @@ constexpr int kRecordsBetweenProgress = 8192;
 QString NameText(QStringView raw, bool quoted)
 {
     QString cell = FieldText(raw, quoted);
-    if (cell.startsWith(QLatin1Char('\'')) && StartsLikeFormula(QStringView(cell).sliced(1)))
+    if (cell.startsWith(QLatin1Char('\'')) && StartsLikeFormula(cell))
         cell.remove(0, 1);
     return cell;
 }
@@ -132,7 +132,11 @@ QString NameText(QStringView raw, bool quoted)
 
 bool StartsLikeFormula(QStringView text)
 {
-    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
+    // Quote marks before the formula's start count too: the writer's mark must not make the next one vanish.
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char('\''))
+        ++i;
+    return i < text.size() && QStringView(u"=+-@\t\r").contains(text[i]);
 }
 
 bool LooksLikeCsv(const QByteArray& bytes)

@@ -49,8 +49,8 @@ CCsvColumns GuessColumns(const QStringList& header);
 std::optional<std::vector<CPerson>> CsvPeople(const CCsvTable& table, const CCsvColumns& columns, DateOrder order,
                                               const KeepGoing& keepGoing = {});
 
-// Whether a spreadsheet would run the text as a formula (=, +, -, @, a tab or a carriage return first). The
-// writer puts a quote mark before such a name, and the reader takes it off again.
+// Whether a spreadsheet would run the text as a formula (=, +, -, @, a tab or a carriage return first), after
+// any quote marks. The writer puts one more quote mark before such a name, and the reader takes one off.
 bool StartsLikeFormula(QStringView text);
 
 // The cells of the record starting at offset (a row's or 0 for the header).

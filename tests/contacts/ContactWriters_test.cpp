@@ -23,6 +23,8 @@ protected:
         Add(MemberBuilder(QStringLiteral("Hidden")).Born(1, 1, 2000).Display(0));
         Add(MemberBuilder(QStringLiteral("Damaged")).Born(31, 2, 1990));
         Add(MemberBuilder(QStringLiteral("=HYPERLINK(\"http://x\")")).Born(1, 1, 1980));
+        // Already marked as text by hand: the mark stays part of the name.
+        Add(MemberBuilder(QStringLiteral("'=1+1")).Born(2, 1, 1980));
     }
     void Add(MemberBuilder& builder) { doc.m_memberList.AddTail(builder.Build()); }
     void Add(MemberBuilder&& builder) { Add(builder); }
@@ -35,7 +37,7 @@ TEST_P(ContactWriters, AreReadBackAsTheShownMembers)
     ASSERT_TRUE(Contacts::ReadContacts(Contacts::MembersAs(GetParam(), doc), file));
     const auto people = Contacts::People(file, file.columns, Contacts::DateOrder::MonthDayYear);
     ASSERT_TRUE(people);
-    ASSERT_EQ(people->size(), 5u);
+    ASSERT_EQ(people->size(), 6u);
     const std::vector<std::pair<QString, QString>> expected = {
         {doc.m_memberList.GetAt(0)->m_strName, QStringLiteral("1993-01-02")},
         {doc.m_memberList.GetAt(1)->m_strName, QStringLiteral("1900-02-29")},
@@ -43,6 +45,7 @@ TEST_P(ContactWriters, AreReadBackAsTheShownMembers)
         // A birth date no calendar holds is left out rather than written wrong.
         {QStringLiteral("Damaged"), QStringLiteral("no birth date")},
         {QStringLiteral("=HYPERLINK(\"http://x\")"), QStringLiteral("1980-01-01")},
+        {QStringLiteral("'=1+1"), QStringLiteral("1980-01-02")},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Contacts::CPerson& person = (*people)[i];
@@ -64,7 +67,7 @@ TEST_F(ContactWriters, VCardKeepsToItsLineRules)
         EXPECT_TRUE(QString::fromUtf8(line).toUtf8() == line) << "a character cut at a fold";
     }
     EXPECT_FALSE(card.contains("Hidden"));
-    EXPECT_EQ(card.count("BEGIN:VCARD"), 5);
+    EXPECT_EQ(card.count("BEGIN:VCARD"), 6);
 }
 
 TEST_F(ContactWriters, VCardUidsStayWithTheName)
@@ -77,8 +80,8 @@ TEST_F(ContactWriters, VCardUidsStayWithTheName)
         return found;
     };
     const QList<QByteArray> first = uids(Contacts::MembersToVCard(doc));
-    ASSERT_EQ(first.size(), 5);
-    EXPECT_EQ(QSet<QByteArray>(first.begin(), first.end()).size(), 5);
+    ASSERT_EQ(first.size(), 6);
+    EXPECT_EQ(QSet<QByteArray>(first.begin(), first.end()).size(), 6);
     doc.m_memberList.GetAt(0)->m_nBirthYear = 1994;
     EXPECT_EQ(uids(Contacts::MembersToVCard(doc)), first);
 }
@@ -89,7 +92,7 @@ TEST_F(ContactWriters, CsvHasItsHeaderAndQuotes)
     EXPECT_TRUE(csv.startsWith("Name,Birthday\r\nAnna Berg,1993-01-02\r\n"
                                "\"Smith, John; \"\"Jr.\"\" \\ the 2nd\",1900-02-29\r\n"));
     // A spreadsheet keeps a name that looks like a formula as text.
-    EXPECT_TRUE(csv.endsWith("\r\nDamaged,\r\n\"'=HYPERLINK(\"\"http://x\"\")\",1980-01-01\r\n"));
+    EXPECT_TRUE(csv.endsWith("\r\nDamaged,\r\n\"'=HYPERLINK(\"\"http://x\"\")\",1980-01-01\r\n''=1+1,1980-01-02\r\n"));
 }
 
 TEST(ContactFormat, ComesFromTheEnding)
