@@ -71,10 +71,11 @@ namespace {
 // Fixes today's date for the export and gives the clock back afterwards.
 class CTodayOverride {
 public:
-    explicit CTodayOverride(const std::optional<QDate>& today) : m_bSet(today.has_value())
+    // The clock gives a Gregorian day its real weekday; the chart-only 29 February keeps the chart's.
+    explicit CTodayOverride(const std::optional<Cycles::CCalendarDate>& today) : m_bSet(today.has_value())
     {
         if (m_bSet)
-            AfxSetToday(CLocalDate{today->year(), today->month(), today->day(), 0});
+            AfxSetToday(CLocalDate{today->year, today->month, today->day, Cycles::Weekday(*today) - 1});
     }
     ~CTodayOverride()
     {

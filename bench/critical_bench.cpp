@@ -36,7 +36,7 @@ void BM_ReportYear(benchmark::State& state)
     CCycloraDoc doc;
     FillBenchTeam(doc, state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(DayReports::ReportJson(doc, kYear, CriticalDays::kAllCycles));
+        benchmark::DoNotOptimize(DayReports::ReportJson(doc, kYear, Cycles::kAllCycles));
 }
 BENCHMARK(BM_ReportYear)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -8,10 +8,6 @@
         <translation>--to %1 liegt vor --from %2</translation>
     </message>
     <message>
-        <source>the range may span at most %1 years</source>
-        <translation>der Zeitraum darf höchstens %1 Jahre umfassen</translation>
-    </message>
-    <message>
         <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
         <translation>--cycles nimmt beliebige aus physical,emotional,intellectual,intuitive, durch Kommas getrennt</translation>
     </message>
@@ -336,22 +332,6 @@
 </context>
 <context>
     <name>ChartDescription</name>
-    <message>
-        <source>physical</source>
-        <translation>physisch</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>emotional</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>geistig</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitiv</translation>
-    </message>
     <message>
         <source>%1: not born yet</source>
         <translation>%1: noch nicht geboren</translation>
@@ -691,6 +671,62 @@
         <source>the range from %1 would run past %2, the last day there is</source>
         <translation>der Zeitraum ab %1 reicht über %2 hinaus, den letzten Tag, den es gibt</translation>
     </message>
+    <message>
+        <source>emotional</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>geistig</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Geistig</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>physisch</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physisch</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitiv</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitiv</translation>
+    </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>ästhetisch</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Ästhetisch</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituell</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituell</translation>
+    </message>
 </context>
 <context>
     <name>DayReadout</name>
@@ -771,22 +807,6 @@
         <translation>Dez.</translation>
     </message>
     <message>
-        <source>physical</source>
-        <translation>physisch</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>emotional</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>geistig</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitiv</translation>
-    </message>
-    <message>
         <source>(critical)</source>
         <translation>(kritisch)</translation>
     </message>
@@ -797,14 +817,6 @@
 </context>
 <context>
     <name>DayReports</name>
-    <message>
-        <source>the range ends (%1) before it starts (%2)</source>
-        <translation>der Zeitraum endet (%1), bevor er beginnt (%2)</translation>
-    </message>
-    <message>
-        <source>the range from %1 to %2 is longer than 100 years</source>
-        <translation>der Zeitraum von %1 bis %2 ist länger als 100 Jahre</translation>
-    </message>
     <message>
         <source>%1: critical day (%2)</source>
         <translation>%1: kritischer Tag (%2)</translation>
@@ -1134,10 +1146,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>--dpi takes a whole number from 1 to 2400</source>
         <translation>--dpi erwartet eine ganze Zahl von 1 bis 2400</translation>
-    </message>
-    <message>
-        <source>--today takes a date as YYYY-MM-DD</source>
-        <translation>--today erwartet ein Datum als JJJJ-MM-TT</translation>
     </message>
     <message>
         <source>Write every shown member&apos;s values and critical days into OUT (.json, .csv, or - for JSON on standard output).</source>

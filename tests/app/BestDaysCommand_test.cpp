@@ -1,6 +1,6 @@
 // cyclora --best-days: the lines of the shown members' best days, the defaults, and the refusals.
 #include "app/Headless.h"
-#include "chart/BestDays.h"
+#include "cycles/BestDays.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/MemberBuilder.h"
@@ -31,13 +31,14 @@ protected:
     void TearDown() override { AfxSetToday(std::nullopt); }
 
     // The lines the ranking itself gives for the shown members.
-    std::string Expected(Cycles::CDate from, int days, CriticalDays::CCycleSet cycles, int count) const
+    std::string Expected(Cycles::CCalendarDate from, Cycles::CCalendarDate to, Cycles::CCycleSet cycles,
+                         int count) const
     {
         std::vector<const CBeing*> members;
         for (const auto& member : m_shown)
             members.push_back(member.get());
         std::string text;
-        for (const auto& day : BestDays::Rank(members, from, days, cycles, count))
+        for (const auto& day : BestDays::Rank(members, from, to, cycles, count))
             text += QString::asprintf("%04d-%02d-%02d\t%.1f\n", day.date.year, day.date.month, day.date.day, day.score)
                         .toStdString();
         return text;
@@ -71,7 +72,7 @@ TEST_F(BestDaysCommand, DefaultsToTenDaysOfTheNextNinetyInPhysicalAndEmotional)
 
     ASSERT_EQ(Run(options, &out), 0);
 
-    EXPECT_EQ(out, Expected({12, 22, 2026}, 90, BestDays::DefaultCycles(), 10));
+    EXPECT_EQ(out, Expected({2026, 12, 22}, {2027, 3, 21}, BestDays::DefaultCycles(), 10));
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 10);
     EXPECT_EQ(out[4], '-');
     EXPECT_EQ(out[10], '\t');
@@ -81,16 +82,16 @@ TEST_F(BestDaysCommand, TakesTheRangeCyclesAndCount)
 {
     BestDaysOptions options;
     options.input = m_team;
-    options.from = QDate(2024, 2, 20);
-    options.to = QDate(2024, 3, 10);
+    options.from = Cycles::CCalendarDate{2024, 2, 20};
+    options.to = Cycles::CCalendarDate{2024, 3, 10};
     options.cycles = QStringList{"Intellectual", " intuitive"};
     options.count = 4;
     std::string out;
 
     ASSERT_EQ(Run(options, &out), 0);
 
-    EXPECT_EQ(out, Expected({2, 20, 2024}, 20,
-                            CriticalDays::Bit(Cycles::Intellectual) | CriticalDays::Bit(Cycles::Intuitive), 4));
+    EXPECT_EQ(out, Expected({2024, 2, 20}, {2024, 3, 10},
+                            Cycles::Bit(Cycles::Intellectual) | Cycles::Bit(Cycles::Intuitive), 4));
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 4);
 }
 
@@ -98,14 +99,28 @@ TEST_F(BestDaysCommand, RefusesWhatItCannotRank)
 {
     const struct {
         const char* what;
-        std::optional<QDate> from, to;
+        std::optional<Cycles::CCalendarDate> from, to;
         std::optional<QStringList> cycles;
         int count;
         QString input;
         int status;
     } cases[] = {
-        {"a range that ends before it starts", QDate(2026, 5, 2), QDate(2026, 5, 1), {}, 10, m_team, 2},
-        {"more than a hundred years", QDate(2000, 1, 1), QDate(2100, 1, 2), {}, 10, m_team, 2},
+        {"a range that ends before it starts",
+         Cycles::CCalendarDate{2026, 5, 2},
+         Cycles::CCalendarDate{2026, 5, 1},
+         {},
+         10,
+         m_team,
+         2},
+        {"more than a hundred years",
+         Cycles::CCalendarDate{2000, 1, 1},
+         Cycles::CCalendarDate{2100, 1, 2},
+         {},
+         10,
+         m_team,
+         2},
+        {"a default range past the last day", Cycles::CCalendarDate{9999, 12, 1}, {}, {}, 10, m_team, 2},
+        {"a secondary cycle", {}, {}, QStringList{"aesthetic"}, 10, m_team, 2},
         {"an unknown cycle", {}, {}, QStringList{"physical", "astral"}, 10, m_team, 2},
         {"no cycle", {}, {}, QStringList{}, 10, m_team, 2},
         {"no day asked for", {}, {}, {}, 0, m_team, 2},

@@ -80,7 +80,7 @@ protected:
     int Run(ExportOptions options)
     {
         if (!options.today)
-            options.today = QDate(2000, 3, 15);
+            options.today = Cycles::CCalendarDate{2000, 3, 15};
         return RunExport(options);
     }
 

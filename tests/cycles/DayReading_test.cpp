@@ -1,5 +1,5 @@
 // A member's values, critical days and axis crossings, held against the reference computation of the tests.
-#include "chart/CriticalDays.h"
+#include "cycles/DayReading.h"
 
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
@@ -13,7 +13,7 @@
 #include <ostream>
 #include <set>
 
-using namespace CriticalDays;
+using namespace Cycles;
 using namespace std::chrono;
 using namespace ReferenceCycles;
 
@@ -32,11 +32,11 @@ void PrintTo(const CRangeCase& c, std::ostream* os)
 }
 
 const CRangeCase kRanges[] = {
-    {"a year end", {1990y / June / 15, kStandard}, 2024y / December / 10, 40, kAllCycles},
-    {"29 February, tuned", {1985y / March / 3, kTuned}, 2024y / February / 10, 40, kAllCycles},
-    {"born inside the range", {2024y / February / 27, kTuned}, 2024y / February / 15, 30, kAllCycles},
-    {"born on a range's first day", {2023y / December / 28, kStandard}, 2023y / December / 28, 10, kAllCycles},
-    {"the chart's 29 February 1900", {1899y / May / 1, kStandard}, 2000y / February / 20, 20, kAllCycles},
+    {"a year end", {1990y / June / 15, kStandard}, 2024y / December / 10, 40, kPrimaryCycleSet},
+    {"29 February, tuned", {1985y / March / 3, kTuned}, 2024y / February / 10, 40, kPrimaryCycleSet},
+    {"born inside the range", {2024y / February / 27, kTuned}, 2024y / February / 15, 30, kPrimaryCycleSet},
+    {"born on a range's first day", {2023y / December / 28, kStandard}, 2023y / December / 28, 10, kPrimaryCycleSet},
+    {"the chart's 29 February 1900", {1899y / May / 1, kStandard}, 2000y / February / 20, 20, kPrimaryCycleSet},
     {"two cycles shown",
      {1970y / January / 1, kTuned},
      2030y / December / 25,
@@ -46,7 +46,7 @@ const CRangeCase kRanges[] = {
      {2001y / July / 4, {{{11, 99}, {10, -99}, {13, 50}, {99, -1}}}},
      2002y / January / 1,
      60,
-     kAllCycles},
+     kPrimaryCycleSet},
 };
 
 class ReadingOverARange : public testing::TestWithParam<CRangeCase> {};
@@ -55,15 +55,15 @@ TEST_P(ReadingOverARange, MatchesTheValuesAndCriticalDaysComputedHere)
 {
     const CRangeCase& c = GetParam();
     const CBeing member = MakeMember(c.member);
-    Cycles::CDate date{static_cast<int>(static_cast<unsigned>(c.from.month())),
-                       static_cast<int>(static_cast<unsigned>(c.from.day())), static_cast<int>(c.from.year())};
-    for (int k = 0; k < c.days; ++k, date = AddDays(date, 1)) {
+    Cycles::CCalendarDate date{static_cast<int>(c.from.year()), static_cast<int>(static_cast<unsigned>(c.from.month())),
+                               static_cast<int>(static_cast<unsigned>(c.from.day()))};
+    for (int k = 0; k < c.days; ++k, date = *AddDays(date, 1)) {
         const year_month_day day{sys_days{c.from} + days{k}};
         ASSERT_EQ(date.year, static_cast<int>(day.year()));
         ASSERT_EQ(date.month, static_cast<int>(static_cast<unsigned>(day.month())));
         ASSERT_EQ(date.day, static_cast<int>(static_cast<unsigned>(day.day())));
         const std::int64_t age = ChartAge(c.member.birth, day);
-        const CDayReading reading = ReadDay(member, DayNumberOf(date), c.shown);
+        const CDayReading reading = ReadDay(member, DayNumber(date), c.shown);
         SCOPED_TRACE(testing::Message() << c.what << ", day " << k << ", age " << age);
         ASSERT_EQ(reading.born, age >= 0);
         if (age < 0)
@@ -72,13 +72,14 @@ TEST_P(ReadingOverARange, MatchesTheValuesAndCriticalDaysComputedHere)
         int summed = 0;
         CCycleSet critical = 0;
         for (int i = 0; i < 4; ++i) {
+            const int cycle = kPrimaryCycles[i];
             const long double expected = ExpectedValue(age, c.member.cycles[i]);
-            ASSERT_TRUE(reading.value[i]);
-            EXPECT_NEAR(*reading.value[i], static_cast<double>(expected), 1e-9);
-            EXPECT_EQ(Rounded(*reading.value[i]), std::lround(expected));
+            ASSERT_TRUE(reading.ValueOf(cycle));
+            EXPECT_NEAR(*reading.ValueOf(cycle), static_cast<double>(expected), 1e-9);
+            EXPECT_EQ(Rounded(*reading.ValueOf(cycle)), std::lround(expected));
             if (ExpectedCritical(age, c.member.cycles[i]))
-                critical |= 1u << i;
-            if (c.shown & (1u << i)) {
+                critical |= Bit(cycle);
+            if (c.shown & Bit(cycle)) {
                 sum += expected;
                 ++summed;
             }
@@ -95,7 +96,7 @@ TEST_P(ReadingOverARange, CrossingsFallOnTheCriticalDaysWhereTheCurveMeetsTheAxi
     const CBeing member = MakeMember(c.member);
     const std::int64_t firstAge = ChartAge(c.member.birth, c.from);
     for (int i = 0; i < 4; ++i) {
-        const int cycle = kCycles[i];
+        const int cycle = kPrimaryCycles[i];
         std::set<int> expectedDays;
         for (int k = 0; k < c.days; ++k)
             if (firstAge + k >= 0 && ExpectedCritical(firstAge + k, c.member.cycles[i]))
@@ -118,23 +119,23 @@ INSTANTIATE_TEST_SUITE_P(CriticalDays, ReadingOverARange, testing::ValuesIn(kRan
 TEST(ReadDay, BirthDayIsQuadrupleCriticalAndTheDayBeforeHoldsNothing)
 {
     const CBeing member = MakeMember({2000y / March / 1, kStandard});
-    const std::int64_t birth = Cycles::DayNumber64(3, 1, 2000);
-    const CDayReading born = ReadDay(member, birth, kAllCycles);
+    const std::int64_t birth = Cycles::DayNumber({2000, 3, 1});
+    const CDayReading born = ReadDay(member, birth, kPrimaryCycleSet);
     EXPECT_EQ(Count(born.critical), 4);
     EXPECT_EQ(Rounded(*born.composite), 0);
-    const CDayReading before = ReadDay(member, birth - 1, kAllCycles);
+    const CDayReading before = ReadDay(member, birth - 1, kPrimaryCycleSet);
     EXPECT_FALSE(before.born);
     EXPECT_EQ(before.critical, 0u);
     EXPECT_FALSE(before.composite);
-    EXPECT_FALSE(before.value[0]);
+    EXPECT_FALSE(before.ValueOf(Cycles::Physical));
 }
 
 TEST(ReadDay, NoShownCycleMeansNoCompositeAndAPeriodOfZeroNoValue)
 {
     CBeing member = MakeMember({2000y / January / 1, kStandard});
-    EXPECT_FALSE(ReadDay(member, Cycles::DayNumber64(1, 1, 2020), 0).composite);
+    EXPECT_FALSE(ReadDay(member, Cycles::DayNumber({2020, 1, 1}), 0).composite);
     member.m_nEmotionalPeriod = 0;
-    const CDayReading reading = ReadDay(member, Cycles::DayNumber64(1, 1, 2020), Bit(Cycles::Emotional));
+    const CDayReading reading = ReadDay(member, Cycles::DayNumber({2020, 1, 1}), Bit(Cycles::Emotional));
     EXPECT_FALSE(reading.ValueOf(Cycles::Emotional));
     EXPECT_FALSE(reading.critical & Bit(Cycles::Emotional));
     EXPECT_FALSE(reading.composite);
@@ -152,21 +153,21 @@ TEST(Rounded, HalvesGoAwayFromZero)
 
 TEST(Calendar, StepsKeepTheChartsLeapDaysAndAgreeWithTheDayNumbers)
 {
-    EXPECT_TRUE(IsValidDate({2, 29, 1900}));
-    EXPECT_TRUE(IsValidDate({2, 29, 2024}));
-    EXPECT_FALSE(IsValidDate({2, 29, 2023}));
-    EXPECT_FALSE(IsValidDate({4, 31, 2024}));
-    EXPECT_FALSE(IsValidDate({13, 1, 2024}));
-    EXPECT_FALSE(IsValidDate({0, 1, 2024}));
-    const Cycles::CDate leapDay = AddDays({2, 28, 1900}, 1);
+    EXPECT_TRUE(IsValid({1900, 2, 29}));
+    EXPECT_TRUE(IsValid({2024, 2, 29}));
+    EXPECT_FALSE(IsValid({2023, 2, 29}));
+    EXPECT_FALSE(IsValid({2024, 4, 31}));
+    EXPECT_FALSE(IsValid({2024, 13, 1}));
+    EXPECT_FALSE(IsValid({2024, 0, 1}));
+    const Cycles::CCalendarDate leapDay = *AddDays({1900, 2, 28}, 1);
     EXPECT_EQ(leapDay.day, 29);
     EXPECT_EQ(leapDay.month, 2);
-    const Cycles::CDate start{12, 25, 1899};
+    const Cycles::CCalendarDate start{1899, 12, 25};
     for (int days : {-800, -366, -1, 0, 1, 7, 366, 1000}) {
-        const Cycles::CDate moved = AddDays(start, days);
-        EXPECT_TRUE(IsValidDate(moved)) << days;
-        EXPECT_EQ(DayNumberOf(moved) - DayNumberOf(start), days) << days;
-        EXPECT_EQ(DayNumberOf(AddDays(moved, -days)), DayNumberOf(start)) << days;
+        const Cycles::CCalendarDate moved = *AddDays(start, days);
+        EXPECT_TRUE(IsValid(moved)) << days;
+        EXPECT_EQ(DayNumber(moved) - DayNumber(start), days) << days;
+        EXPECT_EQ(DayNumber(*AddDays(moved, -days)), DayNumber(start)) << days;
     }
 }
 
@@ -180,7 +181,7 @@ TEST(ShownMembers, KeepsListOrderAndLeavesHiddenMembersOut)
     EXPECT_EQ(shown[0], doc.m_memberList.GetHead());
     EXPECT_EQ(shown[1], doc.m_memberList.GetTail());
     doc.m_bShowEmotional = 0;
-    EXPECT_EQ(ShownCycles(doc), kAllCycles & ~Bit(Cycles::Emotional));
+    EXPECT_EQ(ShownCycles(doc), kPrimaryCycleSet & ~Bit(Cycles::Emotional));
 }
 
 } // namespace
