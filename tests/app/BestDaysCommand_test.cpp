@@ -6,6 +6,11 @@
 #include "tests/support/MemberBuilder.h"
 
 #include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -133,5 +138,77 @@ TEST_F(BestDaysCommand, RefusesWhatItCannotRank)
         EXPECT_FALSE(err.empty()) << c.what;
     }
 }
+
+struct CLeapRangeCase {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* cycles;
+    const char* mustHold; // a day of the chart's calendar the range ends on or passes through
+};
+void PrintTo(const CLeapRangeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class BestDaysAcrossLeapDays : public testing::TestWithParam<CLeapRangeCase> {};
+
+// Every day of the range that --report gives no chosen critical cycle for is ranked, and no other: the two
+// count the same days, the chart's 29 February of 1900 and 2100 among them.
+TEST_P(BestDaysAcrossLeapDays, RanksExactlyTheDaysTheReportLeavesUncritical)
+{
+    const CLeapRangeCase& c = GetParam();
+    QTemporaryDir dir;
+    CCycloraDoc doc;
+    MemberBuilder("Old").Born(3, 5, 1850).AddTo(doc);
+    MemberBuilder("Young").Born(17, 11, 1880).Periods(25, 27, 33, 40).AddTo(doc);
+    const QString team = dir.filePath("team.zyk");
+    ASSERT_TRUE(doc.OnSaveDocument(team));
+
+    DayReportOptions report;
+    report.output = dir.filePath("days.json");
+    report.input = team;
+    report.from = QLatin1String(c.from);
+    report.to = QLatin1String(c.to);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(RunReport(report), 0) << testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStderr();
+    QFile file(report.output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList chosen = QString::fromLatin1(c.cycles).split(QLatin1Char(','));
+    QSet<QString> days;
+    QSet<QString> critical;
+    for (const QJsonValue member : QJsonDocument::fromJson(file.readAll())["members"].toArray()) {
+        for (const QJsonValue day : member["days"].toArray()) {
+            days.insert(day["date"].toString());
+            for (const QJsonValue cycle : day["critical"].toArray())
+                if (chosen.contains(cycle.toString()))
+                    critical.insert(day["date"].toString());
+        }
+    }
+    ASSERT_TRUE(days.contains(QLatin1String(c.mustHold)));
+
+    BestDaysOptions options;
+    options.input = team;
+    options.from = Cycles::ParseIsoDate(QString::fromLatin1(c.from));
+    options.to = Cycles::ParseIsoDate(QString::fromLatin1(c.to));
+    options.cycles = chosen;
+    options.count = 1000;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunBestDays(options), 0);
+    const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
+    QSet<QString> ranked;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        ranked.insert(line.section(QLatin1Char('\t'), 0, 0));
+    EXPECT_EQ(ranked, days - critical);
+}
+
+INSTANTIATE_TEST_SUITE_P(BestDays, BestDaysAcrossLeapDays,
+                         testing::Values(CLeapRangeCase{"across February 2100", "2100-02-28", "2100-03-01", "intuitive",
+                                                        "2100-03-01"},
+                                         CLeapRangeCase{"a winter ending in 2100", "2099-12-01", "2100-03-31",
+                                                        "physical,emotional", "2100-03-31"},
+                                         CLeapRangeCase{"across February 1900", "1900-02-20", "1900-03-10",
+                                                        "emotional,intellectual", "1900-02-29"}));
 
 } // namespace

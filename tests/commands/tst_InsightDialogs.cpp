@@ -165,6 +165,9 @@ void InsightDialogsTest::compatibilityShowsTheShownMembersAndFollowsCycleAndDate
         // A date half typed leaves the grid as it was.
         TypeInto(dlg.m_editDate.GetWidget(), "2027-1");
         check(Cycles::Emotional, Cycles::DayNumber({2027, 2, 1}));
+        // The field takes what the command line takes: no blank around the date.
+        TypeInto(dlg.m_editDate.GetWidget(), " 2026-12-22");
+        check(Cycles::Emotional, Cycles::DayNumber({2027, 2, 1}));
         QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
     });
 }

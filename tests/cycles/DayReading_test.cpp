@@ -145,11 +145,70 @@ TEST(ReadDay, NoShownCycleMeansNoCompositeAndAPeriodOfZeroNoValue)
 
 TEST(Rounded, HalvesGoAwayFromZero)
 {
-    EXPECT_EQ(Rounded(49.5), 50);
-    EXPECT_EQ(Rounded(-49.5), -50);
-    EXPECT_EQ(Rounded(-0.4), 0);
-    EXPECT_EQ(Rounded(99.99), 100);
+    const struct {
+        double value;
+        int shown;
+    } cases[] = {{49.5, 50},
+                 {-49.5, -50},
+                 {-0.4, 0},
+                 {99.99, 100},
+                 {2.5, 3},
+                 {-2.5, -3},
+                 {0.5, 1},
+                 {-0.5, -1},
+                 // A sum whose exact value is a half lands a hair off it.
+                 {37.4999999999911, 38},
+                 {-37.4999999999911, -38},
+                 {12.5000000000031, 13},
+                 {-12.5000000000031, -13},
+                 // Clearly off the half, as near as a shown value gets.
+                 {37.4999, 37},
+                 {-37.4999, -37},
+                 {37.5001, 38}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Rounded(c.value), c.shown) << c.value;
 }
+
+struct CHalfCase {
+    const char* what;
+    CMemberTuning member;
+    year_month_day on;
+    int composite;
+};
+void PrintTo(const CHalfCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ExactHalf : public testing::TestWithParam<CHalfCase> {};
+
+// Values of 100 sin(pi / 6) = 50 and 100 sin(pi / 2) = 100 with two cycles at their axis: the mean of the four
+// is exactly a half, which the sum of sines computed in floating point misses by a little.
+TEST_P(ExactHalf, CompositeRoundsAwayFromZero)
+{
+    const CHalfCase& c = GetParam();
+    const CBeing member = MakeMember(c.member);
+    const CCalendarDate on{static_cast<int>(c.on.year()), static_cast<int>(static_cast<unsigned>(c.on.month())),
+                           static_cast<int>(static_cast<unsigned>(c.on.day()))};
+    const CDayReading reading = ReadDay(member, DayNumber(on), kPrimaryCycleSet);
+    ASSERT_TRUE(reading.composite);
+    EXPECT_NEAR(std::fabs(*reading.composite - std::trunc(*reading.composite)), 0.5, 1e-9);
+    EXPECT_EQ(Rounded(*reading.composite), c.composite);
+}
+
+INSTANTIATE_TEST_SUITE_P(CriticalDays, ExactHalf,
+                         testing::Values(CHalfCase{"physical 24 corrected by -1, intellectual by 4: 37.5",
+                                                   {1991y / August / 23, {{{24, -1}, {28, 0}, {33, 4}, {38, 0}}}},
+                                                   2026y / March / 27,
+                                                   38},
+                                         CHalfCase{"the same member half a cycle on in both: -37.5",
+                                                   {1991y / August / 23, {{{24, 11}, {28, 14}, {33, 4}, {38, 0}}}},
+                                                   2026y / March / 27,
+                                                   -38},
+                                         CHalfCase{"one cycle at 50, the others at their axis: 12.5",
+                                                   {1943y / July / 30, {{{24, -1}, {28, 0}, {33, 4}, {38, 0}}}},
+                                                   2026y / March / 27,
+                                                   13}));
 
 TEST(Calendar, StepsKeepTheChartsLeapDaysAndAgreeWithTheDayNumbers)
 {
