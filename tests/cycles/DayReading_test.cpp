@@ -114,7 +114,7 @@ TEST_P(ReadingOverARange, CrossingsFallOnTheCriticalDaysWhereTheCurveMeetsTheAxi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CriticalDays, ReadingOverARange, testing::ValuesIn(kRanges));
+INSTANTIATE_TEST_SUITE_P(DayReading, ReadingOverARange, testing::ValuesIn(kRanges));
 
 TEST(ReadDay, BirthDayIsQuadrupleCriticalAndTheDayBeforeHoldsNothing)
 {
@@ -196,7 +196,7 @@ TEST_P(ExactHalf, CompositeRoundsAwayFromZero)
     EXPECT_EQ(Rounded(*reading.composite), c.composite);
 }
 
-INSTANTIATE_TEST_SUITE_P(CriticalDays, ExactHalf,
+INSTANTIATE_TEST_SUITE_P(DayReading, ExactHalf,
                          testing::Values(CHalfCase{"physical 24 corrected by -1, intellectual by 4: 37.5",
                                                    {1991y / August / 23, {{{24, -1}, {28, 0}, {33, 4}, {38, 0}}}},
                                                    2026y / March / 27,
