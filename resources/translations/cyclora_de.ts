@@ -621,22 +621,6 @@
         <source>Overall</source>
         <translation>Insgesamt</translation>
     </message>
-    <message>
-        <source>Physical</source>
-        <translation>Physisch</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Emotional</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Geistig</translation>
-    </message>
-    <message>
-        <source>Intuitive</source>
-        <translation>Intuitiv</translation>
-    </message>
 </context>
 <context>
     <name>ConvertCommand</name>

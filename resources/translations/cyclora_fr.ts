@@ -621,22 +621,6 @@
         <source>Overall</source>
         <translation>Global</translation>
     </message>
-    <message>
-        <source>Physical</source>
-        <translation>Physique</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Émotionnel</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Intellectuel</translation>
-    </message>
-    <message>
-        <source>Intuitive</source>
-        <translation>Intuitif</translation>
-    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
