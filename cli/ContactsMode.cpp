@@ -101,7 +101,11 @@ int RunImport(const ImportOptions& options)
     const QByteArray lines = OutcomeLines(people, plan);
     if (toStandardOutput) {
         // Standard output holds the team alone, for the next program in the pipe; the outcome goes beside it.
-        if (const int status = WriteToStandardOutput(TeamToJson(doc)); status != 0)
+        const int status = WriteOutput(QStringLiteral("-"), [&](QIODevice& out) {
+            const QByteArray json = TeamToJson(doc);
+            return out.write(json) == json.size();
+        });
+        if (status != 0)
             return status;
         std::fwrite(lines.constData(), 1, std::size_t(lines.size()), stderr);
         return 0;
@@ -112,7 +116,7 @@ int RunImport(const ImportOptions& options)
         if (const CFileResult saved = doc.OnSaveDocument(options.team); !saved)
             return FailFile(saved);
     }
-    return WriteToStandardOutput(lines);
+    return WriteOutput(QStringLiteral("-"), [&](QIODevice& out) { return out.write(lines) == lines.size(); });
 }
 
 int RunContacts(const QString& output, const QString& team)
@@ -129,10 +133,10 @@ int RunContacts(const QString& output, const QString& team)
     CCycloraDoc doc;
     if (!OpenTeam(team, doc))
         return kRunFailure;
-    COutput out(output);
-    if (out.Open() && out.Write(Contacts::MembersAs(*format, doc)) && out.Finish())
-        return 0;
-    return out.Fail();
+    return WriteOutput(output, [&](QIODevice& out) {
+        const QByteArray bytes = Contacts::MembersAs(*format, doc);
+        return out.write(bytes) == bytes.size();
+    });
 }
 
 int Cli::RunImportMode(const CCall& call)
