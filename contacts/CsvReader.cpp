@@ -120,12 +120,16 @@ bool IsControl(unsigned char byte)
 
 constexpr int kRecordsBetweenProgress = 8192;
 
-QString NameText(QStringView raw, bool quoted)
+// Appends a name's field to out, without the quote mark the writer put before a formula's start.
+void AppendName(QString& out, QStringView raw, bool quoted)
 {
-    QString cell = FieldText(raw, quoted);
-    if (cell.startsWith(QLatin1Char('\'')) && StartsLikeFormula(cell))
-        cell.remove(0, 1);
-    return cell;
+    const qsizetype start = out.size();
+    if (quoted && raw.contains(QLatin1Char('"')))
+        out += FieldText(raw, true);
+    else
+        out += raw;
+    if (out.size() > start && out[start] == QLatin1Char('\'') && StartsLikeFormula(QStringView(out).sliced(start)))
+        out.remove(start, 1);
 }
 
 } // namespace
@@ -244,8 +248,14 @@ std::optional<std::vector<CPerson>> CsvPeople(const CCsvTable& table, const CCsv
                 std::tie(birthday, birthdayQuoted) = std::pair(raw, quoted);
         });
         CPerson person;
-        const QString given = NameText(name, nameQuoted);
-        person.name = CleanName(family.isEmpty() ? given : given + QLatin1Char(' ') + NameText(family, familyQuoted));
+        QString full;
+        full.reserve(name.size() + 1 + family.size());
+        AppendName(full, name, nameQuoted);
+        if (!family.isEmpty()) {
+            full += QLatin1Char(' ');
+            AppendName(full, family, familyQuoted);
+        }
+        person.name = CleanName(full);
         if (person.name.isEmpty())
             person.skip = Skip::NoName;
         // A date holds no quotes, so its text is read where it stands unless it has some.

@@ -16,36 +16,39 @@ QString Tr(const char* text)
     return QCoreApplication::translate("Contacts", text);
 }
 
-// A birth date as one number; a damaged file may hold any 32-bit fields, which this keeps apart too.
-qint64 DateKey(qint64 year, qint64 month, qint64 day)
-{
-    return (year * 64 + month) * 64 + day;
-}
-
+// A day of the calendar as one number; a stored date that is none (only a damaged file holds one) matches no
+// person read.
 qint64 DateKey(const Cycles::CCalendarDate& date)
 {
-    return DateKey(date.year, date.month, date.day);
+    return (qint64(date.year) * 16 + date.month) * 32 + date.day;
+}
+
+qint64 DateKey(const CBeing& member)
+{
+    const Cycles::CCalendarDate date{member.m_nBirthYear, member.m_nBirthMonth, member.m_nBirthDay};
+    return Cycles::IsValid(date) ? DateKey(date) : -1;
 }
 
 class CNames {
 public:
     CNames(const CCycloraDoc& doc, qsizetype more)
     {
-        m_people.reserve(doc.m_memberList.GetCount() + more);
-        for (const CBeing* member : doc.m_memberList)
-            m_people.insert(member->m_strName,
-                            DateKey(member->m_nBirthYear, member->m_nBirthMonth, member->m_nBirthDay));
+        m_first.reserve(doc.m_memberList.GetCount() + more);
+        for (const CBeing* member : doc.m_memberList) {
+            if (m_first.contains(member->m_strName))
+                m_more.insert(member->m_strName, DateKey(*member));
+            else
+                m_first.insert(member->m_strName, DateKey(*member));
+        }
     }
-    bool Has(const QString& name) const { return m_people.contains(name); }
+    bool Has(const QString& name) const { return m_first.contains(name); }
     // Whether anyone has the name, and whether one of them was born on date: one look-up for both.
     std::pair<bool, bool> Find(const QString& name, qint64 date) const
     {
-        auto it = m_people.constFind(name);
-        const bool taken = it != m_people.cend();
-        for (; it != m_people.cend() && it.key() == name; ++it)
-            if (it.value() == date)
-                return {true, true};
-        return {taken, false};
+        const auto it = m_first.constFind(name);
+        if (it == m_first.cend())
+            return {false, false};
+        return {true, it.value() == date || (!m_more.isEmpty() && m_more.contains(name, date))};
     }
     // The first of "Anna (2)", "Anna (3)", ... that nobody has. Names are only ever added, so the search
     // goes on from where the last one stopped, and a thousand Annas take linear time; a name only peeked at
@@ -61,11 +64,14 @@ public:
             ++next;
         return candidate;
     }
-    void Take(const QString& name, qint64 date) { m_people.insert(name, date); }
+    // name is one that nobody has yet.
+    void Take(const QString& name, qint64 date) { m_first.insert(name, date); }
 
 private:
-    // Every name with the birth dates of those who have it: one, unless a damaged file doubled a name.
-    QMultiHash<QString, qint64> m_people;
+    // Every name with its birth date; the names a damaged file holds more than once keep their other dates
+    // beside.
+    QHash<QString, qint64> m_first;
+    QMultiHash<QString, qint64> m_more;
     QHash<QString, int> m_nextNumber;
 };
 
