@@ -19,20 +19,30 @@ std::optional<Cycles::CCalendarDate> BirthOf(const CBeing& member)
     return Cycles::IsValid(date) ? std::optional(date) : std::nullopt;
 }
 
+// A name's control characters (C0 but the line break, DEL, C1) as U+FFFD, as in every text the program
+// writes: they could drive a terminal or cut a reader's text short.
+QString WithoutControls(QString text)
+{
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n') || (u >= 0x7F && u < 0xA0))
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 QString Escaped(const QString& text)
 {
     QString escaped;
     escaped.reserve(text.size());
-    for (const QChar c : text) {
+    for (const QChar c : WithoutControls(text)) {
         if (c == QLatin1Char('\\') || c == QLatin1Char(',') || c == QLatin1Char(';'))
             escaped += QLatin1Char('\\');
         if (c == QLatin1Char('\n')) {
             escaped += QLatin1String("\\n");
             continue;
         }
-        // Other control characters have no place in a card: a reader might stop at them or pass them on.
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
-            escaped += c;
+        escaped += c;
     }
     return escaped;
 }
@@ -61,6 +71,7 @@ const QUuid kUidSpace(QStringLiteral("{5b0c6a0e-8f1d-4d6c-9a43-2f3e7c1b9d10}"));
 
 QString CsvCell(QString text)
 {
+    text = WithoutControls(std::move(text));
     // A spreadsheet runs a cell beginning like a formula; the quote mark keeps it text, and the reader takes it
     // off again.
     if (StartsLikeFormula(text))

@@ -86,6 +86,16 @@ TEST_F(ContactWriters, VCardUidsStayWithTheName)
     EXPECT_EQ(uids(Contacts::MembersToVCard(doc)), first);
 }
 
+TEST_F(ContactWriters, KeepControlCharactersOut)
+{
+    CCycloraDoc team;
+    team.m_memberList.AddTail(MemberBuilder(QStringLiteral("Eve\x1b[2J\x07\tTab\nLine")).Born(1, 1, 1990).Build());
+    EXPECT_TRUE(
+        Contacts::MembersToVCard(team).contains("\r\nFN:Eve\xEF\xBF\xBD[2J\xEF\xBF\xBD\xEF\xBF\xBDTab\\nLine\r\n"));
+    EXPECT_TRUE(Contacts::MembersToCsv(team).contains(
+        "\r\n\"Eve\xEF\xBF\xBD[2J\xEF\xBF\xBD\xEF\xBF\xBDTab\nLine\",1990-01-01\r\n"));
+}
+
 TEST_F(ContactWriters, CsvHasItsHeaderAndQuotes)
 {
     const QByteArray csv = Contacts::MembersToCsv(doc);
