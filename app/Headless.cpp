@@ -160,9 +160,10 @@ bool AsksFor(int argc, char** argv, const char* mode)
 
 std::optional<Cycles::CCalendarDate> ParseDate(const QCommandLineParser& parser, const char* option)
 {
-    const std::optional<Cycles::CCalendarDate> date = Cycles::ParseIsoDate(parser.value(QString::fromLatin1(option)));
+    const QString text = parser.value(QString::fromLatin1(option));
+    const std::optional<Cycles::CCalendarDate> date = Cycles::ParseIsoDate(text);
     if (!date) {
-        Fail(QCoreApplication::translate("Headless", "--%1 takes a date as YYYY-MM-DD").arg(QLatin1String(option)));
+        Fail(Cycles::IsoDateFaultText(QStringLiteral("--") + QLatin1String(option), text));
         return std::nullopt;
     }
     return date;

@@ -711,6 +711,10 @@
         <source>Spiritual</source>
         <translation>Spirituell</translation>
     </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
+    </message>
 </context>
 <context>
     <name>DayReadout</name>
@@ -1196,10 +1200,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>Zu zeichnende Kurven: beliebige aus physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</translation>
     </message>
     <message>
-        <source>--%1 takes a date as YYYY-MM-DD</source>
-        <translation>--%1 erwartet ein Datum als JJJJ-MM-TT</translation>
-    </message>
-    <message>
         <source>usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]</source>
         <translation>Aufruf: cyclora --compat OUT DATEI.zyk [--today JJJJ-MM-TT]</translation>
     </message>
@@ -1612,10 +1612,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
 </context>
 <context>
     <name>ReportCommand</name>
-    <message>
-        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
-        <translation>--%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
-    </message>
     <message>
         <source>Failed to write to standard output.</source>
         <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>

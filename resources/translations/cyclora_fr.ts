@@ -711,6 +711,10 @@
         <source>Spiritual</source>
         <translation>Spirituel</translation>
     </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>%1 attend une date au format AAAA-MM-JJ : %2</translation>
+    </message>
 </context>
 <context>
     <name>DayReadout</name>
@@ -1196,10 +1200,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>Courbes à tracer : n&apos;importe lesquelles de physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</translation>
     </message>
     <message>
-        <source>--%1 takes a date as YYYY-MM-DD</source>
-        <translation>--%1 attend une date au format AAAA-MM-JJ</translation>
-    </message>
-    <message>
         <source>usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]</source>
         <translation>usage : cyclora --compat OUT FICHIER.zyk [--today AAAA-MM-JJ]</translation>
     </message>
@@ -1612,10 +1612,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
 </context>
 <context>
     <name>ReportCommand</name>
-    <message>
-        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
-        <translation>--%1 attend une date au format AAAA-MM-JJ : %2</translation>
-    </message>
     <message>
         <source>Failed to write to standard output.</source>
         <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
