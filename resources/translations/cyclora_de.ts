@@ -4,10 +4,6 @@
 <context>
     <name>BestDaysCommand</name>
     <message>
-        <source>--to %1 is before --from %2</source>
-        <translation>--to %1 liegt vor --from %2</translation>
-    </message>
-    <message>
         <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
         <translation>--cycles nimmt beliebige aus physical,emotional,intellectual,intuitive, durch Kommas getrennt</translation>
     </message>

@@ -4,10 +4,6 @@
 <context>
     <name>BestDaysCommand</name>
     <message>
-        <source>--to %1 is before --from %2</source>
-        <translation>--to %1 précède --from %2</translation>
-    </message>
-    <message>
         <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
         <translation>--cycles accepte n&apos;importe lesquels de physical,emotional,intellectual,intuitive, séparés par des virgules</translation>
     </message>
