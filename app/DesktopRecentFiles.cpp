@@ -125,8 +125,10 @@ QByteArray Updated(const QByteArray& old, const QString& href, const CDesktopRec
                     WriteInfo(out, app, stamp);
                 inOurs = false;
             }
-            if (depth == 1 && !bookmarked)
+            if (depth == 1 && !bookmarked) {
                 WriteBookmark(out, href, app, stamp);
+                bookmarked = true;
+            }
             out.writeEndElement();
             --depth;
             break;
