@@ -105,8 +105,18 @@ void TestSmoke::windowShowsAChart()
             return !image.isNull() && DistinctColours(image) > 16;
         },
         15000);
-    QVERIFY2(program.state() == QProcess::Running, "the program ended");
-    QVERIFY2(shown, qPrintable(QStringLiteral("no chart on the screen; last grab in %1").arg(shot)));
+    // What the program said and how it ended is all there is to go on when it failed once in a while.
+    const auto told = [&program] {
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        return err.isEmpty() ? QStringLiteral("(nothing on standard error)") : QStringLiteral("standard error:\n") + err;
+    };
+    if (program.state() != QProcess::Running) {
+        const QString how = program.exitStatus() == QProcess::CrashExit
+                                ? QStringLiteral("was killed or crashed")
+                                : QStringLiteral("exited with status %1").arg(program.exitCode());
+        QFAIL(qPrintable(QStringLiteral("the program %1; %2").arg(how, told())));
+    }
+    QVERIFY2(shown, qPrintable(QStringLiteral("no chart on the screen; last grab in %1; %2").arg(shot, told())));
 }
 
 QTEST_MAIN(TestSmoke)
