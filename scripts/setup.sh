@@ -26,7 +26,8 @@ CYCLORA_TEST_PACKAGES=(
 # What packaging adds (scripts/package and the package stage): the Debian package tools and the checks of
 # what it installs.
 CYCLORA_PACKAGE_PACKAGES=(
-  dpkg-dev lintian desktop-file-utils appstream mandoc xdg-utils shared-mime-info libfile-mimeinfo-perl
+  dpkg-dev lintian desktop-file-utils appstream appstream-compose mandoc xdg-utils shared-mime-info
+  libfile-mimeinfo-perl
 )
 
 # cyclora_missing_packages [run] [test] [package]: the packages of those purposes not installed yet; all of

@@ -288,40 +288,41 @@ def take_screenshots(screen, cyclora, env, artifacts, workdir):
         raise Failure(f"the program did not quit after the screenshots; visible: {screen.visible_names()}")
     finally:
         stop(program)
-    german = dict(env, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
-    program = subprocess.Popen([cyclora, str(team)], env=german, stdout=open(workdir / "cyclora.log", "a"),
-                               stderr=subprocess.STDOUT)
-    try:
-        main = screen.wait_for_window(f"^{team.name} - Cyclora$")
+    def german_screenshot(main):
         screen.xdotool("windowsize", "--sync", main, *SCREENSHOT_SIZE)
         time.sleep(0.5)
         screen.screenshot(artifacts / "german.png", main)
-        open_menu(screen, main, "b")  # Datei > &Beenden
-        program.wait(20)
-    except subprocess.TimeoutExpired:
-        raise Failure(f"the German program did not quit after its screenshot; visible: {screen.visible_names()}")
-    finally:
-        stop(program)
+
+    run_german(screen, cyclora, env, workdir, [str(team)], f"^{team.name} - Cyclora$", german_screenshot)
     for name in SCREENSHOTS:
         if not (artifacts / name).is_file():
             raise Failure(f"no screenshot {name} was taken")
 
 
-def check_german(screen, cyclora, env, artifacts, workdir):
-    """The program started with a German locale: its window says "Unbenannt", its File menu "Beenden"."""
+def run_german(screen, cyclora, env, workdir, arguments, title, use=None):
+    """Starts the program in German with arguments, waits for its window titled title, lets use act on it,
+    then leaves through the German File menu (Datei > Beenden); returns the program's exit status."""
     german = dict(env, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
-    program = subprocess.Popen([cyclora], env=german, stdout=open(workdir / "cyclora.log", "a"),
+    program = subprocess.Popen([cyclora, *arguments], env=german, stdout=open(workdir / "cyclora.log", "a"),
                                stderr=subprocess.STDOUT)
     try:
-        main = screen.wait_for_window("^Unbenannt - Cyclora$")
+        main = screen.wait_for_window(title)
+        if use:
+            use(main)
         open_menu(screen, main, "b")  # Datei > &Beenden
         program.wait(20)
     except subprocess.TimeoutExpired:
         raise Failure(f"the German program did not quit through Datei > Beenden; visible: {screen.visible_names()}")
     finally:
         stop(program)
-    if program.returncode != 0:
-        raise Failure(f"the German program ended with status {program.returncode}")
+    return program.returncode
+
+
+def check_german(screen, cyclora, env, workdir):
+    """The program started with a German locale: its window says "Unbenannt", its File menu "Beenden"."""
+    status = run_german(screen, cyclora, env, workdir, [], "^Unbenannt - Cyclora$")
+    if status != 0:
+        raise Failure(f"the German program ended with status {status}")
 
 
 def check_saved_team(team):
@@ -360,7 +361,7 @@ def run(cyclora, artifacts, workdir, screenshots):
             raise Failure(f"the program ended with status {program.returncode}")
         check_saved_team(read_team(cyclora, saved, env))
         take_screenshots(screen, cyclora, env, artifacts, workdir)
-        check_german(screen, cyclora, env, artifacts, workdir)
+        check_german(screen, cyclora, env, workdir)
         if screenshots:
             screenshots.mkdir(parents=True, exist_ok=True)
             for name in SCREENSHOTS:
