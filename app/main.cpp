@@ -2,12 +2,14 @@
 #include "app/GuiMain.h"
 #include "app/Headless.h"
 #include "app/RuntimeDirectory.h"
+#include "framework/StandardStreams.h"
 
 #include <cstdio>
 #include <new>
 
 int main(int argc, char** argv)
 {
+    AfxOpenClosedStandardStreams();
     ProvideRuntimeDirectory();
     if (IsHeadlessInvocation(argc, argv)) {
         // A script learns of a failed allocation from a message and the status, not from an abort.
