@@ -2,6 +2,7 @@
 // compatibility and best days.
 #include "app/Headless.h"
 
+#include "resources/DialogTemplates.h"
 #include "resources/Translations.h"
 
 #include <QCommandLineParser>
@@ -323,8 +324,11 @@ int RunHeadless(int argc, char** argv)
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n%s\n", qPrintable(QCoreApplication::applicationName()), CYCLORA_VERSION,
+                    qPrintable(QCoreApplication::translate("Dialog", g_szLicenseLine)));
+        return 0;
+    }
 
     const QStringList rest = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("convert"))) {
