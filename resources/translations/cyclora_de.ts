@@ -894,6 +894,10 @@
         <source>Spiritual</source>
         <translation>Spirituell</translation>
     </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
+    </message>
 </context>
 <context>
     <name>DayReadout</name>
@@ -1238,6 +1242,10 @@
     <message>
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
         <translation>Verträglichkeit der &amp;angezeigten Mitglieder, 100 im Gleichklang, 0 gegenläufig:</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later</source>
+        <translation>Lizenz GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

@@ -894,6 +894,10 @@
         <source>Spiritual</source>
         <translation>Spirituel</translation>
     </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>%1 attend une date au format AAAA-MM-JJ : %2</translation>
+    </message>
 </context>
 <context>
     <name>DayReadout</name>
@@ -1238,6 +1242,10 @@
     <message>
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
         <translation>Compatibilité des membres &amp;affichés, 100 en phase, 0 opposés :</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later</source>
+        <translation>Licence GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
