@@ -10,7 +10,7 @@ folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 cd "$folder" || exit 1
 mkdir teams
-touch team.zyk renamed.bin notes.txt teams/away.zyk family.json
+touch team.zyk renamed.bin notes.txt teams/away.zyk family.json squad.vcf club.csv
 
 # shellcheck source=/dev/null
 source "$completion"
@@ -35,7 +35,7 @@ answers() {
 # Each case: the words typed, then "=>", then exactly the answers expected.
 cases=(
   # Modes and options come from --help, so a new mode completes without a change to the script.
-  "--con => --convert"
+  "--con => --contacts --convert"
   "--cu => --curves"
   "--ex => --export"
   "--best => --best-days"
@@ -52,6 +52,9 @@ cases=(
   "teams/ => teams/away.zyk"
   # --convert reads JSON as well.
   "--convert f => family.json"
+  # An address book or a spreadsheet to import, and the order of its dates.
+  "--import '' => club.csv squad.vcf teams"
+  "--import squad.vcf team.zyk --date-order m => mdy"
   # A value nobody can guess is left to the user.
   "--dpi '' => "
 )
