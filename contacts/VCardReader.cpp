@@ -90,8 +90,8 @@ std::optional<CProperty> SplitProperty(QByteArrayView line)
     return CProperty{name, semicolon < 0 ? QByteArrayView() : head.sliced(semicolon + 1), line.sliced(colon + 1)};
 }
 
-// The value of parameter key (case ignored), unquoted; empty when absent. A bare word counts as the value of
-// the parameter it can only belong to, as version 2.1 writes "QUOTED-PRINTABLE" or "TEXT".
+// The value of parameter key (case ignored), unquoted; empty when absent. Version 2.1's bare encoding word
+// is looked for by IsQuotedPrintable instead.
 QByteArray Parameter(QByteArrayView params, const char* key)
 {
     qsizetype start = 0;
