@@ -56,7 +56,8 @@ QString CleanName(const QString& text)
     bool clean = !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace();
     for (qsizetype i = 0; clean && i < text.size(); ++i) {
         const QChar c = text[i];
-        clean = c.unicode() >= 0x20 && (c.unicode() < 0x7F || (c.unicode() >= 0xA0 && !c.isSpace())) &&
+        clean = c.unicode() >= 0x20 &&
+                (c.unicode() < 0x7F || (c.unicode() >= 0xA0 && !c.isSpace() && c != QChar::ByteOrderMark)) &&
                 !(c == QLatin1Char(' ') && i + 1 < text.size() && text[i + 1] == QLatin1Char(' '));
     }
     if (clean || text.isEmpty())
@@ -65,6 +66,10 @@ QString CleanName(const QString& text)
     name.reserve(text.size());
     bool blank = false;
     for (const QChar c : text) {
+        // A byte-order mark is no part of a name; text decoders drop it at the start of a value but not
+        // inside one, so it would come and go between a file and its export.
+        if (c == QChar::ByteOrderMark)
+            continue;
         if (c.isSpace() || c.category() == QChar::Other_Control) {
             blank = !name.isEmpty();
             continue;

@@ -46,8 +46,8 @@ inline constexpr int kLastBirthYear = 9999;
 // The person's birth set from a reading; a person already skipped keeps its first reason.
 void TakeBirthday(CPerson& person, const CDateReading& reading);
 
-// Spaces for line breaks and other control characters, runs of blanks made one, none at either end: a name
-// from a card may hold an escaped line break, and the team's names are single lines.
+// Spaces for line breaks and other control characters, runs of blanks made one, none at either end, no
+// byte-order mark: a name from a card may hold an escaped line break, and the team's names are single lines.
 QString CleanName(const QString& text);
 QString CleanName(QStringView text);
 
