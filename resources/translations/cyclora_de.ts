@@ -1800,10 +1800,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
-        <translation>--%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
-    </message>
-    <message>
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
         <translation>%1: OUT muss eine .json- oder .csv-Datei sein oder - für JSON auf der Standardausgabe</translation>
     </message>
