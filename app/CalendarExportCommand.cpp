@@ -1,6 +1,8 @@
 // File > Export Calendar...: a range dialog, the file dialog, then the calendar file written whole or not at all.
 #include "app/CalendarExportCommand.h"
 
+#include "app/FileDialogs.h"
+
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
 #include "resources/Resource.h"
@@ -99,10 +101,12 @@ std::optional<CCalendarExportCommand::CChoice> CCalendarExportCommand::AskUser(c
         return std::nullopt;
     QFileDialog files(m_pParent, Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "Export Calendar")));
     files.setAcceptMode(QFileDialog::AcceptSave);
-    files.setNameFilters({Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "iCalendar files (*.ics)")),
-                          Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "All Files (*.*)"))});
+    const QString allFiles = Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "All Files (*.*)"));
+    files.setNameFilters({Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "iCalendar files (*.ics)")), allFiles});
     files.setDefaultSuffix(QStringLiteral("ics"));
     files.selectFile(QStringLiteral("critical-days.ics"));
+    FitFileDialogColumns(files);
+    MatchEveryFileWith(files, allFiles);
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
         return std::nullopt;
     return CChoice{{FromQDate(from->date()), FromQDate(to->date())}, files.selectedFiles().front()};

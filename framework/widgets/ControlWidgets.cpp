@@ -318,6 +318,12 @@ CUpDownWidget::CUpDownWidget(QWidget* parent, bool horizontal, bool wrap, bool s
     connect(m_pIncrease, &QToolButton::clicked, this, [this] { Step(+1); });
 }
 
+void CUpDownWidget::SetArrowsTakeFocus(bool take)
+{
+    for (QToolButton* button : {m_pDecrease, m_pIncrease})
+        button->setFocusPolicy(take ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void CUpDownWidget::SetRange(int lower, int upper)
 {
     m_nLower = lower;

@@ -123,6 +123,9 @@ public:
     QToolButton* IncreaseButton() const { return m_pIncrease; }
     QToolButton* DecreaseButton() const { return m_pDecrease; }
 
+    // Arrows that serve no edit of their own may take the focus, so that the keyboard reaches them.
+    void SetArrowsTakeFocus(bool take);
+
     // +1 for the increasing arrow (right or up), -1 for the other.
     void Step(int direction);
 

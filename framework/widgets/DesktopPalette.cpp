@@ -9,6 +9,9 @@
 
 namespace {
 
+// How much less contrast a greyed text has than the enabled one, at least.
+constexpr double kDimmerBy = 1.5;
+
 double Linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -103,7 +106,15 @@ void MakeDisabledTextReadable(QPalette& palette)
     const QColor button = palette.color(QPalette::Disabled, QPalette::Button);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         const QColor& background = role == QPalette::Text ? base : role == QPalette::ButtonText ? button : window;
-        palette.setColor(QPalette::Disabled, role, ReadableOn(palette.color(QPalette::Disabled, role), background));
+        const QColor active = palette.color(QPalette::Active, role);
+        const double activeRatio = ContrastRatio(active, background);
+        // A greyed control must look greyed: its text keeps clearly less contrast than the enabled text has,
+        // yet never less than kDisabledContrast, and the usual 4.5:1 wherever the enabled text leaves room.
+        const double wanted = std::max(kDisabledContrast, std::min(4.5, activeRatio / kDimmerBy));
+        QColor disabled = palette.color(QPalette::Disabled, role);
+        if (ContrastRatio(disabled, background) > activeRatio / kDimmerBy)
+            disabled = Toward(active, background, 0.5);
+        palette.setColor(QPalette::Disabled, role, ReadableOn(disabled, background, wanted));
     }
 }
 

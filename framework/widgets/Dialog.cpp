@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -431,6 +432,44 @@ void CDialog::SetTabOrder()
             QWidget::setTabOrder(previous, target);
         previous = target;
     }
+}
+
+void CDialog::SetTabOrderByPosition()
+{
+    struct CStop {
+        QRect rect; // in the dialog's coordinates
+        QWidget* target;
+    };
+    std::vector<CStop> stops;
+    for (const auto& record : m_controls) {
+        QWidget* widget = record->widget;
+        if (auto* spin = dynamic_cast<CUpDownWidget*>(widget)) {
+            for (QToolButton* arrow : {spin->DecreaseButton(), spin->IncreaseButton()})
+                if (arrow->focusPolicy() & Qt::TabFocus)
+                    stops.push_back({arrow->geometry().translated(spin->pos()), arrow});
+            continue;
+        }
+        QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+        if (target->focusPolicy() & Qt::TabFocus)
+            stops.push_back({widget->geometry(), target});
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const CStop& a, const CStop& b) { return a.rect.center().y() < b.rect.center().y(); });
+    std::vector<CStop> ordered;
+    for (size_t first = 0; first < stops.size();) {
+        const QRect& leader = stops[first].rect;
+        size_t end = first + 1;
+        while (end < stops.size() && stops[end].rect.center().y() <= leader.bottom())
+            ++end;
+        std::vector<CStop> row(stops.begin() + static_cast<std::ptrdiff_t>(first),
+                               stops.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(row.begin(), row.end(),
+                         [](const CStop& a, const CStop& b) { return a.rect.x() < b.rect.x(); });
+        ordered.insert(ordered.end(), row.begin(), row.end());
+        first = end;
+    }
+    for (size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1].target, ordered[i].target);
 }
 
 void CDialog::FocusFirstTabStop()

@@ -176,6 +176,10 @@ public:
     void GotoDlgCtrl(CWnd* pWndCtrl);
     // Gives the focus to the first enabled, shown control in tab order.
     void FocusFirstTabStop();
+    // Makes Tab follow the controls as the user sees them, row by row from the top and left to right in each
+    // row (controls whose middles lie within the first one's height share its row), instead of the template's
+    // order; the arrows of an up-down control that take the focus go in their place, left to right.
+    void SetTabOrderByPosition();
 
     // Dialog units to pixels: x by a quarter of the dialog font's average character width, y by an eighth of
     // its height.

@@ -89,6 +89,8 @@ int CWidgetMessageService::MessageBox(const QString& text, const QString& captio
     box.setDefaultButton(buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL)
         box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons == MB_YESNO)
+        box.setEscapeButton(QMessageBox::No);
     return AnswerFor(box.exec());
 }
 

@@ -242,12 +242,12 @@
         <translation>Ver&amp;größern</translation>
     </message>
     <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Ver&amp;kleinern</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Ver&amp;kleinern</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1480,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation>Seiten&amp;ansicht</translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
@@ -1492,11 +1492,11 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>&amp;Beenden	Strg+Q</translation>
     </message>
     <message>
         <source>&amp;Toolbar	Cntr+T</source>
-        <translation>&amp;Symbolleiste	Strg+T</translation>
+        <translation>&amp;Symbolleiste</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
@@ -1504,11 +1504,11 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Compare &amp;Graphs	Cntr+C</source>
-        <translation>Kurven &amp;vergleichen	Strg+C</translation>
+        <translation>Kurven &amp;vergleichen</translation>
     </message>
     <message>
         <source>&amp;Physical</source>
-        <translation>&amp;Physisch</translation>
+        <translation>&amp;Körperlich</translation>
     </message>
     <message>
         <source>&amp;Intellectual</source>
@@ -1516,7 +1516,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>&amp;Emotional</source>
-        <translation>&amp;Emotional</translation>
+        <translation>S&amp;eelisch</translation>
     </message>
     <message>
         <source>I&amp;ntuitive</source>
@@ -1528,31 +1528,31 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>&amp;Female</source>
-        <translation>&amp;Weiblich</translation>
+        <translation>&amp;Weiblicher Zyklus</translation>
     </message>
     <message>
         <source>&amp;Team Members	Ctr+T</source>
-        <translation>&amp;Teammitglieder	Strg+T</translation>
+        <translation>&amp;Teammitglieder</translation>
     </message>
     <message>
         <source>&amp;Display Members	Cntr+D</source>
-        <translation>&amp;Mitglieder anzeigen	Strg+D</translation>
+        <translation>&amp;Mitglieder anzeigen</translation>
     </message>
     <message>
         <source>&amp;Normal View	Cntr+N</source>
-        <translation>&amp;Normalansicht	Strg+N</translation>
+        <translation>&amp;Normalansicht</translation>
     </message>
     <message>
         <source>Pen &amp;Width	Cntr+W</source>
-        <translation>&amp;Linienbreite	Strg+W</translation>
+        <translation>&amp;Linienbreite</translation>
     </message>
     <message>
         <source>&amp;Stretch Composite	Cntr+S</source>
-        <translation>Gesamtkurve st&amp;recken	Strg+S</translation>
+        <translation>Gesamtkurve st&amp;recken</translation>
     </message>
     <message>
         <source>Hi&amp;nts </source>
-        <translation>&amp;Hinweise</translation>
+        <translation>&amp;Hinweise	F1</translation>
     </message>
     <message>
         <source>&amp;About Cyclora...</source>
@@ -1567,10 +1567,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <source>Setting</source>
-        <translation>Einstellung</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1580,7 +1576,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Team &amp;Compatibility...</source>
-        <translation>Team-&amp;Verträglichkeit...</translation>
+        <translation>Team-&amp;Kompatibilität...</translation>
     </message>
     <message>
         <source>&amp;Best Days...</source>
@@ -1596,7 +1592,11 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Colour-&amp;Blind Palette</source>
-        <translation>&amp;Farbenblind-Palette</translation>
+        <translation>Palette für &amp;Farbenblinde</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -242,12 +242,12 @@
         <translation>Zoom &amp;avant</translation>
     </message>
     <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom a&amp;rrière</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
 </context>
 <context>
@@ -1492,11 +1492,11 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <translation>&amp;Quitter	Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;Toolbar	Cntr+T</source>
-        <translation>&amp;Barre d&apos;outils	Ctrl+T</translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
@@ -1504,7 +1504,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>Compare &amp;Graphs	Cntr+C</source>
-        <translation>&amp;Comparer les courbes	Ctrl+C</translation>
+        <translation>&amp;Comparer les courbes</translation>
     </message>
     <message>
         <source>&amp;Physical</source>
@@ -1528,31 +1528,31 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>&amp;Female</source>
-        <translation>&amp;Féminin</translation>
+        <translation>Cycle &amp;féminin</translation>
     </message>
     <message>
         <source>&amp;Team Members	Ctr+T</source>
-        <translation>Membres de l&apos;é&amp;quipe	Ctrl+T</translation>
+        <translation>Membres de l&apos;é&amp;quipe</translation>
     </message>
     <message>
         <source>&amp;Display Members	Cntr+D</source>
-        <translation>&amp;Afficher les membres	Ctrl+D</translation>
+        <translation>&amp;Afficher les membres</translation>
     </message>
     <message>
         <source>&amp;Normal View	Cntr+N</source>
-        <translation>Vue &amp;normale	Ctrl+N</translation>
+        <translation>Vue &amp;normale</translation>
     </message>
     <message>
         <source>Pen &amp;Width	Cntr+W</source>
-        <translation>É&amp;paisseur du trait	Ctrl+W</translation>
+        <translation>É&amp;paisseur du trait</translation>
     </message>
     <message>
         <source>&amp;Stretch Composite	Cntr+S</source>
-        <translation>É&amp;tirer la courbe composite	Ctrl+S</translation>
+        <translation>É&amp;tirer la courbe composite</translation>
     </message>
     <message>
         <source>Hi&amp;nts </source>
-        <translation>Co&amp;nseils</translation>
+        <translation>Co&amp;nseils	F1</translation>
     </message>
     <message>
         <source>&amp;About Cyclora...</source>
@@ -1565,10 +1565,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Paramètres</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1597,6 +1593,10 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>Colour-&amp;Blind Palette</source>
         <translation>Palette pour &amp;daltoniens</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>&amp;Paramètres</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "framework/Clock.h"
 #include "framework/QtDc.h"
 #include "resources/Resource.h"
+#include "resources/Translations.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/IcsReader.h"
 #include "tests/support/ReferenceCycles.h"
@@ -102,6 +103,7 @@ private:
 private slots:
     void cleanup()
     {
+        InstallTranslations(QLocale::c());
         EndSession();
         AfxSetToday(std::nullopt);
     }
@@ -167,6 +169,56 @@ private slots:
         QCOMPARE(m_app->Frame().GetActiveView()->m_nStartDay, 17);
         QCOMPARE(m_app->Frame().GetActiveView()->m_nStartMonth, 12);
         QCOMPARE(Status(), Expected("Tue 22 Dec 2026", 2026y / December / 22, {&kBen}));
+    }
+
+    // However long a reading is, the status bar cuts it short and the window keeps its width; the pane's
+    // tooltip holds the whole of it.
+    void longReadingsNeverWidenTheWindow_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<bool>("compare");
+        for (const char* locale : {"C", "de_DE", "fr_FR"})
+            for (int members : {1, 4, 6})
+                for (bool compare : {false, true})
+                    QTest::addRow("%s, %d, %s", locale, members, compare ? "compare" : "stacked")
+                        << locale << members << compare;
+    }
+    void longReadingsNeverWidenTheWindow()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, members);
+        QFETCH(bool, compare);
+        InstallTranslations(QLocale(locale));
+        AfxSetToday(CLocalDate{2026, 12, 22});
+        QVERIFY(StartSession());
+        for (int i = 0; i < members; ++i) {
+            auto being = std::make_unique<CBeing>(MakeMember(kAnna.tuning));
+            being->m_strName = QStringLiteral("Anna-Katharina von Hohenzollern-Sigmaringen %1").arg(i + 1);
+            m_app->Doc().m_memberList.AddTail(std::move(being));
+        }
+        CMainFrame& frame = m_app->Frame();
+        frame.GetActiveView()->UpdateLayout();
+        if (compare)
+            frame.OnCommand(ID_COMPARE_GRAPHS);
+        frame.resize(615, 460);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const int width = frame.width();
+        for (int day : {0, 20, 38}) {
+            PointAt(10 + 15 * day + 7, 60);
+            QVERIFY(!Status().isEmpty());
+        }
+        Host().setFocus();
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right})
+            QTest::keyClick(&Host(), key);
+        QCoreApplication::processEvents();
+        QCOMPARE(frame.width(), width);
+        QCOMPARE(frame.GetStatusBar()->minimumSizeHint().width() <= width, true);
+        const auto* pane = frame.GetStatusBar()->findChild<CMessagePane*>();
+        QVERIFY(pane);
+        QCOMPARE(pane->toolTip(), Status());
+        InstallTranslations(QLocale::c());
     }
 
     void criticalDaysAreAUserSettingOffAtFirst()

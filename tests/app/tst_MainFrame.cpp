@@ -54,6 +54,7 @@ private slots:
     void menusHoldTheItemsInOrder();
     void menuLabelsAreNoShortcuts();
     void keysReachOnlyTheirCommands();
+    void desktopKeysQuitAndOpenTheHints();
     void toolbarButtonsInOrder();
     void statusBarShowsPrompts_data();
     void statusBarShowsPrompts();
@@ -75,7 +76,7 @@ void TestMainFrame::menusHoldTheItemsInOrder_data()
     // clang-format off
     QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export Calendar...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
     QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "Secondary C&ycles", "-", "Critical &Days", "Colour-&Blind Palette"};
-    QTest::newRow("Setting") << "Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
+    QTest::newRow("Setting") << "&Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
     QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
     // clang-format on
 }
@@ -87,7 +88,7 @@ void TestMainFrame::menusHoldTheItemsInOrder()
     QStringList titles;
     for (const QAction* action : m_app->Frame().menuBar()->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"&File", "&View", "Setting", "&Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&View", "&Setting", "&Help"}));
     QMenu* menu = Popup(m_app->Frame(), popup);
     QVERIFY(menu);
     emit menu->aboutToShow();
@@ -144,6 +145,28 @@ void TestMainFrame::keysReachOnlyTheirCommands()
     QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(m_boxes->boxes.size(), size_t(1));
     QCOMPARE(m_boxes->boxes[0].text, QStringLiteral("Save changes to Untitled?"));
+}
+
+// Ctrl+Q and F1, free in the accelerator table, do what desktops use them for: quit (asking to save first)
+// and show the hints.
+void TestMainFrame::desktopKeysQuitAndOpenTheHints()
+{
+    CMainFrame& frame = m_app->Frame();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    m_app->Doc().SetModifiedFlag(true);
+    m_boxes->answers.push_back(IDCANCEL);
+    QTest::keyClick(&frame, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(m_boxes->Texts(), QStringList{"Save changes to Untitled?"});
+    QVERIFY(frame.isVisible());
+
+    UINT opened = 0;
+    WhenModalOpens([&opened](CDialog& dialog) {
+        opened = dialog.GetTemplate().id;
+        dialog.EndDialog(IDCANCEL);
+    });
+    QTest::keyClick(&frame, Qt::Key_F1);
+    QCOMPARE(opened, UINT(IDD_HINTS));
 }
 
 void TestMainFrame::toolbarButtonsInOrder()

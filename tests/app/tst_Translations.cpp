@@ -6,6 +6,8 @@
 #include "framework/Language.h"
 #include "framework/RecordingDc.h"
 #include "model/Calendar.h"
+#include "resources/MenuTable.h"
+#include "resources/Resource.h"
 #include "resources/Translations.h"
 
 #include <QAction>
@@ -55,8 +57,8 @@ void AddLanguageRows()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("legend");
     // clang-format off
-    QTest::newRow("German") << "de_DE" << QStringList{"&Datei", "&Ansicht", "Einstellung", "&Hilfe"} << "&Neu\tStrg+N" << "Bereit" << "Unbenannt - Cyclora" << "Änderungen an Unbenannt speichern?" << "Abbrechen" << "Dezember 2026" << "Mi" << "Anna : 4.7.1970" << "Legende: ";
-    QTest::newRow("French") << "fr_FR" << QStringList{"&Fichier", "&Affichage", "Paramètres", "Ai&de"} << "&Nouveau\tCtrl+N" << "Prêt" << "Sans titre - Cyclora" << "Enregistrer les modifications de Sans titre ?" << "Annuler" << "décembre 2026" << "me" << "Anna : 04/07/1970" << "Légende ";
+    QTest::newRow("German") << "de_DE" << QStringList{"&Datei", "&Ansicht", "&Einstellungen", "&Hilfe"} << "&Neu\tStrg+N" << "Bereit" << "Unbenannt - Cyclora" << "Änderungen an Unbenannt speichern?" << "Abbrechen" << "Dezember 2026" << "Mi" << "Anna : 4.7.1970" << "Legende: ";
+    QTest::newRow("French") << "fr_FR" << QStringList{"&Fichier", "&Affichage", "&Paramètres", "Ai&de"} << "&Nouveau\tCtrl+N" << "Prêt" << "Sans titre - Cyclora" << "Enregistrer les modifications de Sans titre ?" << "Annuler" << "décembre 2026" << "me" << "Anna : 04/07/1970" << "Légende ";
     // clang-format on
 }
 
@@ -75,6 +77,8 @@ private slots:
     void windowSpeaksTheLanguage();
     void chartSpeaksTheLanguage_data() { AddLanguageRows(); }
     void chartSpeaksTheLanguage();
+    void menuKeysAreTheKeysOfTheirCommands_data();
+    void menuKeysAreTheKeysOfTheirCommands();
     void languageFollowsTheFirstTranslatedChoice_data();
     void languageFollowsTheFirstTranslatedChoice();
     void commandLineSpeaksTheLanguage_data();
@@ -140,6 +144,60 @@ void TestTranslations::chartSpeaksTheLanguage()
     QCOMPARE(weekdays.front(), firstWeekday);
     for (const QString& name : weekdays)
         QCOMPARE(name.size(), 2);
+}
+
+void TestTranslations::menuKeysAreTheKeysOfTheirCommands_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "C";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+}
+
+// A key named on the right of a translated menu item must be a key of that very command (the English
+// reminders are the original's and stay as they are); and every menu opens by Alt and its letter.
+void TestTranslations::menuKeysAreTheKeysOfTheirCommands()
+{
+    QFETCH(QString, locale);
+    InstallTranslations(QLocale(locale));
+    QVERIFY(StartSession());
+    CMainFrame& frame = m_app->Frame();
+    QMultiMap<UINT, QKeySequence> keys;
+    for (auto table : {MainAccelerators(), NavigationKeys()})
+        for (const CAccelDef& accel : table)
+            keys.insert(accel.id, QKeySequence(accel.keys));
+    QStringList wrong;
+    for (const CPopupDef& popup : MainMenu()) {
+        for (const CMenuItemDef& item : popup.items) {
+            const QAction* action = item.id == ID_SEPARATOR ? nullptr : frame.FindAction(item.id);
+            if (!action || locale == QLatin1String("C"))
+                continue;
+            const QString label = action->text().section(u'\t', 1);
+            if (label.isEmpty())
+                continue;
+            const QKeySequence key(QString(label).replace(QLatin1String("Strg+"), QLatin1String("Ctrl+")));
+            if (!keys.values(item.id).contains(key))
+                wrong << action->text();
+        }
+    }
+    QCOMPARE(wrong.join(u'|'), QString());
+
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QSet<QChar> letters;
+    for (QAction* top : frame.menuBar()->actions()) {
+        const QString title = top->text();
+        const qsizetype amp = title.indexOf(u'&');
+        QVERIFY2(amp >= 0, qPrintable(title));
+        const QChar letter = title.at(amp + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(title));
+        letters.insert(letter);
+        const int key = Qt::Key_A + (letter.unicode() - u'a');
+        QTest::keyClick(&frame, static_cast<Qt::Key>(key), Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(top->menu()));
+        top->menu()->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
 }
 
 void TestTranslations::languageFollowsTheFirstTranslatedChoice_data()

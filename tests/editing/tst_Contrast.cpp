@@ -66,6 +66,40 @@ private slots:
         QCOMPARE(ContrastRatio(b, a), ContrastRatio(a, b));
     }
 
+    // A greyed button, label or field must look greyed: its text differs from the enabled one, has less
+    // contrast than it, and still keeps 3:1 against its own background.
+    void disabledTextIsDimmerYetReadable_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("background");
+        for (const char* desktop : {"light", "dark"}) {
+            QTest::addRow("%s, button text", desktop) << desktop << int(QPalette::ButtonText) << int(QPalette::Button);
+            QTest::addRow("%s, window text", desktop) << desktop << int(QPalette::WindowText) << int(QPalette::Window);
+            QTest::addRow("%s, field text", desktop) << desktop << int(QPalette::Text) << int(QPalette::Base);
+        }
+    }
+    void disabledTextIsDimmerYetReadable()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(int, role);
+        QFETCH(int, background);
+        if (desktop == "dark")
+            QApplication::setPalette(DarkFusionPalette());
+        ApplyDesktopPalette(*qApp);
+        const QPalette palette = QApplication::palette();
+        const auto textRole = static_cast<QPalette::ColorRole>(role);
+        const auto backRole = static_cast<QPalette::ColorRole>(background);
+        const QColor active = palette.color(QPalette::Active, textRole);
+        const QColor disabled = palette.color(QPalette::Disabled, textRole);
+        const double activeRatio = ContrastRatio(active, palette.color(QPalette::Active, backRole));
+        const double disabledRatio = ContrastRatio(disabled, palette.color(QPalette::Disabled, backRole));
+        QVERIFY2(disabled != active, qPrintable(disabled.name()));
+        QVERIFY2(disabledRatio >= kDisabledContrast, qPrintable(QString::number(disabledRatio)));
+        QVERIFY2(disabledRatio < activeRatio / 1.2,
+                 qPrintable(QStringLiteral("%1 against %2").arg(disabledRatio).arg(activeRatio)));
+    }
+
     void greyedAndWarningTextsStayReadable_data()
     {
         QTest::addColumn<QString>("desktop"); // light, dark, or a GTK theme that names itself dark
