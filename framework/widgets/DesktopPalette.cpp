@@ -2,7 +2,9 @@
 #include "framework/widgets/DesktopPalette.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +39,37 @@ bool DesktopNamesDarkTheme()
            theme.endsWith(QLatin1String("-dark"), Qt::CaseInsensitive);
 }
 
+// Fusion frames a check box in a shade of the window only a little darker than the dark window itself, so an
+// unchecked box in a menu or dialog all but vanishes; this style draws its frame in a colour that keeps 4.5:1
+// against the window, and a greyed box's a little over kDisabledContrast (a margin for 8-bit rounding).
+class CDarkFusionStyle : public QProxyStyle {
+public:
+    CDarkFusionStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox)
+            return;
+        const QColor window = option->palette.color(QPalette::Window);
+        const bool enabled = option->state & State_Enabled;
+        const QColor frame =
+            ReadableOn(option->palette.color(QPalette::Mid), window, enabled ? 4.5 : kDisabledContrast + 0.2);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(frame);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
 } // namespace
+
+QStyle* CreateDarkStyle()
+{
+    return new CDarkFusionStyle;
+}
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {
@@ -122,7 +154,7 @@ void ApplyDesktopPalette(QApplication& app)
 {
     QPalette palette = QApplication::palette();
     if (IsDarkPalette(palette) || DesktopNamesDarkTheme()) {
-        app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        app.setStyle(CreateDarkStyle());
         palette = DarkFusionPalette();
     }
     MakeDisabledTextReadable(palette);

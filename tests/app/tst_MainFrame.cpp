@@ -7,6 +7,7 @@
 #include "resources/Resource.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,6 +68,8 @@ private slots:
     void dialogCommandsReachTheirTargets_data();
     void dialogCommandsReachTheirTargets();
     void openDialogShowsItsColumnsWhole();
+    void allFilesShowsEveryFile_data();
+    void allFilesShowsEveryFile();
 };
 
 void TestMainFrame::menusHoldTheItemsInOrder_data()
@@ -403,6 +406,55 @@ void TestMainFrame::openDialogShowsItsColumnsWhole()
 
     QVERIFY(checked);
     QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(", ")));
+}
+
+void TestMainFrame::allFilesShowsEveryFile_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("team files") << 0 << QStringList{"team.zyk"};
+    QTest::newRow("All Files, those without a dot too") << 1 << QStringList{"README", "notes.txt", "team.zyk"};
+}
+
+// "All Files (*.*)" keeps its text, but here a name needs no dot to be a file.
+void TestMainFrame::allFilesShowsEveryFile()
+{
+    QFETCH(int, filter);
+    QFETCH(QStringList, shown);
+    const QString folder = m_folders->File(QStringLiteral("mixed"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char* name : {"README", "notes.txt", "team.zyk"}) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder);
+    QStringList seen, filters;
+    std::function<void(int)> poll = [&](int attemptsLeft) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (!view || view->model()->rowCount(view->rootIndex()) == 0) {
+            if (attemptsLeft > 0)
+                QTimer::singleShot(10, [&, attemptsLeft] { poll(attemptsLeft - 1); });
+            else if (dialog)
+                dialog->reject();
+            return;
+        }
+        filters = dialog->nameFilters();
+        dialog->selectNameFilter(filters.value(filter));
+        emit dialog->filterSelected(filters.value(filter));
+        QTimer::singleShot(100, [&, dialog, view] {
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                seen << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            dialog->reject();
+        });
+    };
+    QTimer::singleShot(0, [&] { poll(300); });
+    m_app->Frame().OnCommand(ID_FILE_OPEN);
+    QDir::setCurrent(before);
+    QCOMPARE(filters.value(1), QStringLiteral("All Files (*.*)"));
+    seen.sort();
+    QCOMPARE(seen, shown);
 }
 
 QTEST_MAIN(TestMainFrame)
