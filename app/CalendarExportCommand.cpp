@@ -5,6 +5,7 @@
 
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
+#include "framework/widgets/Dialog.h"
 #include "resources/Resource.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,7 @@ std::optional<CCalendarExportCommand::CChoice> CCalendarExportCommand::AskUser(c
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addRow(buttons);
+    dialog.setMinimumWidth(CaptionWidth(dialog));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QFileDialog files(m_pParent, Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "Export Calendar")));

@@ -9,6 +9,7 @@
 #include "app/IconCache.h"
 #include "app/MainFrame.h"
 #include "app/ViewHost.h"
+#include "app/WindowPlacement.h"
 #include "chart/ChartDescription.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
@@ -153,6 +154,8 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
+    if (RestoreWindowPlacement(*m_pMainFrame, QLatin1String(kMainWindowPlacement)))
+        m_pMainFrame->setWindowState(Qt::WindowMaximized);
     m_pMainFrame->show();
     m_pMainFrame->UpdateCommandUI();
     // Checking the desktop files waits until the first chart is on the screen: the user is waiting for that.

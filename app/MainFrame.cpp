@@ -4,6 +4,7 @@
 #include "app/IconCache.h"
 #include "app/KeyIndicators.h"
 #include "app/ViewHost.h"
+#include "app/WindowPlacement.h"
 #include "chart/CycloraView.h"
 #include "framework/widgets/DesktopPalette.h"
 #include "resources/MenuTable.h"
@@ -423,6 +424,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SaveWindowPlacement(*this, QLatin1String(kMainWindowPlacement));
     event->accept();
 }
 

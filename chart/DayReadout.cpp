@@ -46,20 +46,6 @@ QString MonthName(int month)
     return Tr(names[static_cast<size_t>(month - 1)]);
 }
 
-QString CycleName(int cycle)
-{
-    switch (cycle) {
-    case Cycles::Physical:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "physical"));
-    case Cycles::Emotional:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "emotional"));
-    case Cycles::Intellectual:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "intellectual"));
-    default:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "intuitive"));
-    }
-}
-
 // +52, −10 with the minus sign, 0.
 QString Signed(int value)
 {
@@ -84,6 +70,28 @@ QString NotBorn()
 }
 
 } // namespace
+
+QString CycleName(int cycle)
+{
+    switch (cycle) {
+    case Cycles::Physical:
+        return Tr(QT_TRANSLATE_NOOP("DayReadout", "physical"));
+    case Cycles::Emotional:
+        return Tr(QT_TRANSLATE_NOOP("DayReadout", "emotional"));
+    case Cycles::Intellectual:
+        return Tr(QT_TRANSLATE_NOOP("DayReadout", "intellectual"));
+    case Cycles::Intuitive:
+        return Tr(QT_TRANSLATE_NOOP("DayReadout", "intuitive"));
+    case Cycles::Aesthetic:
+        return Tr(QT_TRANSLATE_NOOP("DayReadout", "aesthetic"));
+    case Cycles::Awareness:
+        return Tr(QT_TRANSLATE_NOOP("DayReadout", "awareness"));
+    case Cycles::Spiritual:
+        return Tr(QT_TRANSLATE_NOOP("DayReadout", "spiritual"));
+    default:
+        return Tr(QT_TRANSLATE_NOOP("DayReadout", "composite"));
+    }
+}
 
 std::optional<int> DayAt(int logicalX)
 {
@@ -123,14 +131,34 @@ CReadout Read(const CCycloraView& view, int day, const std::vector<const CBeing*
     const CriticalDays::CCycleSet shown = CriticalDays::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional,
                                                                     view.m_bShowIntellectual, view.m_bShowIntuitive);
     const std::int64_t dayNumber = CriticalDays::DayNumberOf(date);
+    // Compare mode draws the composites whatever the menu says, and no other curve.
+    const bool composite = view.m_bCompare || view.m_bShowComposite;
     for (const CBeing* member : members) {
         const CriticalDays::CDayReading reading = CriticalDays::ReadDay(*member, dayNumber, shown);
         CRow row{member->m_strName, reading.born, {}};
+        const auto addComposite = [&] {
+            if (composite && reading.composite)
+                row.cells.push_back({kComposite, CriticalDays::Rounded(*reading.composite), false});
+        };
+        if (view.m_bCompare)
+            addComposite();
         for (const int cycle : CriticalDays::kCycles) {
             const auto value = reading.ValueOf(cycle);
             if ((shown & CriticalDays::Bit(cycle)) && value)
                 row.cells.push_back(
                     {cycle, CriticalDays::Rounded(*value), (reading.critical & CriticalDays::Bit(cycle)) != 0});
+        }
+        if (!view.m_bCompare && reading.born) {
+            const std::int64_t age =
+                dayNumber - Cycles::DayNumber64(member->m_nBirthMonth, member->m_nBirthDay, member->m_nBirthYear);
+            for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual}) {
+                const int period = Cycles::Period(*member, cycle);
+                const auto value = CriticalDays::Value(age, period, 0);
+                if (view.ShowsCycle(cycle) && value)
+                    row.cells.push_back(
+                        {cycle, CriticalDays::Rounded(*value), CriticalDays::IsCritical(age, period, 0)});
+            }
+            addComposite();
         }
         readout.rows.push_back(std::move(row));
     }

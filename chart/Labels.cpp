@@ -55,7 +55,7 @@ constexpr int kAppendedRowUnits = 14;
 // ring like the marks on the curves, then the text.
 constexpr int kCriticalLegendX = 530;
 constexpr int kCriticalLegendTextX = 544;
-constexpr const char* kCriticalLegendText = "critical";
+constexpr const char* kCriticalLegendText = QT_TRANSLATE_NOOP("CCycloraView", "critical");
 
 struct CTextLine {
     int units; // vertical units from the page top
@@ -182,5 +182,5 @@ void CCycloraView::DrawCriticalLegend(CDC* pDC)
     ChartDrawing::CChartFontSelection selectFont(pDC, 15, 0, FW_BOLD); // the legend's own font, ready in the font cache
     ChartDrawing::CTextColorRestore restoreColor(pDC);
     pDC->SetTextColor(RGB(0, 0, 0));
-    pDC->TextOut(kCriticalLegendTextX, y, QString::fromLatin1(kCriticalLegendText));
+    pDC->TextOut(kCriticalLegendTextX, y, QCoreApplication::translate("CCycloraView", kCriticalLegendText));
 }

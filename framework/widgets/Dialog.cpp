@@ -374,6 +374,15 @@ void CDialog::BuildControl(const CDialogControl& control)
     ConnectNotifications(control, widget);
 }
 
+int CaptionWidth(const QWidget& window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int titleBarHeight = metrics.height() + 8;
+    return metrics.horizontalAdvance(window.windowTitle()) + 4 * titleBarHeight + 2 * metrics.averageCharWidth();
+}
+
 void CDialog::FitToControls()
 {
     QRect used;
@@ -386,6 +395,8 @@ void CDialog::FitToControls()
         size.setWidth(used.right() + 1 + m_sizeBase.cx + edge);
     if (used.bottom() + 1 > size.height() - edge)
         size.setHeight(used.bottom() + 1 + m_sizeBase.cx + edge);
+    // A translated caption may want more room than the template's width leaves it.
+    size.setWidth(std::max(size.width(), CaptionWidth(*m_pWidget)));
     if (size != m_pWidget->size())
         m_pWidget->setFixedSize(size);
 }

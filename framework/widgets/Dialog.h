@@ -147,6 +147,11 @@ bool DispatchNotify(T* target, const CNotifyMapEntry<T> (&map)[N], UINT code, in
 
 class CDialogWidget;
 
+// The width a window needs for its caption: the window manager draws it, often in bold, beside the window's
+// icon and up to three buttons, each about as wide as the title bar is high. A window only as wide as its
+// contents shows the caption cut short ("Export…lendar").
+int CaptionWidth(const QWidget& window);
+
 class CDialog : public CCmdTarget {
 public:
     explicit CDialog(const CDialogTemplate& dialogTemplate, QWidget* pParentWnd = nullptr);

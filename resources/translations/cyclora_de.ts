@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>emotional</source>
-        <translation>emotional</translation>
+        <translation>seelisch</translation>
     </message>
     <message>
         <source>intellectual</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>physical</source>
-        <translation>physisch</translation>
+        <translation>körperlich</translation>
     </message>
     <message>
         <source>intuitive</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>female</source>
-        <translation>weiblich</translation>
+        <translation>Zyklus</translation>
     </message>
     <message>
         <source>There are no team members in currently open file!</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Please, go to menu, select &quot;Setting&quot;, &quot;Team Members&quot;</source>
-        <translation>Bitte im Menü „Einstellung“, „Teammitglieder“</translation>
+        <translation>Bitte im Menü „Einstellungen“, „Teammitglieder“</translation>
     </message>
     <message>
         <source>to  add  an entry  in  current  file ...</source>
@@ -121,6 +121,10 @@
     <message>
         <source>spiritual</source>
         <translation>spirituell</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>kritisch</translation>
     </message>
 </context>
 <context>
@@ -338,11 +342,11 @@
     <name>ChartDescription</name>
     <message>
         <source>physical</source>
-        <translation>physisch</translation>
+        <translation>körperlich</translation>
     </message>
     <message>
         <source>emotional</source>
-        <translation>emotional</translation>
+        <translation>seelisch</translation>
     </message>
     <message>
         <source>intellectual</source>
@@ -429,7 +433,7 @@
     </message>
     <message>
         <source>Print Preview</source>
-        <translation>Seitenansicht</translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Change the printer and printing options</source>
@@ -477,7 +481,7 @@
     </message>
     <message>
         <source>Display Physical graph</source>
-        <translation>Die physische Kurve anzeigen</translation>
+        <translation>Die körperliche Kurve anzeigen</translation>
     </message>
     <message>
         <source>Display Itellectual graph</source>
@@ -485,7 +489,7 @@
     </message>
     <message>
         <source>Display Emotional graph</source>
-        <translation>Die emotionale Kurve anzeigen</translation>
+        <translation>Die seelische Kurve anzeigen</translation>
     </message>
     <message>
         <source>Display Intuitive graph</source>
@@ -553,7 +557,7 @@
     </message>
     <message>
         <source>Year back</source>
-        <translation>Jahr zurück</translation>
+        <translation>Voriges Jahr</translation>
     </message>
     <message>
         <source>One month backward</source>
@@ -561,7 +565,7 @@
     </message>
     <message>
         <source>Month back</source>
-        <translation>Monat zurück</translation>
+        <translation>Voriger Monat</translation>
     </message>
     <message>
         <source>Set  current date in view</source>
@@ -573,19 +577,19 @@
     </message>
     <message>
         <source>One month forward</source>
-        <translation>Einen Monat vor</translation>
+        <translation>Einen Monat vorwärts</translation>
     </message>
     <message>
         <source>Month forward</source>
-        <translation>Monat vor</translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>One year forward</source>
-        <translation>Ein Jahr vor</translation>
+        <translation>Ein Jahr vorwärts</translation>
     </message>
     <message>
         <source>Year forward</source>
-        <translation>Jahr vor</translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
         <source>Display the aesthetic, awareness and spiritual graphs</source>
@@ -621,7 +625,7 @@
     </message>
     <message>
         <source>Colour-Blind Palette</source>
-        <translation>Farbenblind-Palette</translation>
+        <translation>Palette für Farbenblinde</translation>
     </message>
 </context>
 <context>
@@ -643,11 +647,11 @@
     </message>
     <message>
         <source>Physical</source>
-        <translation>Physisch</translation>
+        <translation>Körperlich</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation>Emotional</translation>
+        <translation>Seelisch</translation>
     </message>
     <message>
         <source>Intellectual</source>
@@ -670,11 +674,11 @@
     </message>
     <message>
         <source>Failed to write to standard output.</source>
-        <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
+        <translation>Die Standardausgabe konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>There is not enough memory to hash the passwords.</source>
-        <translation>Für das Verschlüsseln der Kennwörter ist nicht genug Speicher vorhanden.</translation>
+        <translation>Zum Hashen der Passwörter reicht der Arbeitsspeicher nicht aus.</translation>
     </message>
 </context>
 <context>
@@ -757,11 +761,11 @@
     </message>
     <message>
         <source>physical</source>
-        <translation>physisch</translation>
+        <translation>körperlich</translation>
     </message>
     <message>
         <source>emotional</source>
-        <translation>emotional</translation>
+        <translation>seelisch</translation>
     </message>
     <message>
         <source>intellectual</source>
@@ -778,6 +782,22 @@
     <message>
         <source>not born yet</source>
         <translation>noch nicht geboren</translation>
+    </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>ästhetisch</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituell</translation>
+    </message>
+    <message>
+        <source>composite</source>
+        <translation>Gesamt</translation>
     </message>
 </context>
 <context>
@@ -903,7 +923,7 @@
     </message>
     <message>
         <source>Physical</source>
-        <translation>Physisch</translation>
+        <translation>Körperlich</translation>
     </message>
     <message>
         <source>Intellectual</source>
@@ -911,7 +931,7 @@
     </message>
     <message>
         <source>Emotional</source>
-        <translation>Emotional</translation>
+        <translation>Seelisch</translation>
     </message>
     <message>
         <source>Intuitive</source>
@@ -919,7 +939,7 @@
     </message>
     <message>
         <source>femail </source>
-        <translation>Weiblich</translation>
+        <translation>Weiblicher Zyklus</translation>
     </message>
     <message>
         <source>Delete member</source>
@@ -999,11 +1019,11 @@
     </message>
     <message>
         <source>&amp;Physical</source>
-        <translation>&amp;Physisch</translation>
+        <translation>&amp;Körperlich</translation>
     </message>
     <message>
         <source>&amp;Emotional</source>
-        <translation>&amp;Emotional</translation>
+        <translation>&amp;Seelisch</translation>
     </message>
     <message>
         <source>&amp;Intellectual</source>
@@ -1039,11 +1059,11 @@
     </message>
     <message>
         <source>Team Compatibility</source>
-        <translation>Team-Verträglichkeit</translation>
+        <translation>Team-Kompatibilität</translation>
     </message>
     <message>
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
-        <translation>Verträglichkeit der &amp;angezeigten Mitglieder, 100 im Gleichklang, 0 gegenläufig:</translation>
+        <translation>Kompatibilität der &amp;angezeigten Mitglieder, 100 im Gleichklang, 0 gegenläufig:</translation>
     </message>
 </context>
 <context>
@@ -1154,7 +1174,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard output).</source>
-        <translation>Die Verträglichkeit jedes Paares angezeigter Mitglieder in OUT schreiben (.json, .csv oder - für JSON auf der Standardausgabe).</translation>
+        <translation>Die Kompatibilität jedes Paares angezeigter Mitglieder in OUT schreiben (.json, .csv oder - für JSON auf der Standardausgabe).</translation>
     </message>
     <message>
         <source>List the best days of the shown members of the team file.</source>
@@ -1279,7 +1299,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>&apos;Setting&apos;, &apos;Team Members&apos;.</source>
-        <translation>„Einstellung“, „Teammitglieder“.</translation>
+        <translation>„Einstellungen“, „Teammitglieder“.</translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menuitems </source>
@@ -1321,11 +1341,11 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
   Every BIO-cycle (Emotional, Intellectual, Physical, Intuitive, Female) can be individually tuned for every member by correcting period and phase of particular rhythm.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-  Jeder Biorhythmus (emotional, geistig, physisch, intuitiv, weiblich) lässt sich für jedes Mitglied einzeln anpassen, indem man Periode und Phase des jeweiligen Rhythmus korrigiert.</translation>
+  Jeder Biorhythmus (seelisch, geistig, körperlich, intuitiv, weiblicher Zyklus) lässt sich für jedes Mitglied einzeln anpassen, indem man Periode und Phase des jeweiligen Rhythmus korrigiert.</translation>
     </message>
     <message>
         <source>  Setting:</source>
-        <translation>  Einstellung:</translation>
+        <translation>  Einstellungen:</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1588,7 +1608,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Critical &amp;Days</source>
-        <translation>&amp;Kritische Tage</translation>
+        <translation>K&amp;ritische Tage</translation>
     </message>
     <message>
         <source>Colour-&amp;Blind Palette</source>
@@ -1607,7 +1627,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Failed to write to standard output.</source>
-        <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
+        <translation>Die Standardausgabe konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>

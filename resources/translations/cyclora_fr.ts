@@ -59,7 +59,7 @@
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
-        <translation>Légende </translation>
+        <translation>Légende : </translation>
     </message>
     <message>
         <source>composite</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>emotional</source>
-        <translation>émotion</translation>
+        <translation>émotionnel</translation>
     </message>
     <message>
         <source>intellectual</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>female</source>
-        <translation>féminin</translation>
+        <translation>cycle féminin</translation>
     </message>
     <message>
         <source>There are no team members in currently open file!</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Please, go to menu, select &quot;Setting&quot;, &quot;Team Members&quot;</source>
-        <translation>Choisissez « Paramètres », « Membres de l&apos;équipe »</translation>
+        <translation>Choisissez «&#xa0;Paramètres&#xa0;», «&#xa0;Membres de l&apos;équipe&#xa0;»</translation>
     </message>
     <message>
         <source>to  add  an entry  in  current  file ...</source>
@@ -121,6 +121,10 @@
     <message>
         <source>spiritual</source>
         <translation>spirituel</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>critique</translation>
     </message>
 </context>
 <context>
@@ -204,7 +208,7 @@
     </message>
     <message>
         <source>Please re-entry password or select &apos;Cancel&apos;</source>
-        <translation>Veuillez ressaisir le mot de passe ou choisir « Annuler »</translation>
+        <translation>Veuillez ressaisir le mot de passe ou choisir «&#xa0;Annuler&#xa0;»</translation>
     </message>
     <message>
         <source> Please re-type  Password</source>
@@ -290,7 +294,7 @@
     </message>
     <message>
         <source>Please enter Name or press Cancel</source>
-        <translation>Veuillez saisir un nom ou cliquer sur « Annuler »</translation>
+        <translation>Veuillez saisir un nom ou cliquer sur «&#xa0;Annuler&#xa0;»</translation>
     </message>
     <message>
         <source>The Name you  enter already exist!</source>
@@ -457,7 +461,7 @@
     </message>
     <message>
         <source>Toggle ToolBar</source>
-        <translation>Barre d&apos;outils oui/non</translation>
+        <translation>Afficher/masquer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
@@ -465,7 +469,7 @@
     </message>
     <message>
         <source>Toggle StatusBar</source>
-        <translation>Barre d&apos;état oui/non</translation>
+        <translation>Afficher/masquer la barre d&apos;état</translation>
     </message>
     <message>
         <source>Compare composite graphs: up to six members</source>
@@ -670,11 +674,11 @@
     </message>
     <message>
         <source>Failed to write to standard output.</source>
-        <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
+        <translation>Impossible d&apos;écrire sur la sortie standard.</translation>
     </message>
     <message>
         <source>There is not enough memory to hash the passwords.</source>
-        <translation>Il n’y a pas assez de mémoire pour chiffrer les mots de passe.</translation>
+        <translation>Mémoire insuffisante pour hacher les mots de passe.</translation>
     </message>
 </context>
 <context>
@@ -779,6 +783,22 @@
         <source>not born yet</source>
         <translation>pas encore né(e)</translation>
     </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>esthétique</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>conscience</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituel</translation>
+    </message>
+    <message>
+        <source>composite</source>
+        <translation>composite</translation>
+    </message>
 </context>
 <context>
     <name>DayReports</name>
@@ -847,7 +867,7 @@
     </message>
     <message>
         <source>New Password</source>
-        <translation>Nouveau</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Enter New</source>
@@ -859,11 +879,11 @@
     </message>
     <message>
         <source>To cancel Password  click &apos;New  Password&apos; </source>
-        <translation>Pour supprimer le mot de passe, cliquez sur « Nouveau »</translation>
+        <translation>Pour supprimer le mot de passe, cliquez sur «&#xa0;Effacer&#xa0;»</translation>
     </message>
     <message>
         <source>then click &apos;OK&apos; button</source>
-        <translation>puis sur « OK »</translation>
+        <translation>puis sur «&#xa0;OK&#xa0;»</translation>
     </message>
     <message>
         <source>Password</source>
@@ -919,7 +939,7 @@
     </message>
     <message>
         <source>femail </source>
-        <translation>Féminin</translation>
+        <translation>Cycle féminin</translation>
     </message>
     <message>
         <source>Delete member</source>
@@ -1255,11 +1275,11 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>by clicking on menu items &apos;File&apos;, &apos;Open&apos; or by </source>
-        <translation>par les éléments de menu « Fichier », « Ouvrir » ou en </translation>
+        <translation>par les éléments de menu «&#xa0;Fichier&#xa0;», «&#xa0;Ouvrir&#xa0;» ou en </translation>
     </message>
     <message>
         <source>selecting it from the list of recent files: &apos;File&apos;,</source>
-        <translation>le choisissant dans la liste des fichiers récents : « Fichier », </translation>
+        <translation>le choisissant dans la liste des fichiers récents : «&#xa0;Fichier&#xa0;», </translation>
     </message>
     <message>
         <source>file name.   <byte value="xd"/>
@@ -1271,19 +1291,19 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>saved in a separate file later (by choosing &apos;File&apos;,</source>
-        <translation>enregistré plus tard dans un fichier à part (par « Fichier », </translation>
+        <translation>enregistré plus tard dans un fichier à part (par «&#xa0;Fichier&#xa0;», </translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menu items </source>
-        <translation>« Enregistrer » ou « Enregistrer sous »), cliquez sur les éléments de menu </translation>
+        <translation>«&#xa0;Enregistrer&#xa0;» ou «&#xa0;Enregistrer sous&#xa0;»), cliquez sur les éléments de menu </translation>
     </message>
     <message>
         <source>&apos;Setting&apos;, &apos;Team Members&apos;.</source>
-        <translation>« Paramètres », « Membres de l&apos;équipe ».</translation>
+        <translation>«&#xa0;Paramètres&#xa0;», «&#xa0;Membres de l&apos;équipe&#xa0;».</translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menuitems </source>
-        <translation>« Enregistrer » ou « Enregistrer sous »), cliquez sur les éléments de menu </translation>
+        <translation>«&#xa0;Enregistrer&#xa0;» ou «&#xa0;Enregistrer sous&#xa0;»), cliquez sur les éléments de menu </translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -1331,7 +1351,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source> <byte value="xd"/>
                &apos;Team Members&apos;.......used to Add, Edit, and Delete team members</source>
         <translation> <byte value="xd"/>
-               « Membres de l&apos;équipe »....ajouter, modifier et supprimer des membres</translation>
+               «&#xa0;Membres de l&apos;équipe&#xa0;»....ajouter, modifier et supprimer des membres</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1339,7 +1359,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
                &apos;Display Members&apos;....starts Dialog Box to turn On/Off Graphs for				    individual team member</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-               « Afficher les membres »...ouvre une boîte de dialogue qui affiche ou				    masque les courbes de chaque membre</translation>
+               «&#xa0;Afficher les membres&#xa0;»...ouvre une boîte de dialogue qui affiche ou				    masque les courbes de chaque membre</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1347,7 +1367,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
                &apos;Normal View&apos;......... toggles View between Resize-To-Fit and					  Absolute View mode</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-               « Vue normale »......... bascule entre la vue ajustée et					  la vue en taille réelle</translation>
+               «&#xa0;Vue normale&#xa0;»......... bascule entre la vue ajustée et					  la vue en taille réelle</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1355,7 +1375,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
                &apos;Pen Width&apos;............toggles graphs line width</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-               « Épaisseur du trait »....change l&apos;épaisseur des courbes</translation>
+               «&#xa0;Épaisseur du trait&#xa0;»....change l&apos;épaisseur des courbes</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1363,7 +1383,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
                &apos;Stretch Composite&apos;..toggles Composite (Summary) Graph			amplitude between Absolute and Resize-To-Fit mode</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-               « Étirer la courbe composite »..bascule l&apos;amplitude de la courbe composite (somme)			entre taille réelle et taille ajustée</translation>
+               «&#xa0;Étirer la courbe composite&#xa0;»..bascule l&apos;amplitude de la courbe composite (somme)			entre taille réelle et taille ajustée</translation>
     </message>
     <message>
         <source>Since the nineteenth century some studies began on certain life rhythms. Currently, the theory states that human activity goes through regular high and low periods, based upon four different cycles:</source>
@@ -1421,31 +1441,31 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source> <byte value="xd"/>
   &apos;Astrology, the Lunar Effect, and Biorhythm&apos; in Pseudoscience and the Paranormal, Terence Hines</source>
         <translation> <byte value="xd"/>
-  « Astrology, the Lunar Effect, and Biorhythm », dans Pseudoscience and the Paranormal, Terence Hines</translation>
+  «&#xa0;Astrology, the Lunar Effect, and Biorhythm&#xa0;», dans Pseudoscience and the Paranormal, Terence Hines</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Comprehensive review of biorhythm theory&apos; in Psychological Reports, Terence M. Hines</source>
         <translation> <byte value="xd"/>
-  « Comprehensive review of biorhythm theory », dans Psychological Reports, Terence M. Hines</translation>
+  «&#xa0;Comprehensive review of biorhythm theory&#xa0;», dans Psychological Reports, Terence M. Hines</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Biorhythms: Evaluating a Pseudoscience&apos; in The Zetetic (Skeptical Inquirer), William Sims Bainbridge</source>
         <translation> <byte value="xd"/>
-  « Biorhythms: Evaluating a Pseudoscience », dans The Zetetic (Skeptical Inquirer), William Sims Bainbridge</translation>
+  «&#xa0;Biorhythms: Evaluating a Pseudoscience&#xa0;», dans The Zetetic (Skeptical Inquirer), William Sims Bainbridge</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;biorhythms&apos; in The Skeptic&apos;s Dictionary, Robert Todd Carroll</source>
         <translation> <byte value="xd"/>
-  « biorhythms », dans The Skeptic’s Dictionary, Robert Todd Carroll</translation>
+  «&#xa0;biorhythms&#xa0;», dans The Skeptic’s Dictionary, Robert Todd Carroll</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;biorhythms&apos; in An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</source>
         <translation> <byte value="xd"/>
-  « biorhythms », dans An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</translation>
+  «&#xa0;biorhythms&#xa0;», dans An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1453,7 +1473,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
   More popular introduction can easily be found on the Internet by using any search engine and keyword &apos;biorhythm&apos;. There are plenty of sites with detailed explanations, sometimes duplicates each other.</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-  On trouve facilement une introduction plus accessible sur Internet, avec n&apos;importe quel moteur de recherche et le mot-clé « biorythme ». De nombreux sites donnent des explications détaillées, qui se recoupent parfois.</translation>
+  On trouve facilement une introduction plus accessible sur Internet, avec n&apos;importe quel moteur de recherche et le mot-clé «&#xa0;biorythme&#xa0;». De nombreux sites donnent des explications détaillées, qui se recoupent parfois.</translation>
     </message>
 </context>
 <context>
@@ -1607,7 +1627,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>Failed to write to standard output.</source>
-        <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
+        <translation>Impossible d&apos;écrire sur la sortie standard.</translation>
     </message>
     <message>
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
@@ -1701,7 +1721,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <name>TeamJson</name>
     <message>
         <source>unknown key &quot;%1&quot;</source>
-        <translation>clé inconnue « %1 »</translation>
+        <translation>clé inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1: not a whole number from -2147483648 to 2147483647</source>
@@ -1717,7 +1737,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>%1: unknown key &quot;%2&quot;</source>
-        <translation>%1 : clé inconnue « %2 »</translation>
+        <translation>%1 : clé inconnue «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: not an array</source>

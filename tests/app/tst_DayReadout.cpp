@@ -4,6 +4,7 @@
 #include "app/CalendarExportCommand.h"
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
+#include "chart/DayReadout.h"
 #include "framework/Clock.h"
 #include "framework/QtDc.h"
 #include "resources/Resource.h"
@@ -30,12 +31,19 @@ const CMember kCleo{"Cleo", {2026y / December / 23, kStandard}};
 
 // The readout's text for one member's day, written out here: shown cycles in reading order, signed values
 // with a true minus sign, "(critical)" after a critical one.
-QString ExpectedMember(const CMember& member, const year_month_day& date)
+QString ExpectedMember(const CMember& member, const year_month_day& date, bool compare = false)
 {
     const CExpectedDay day = ExpectedDay(member.tuning, date);
     if (!day.born)
         return QString::fromLatin1(member.name) + QStringLiteral(": not born yet");
     QStringList cells;
+    // Compare mode draws the composites, so their reading comes first.
+    if (compare) {
+        const long v = *day.composite;
+        cells << QStringLiteral("composite ") + (v > 0   ? QStringLiteral("+%1").arg(v)
+                                                 : v < 0 ? QChar(0x2212) + QString::number(-v)
+                                                         : "0");
+    }
     for (int i = 0; i < 4; ++i) {
         const long v = day.values[i];
         QString cell = kCycleNames[i] + QLatin1Char(' ') +
@@ -49,11 +57,12 @@ QString ExpectedMember(const CMember& member, const year_month_day& date)
     return QString::fromLatin1(member.name) + QStringLiteral(": ") + cells.join(QStringLiteral(", "));
 }
 
-QString Expected(const char* date, const year_month_day& ymd, std::initializer_list<const CMember*> members)
+QString Expected(const char* date, const year_month_day& ymd, std::initializer_list<const CMember*> members,
+                 bool compare = false)
 {
     QString text = QString::fromLatin1(date);
     for (const CMember* member : members)
-        text += QStringLiteral(" \u00b7 ") + ExpectedMember(*member, ymd);
+        text += QStringLiteral(" \u00b7 ") + ExpectedMember(*member, ymd, compare);
     return text;
 }
 
@@ -142,7 +151,43 @@ private slots:
         QVERIFY(Start({&kAnna, &kBen, &kCleo}));
         m_app->Frame().OnCommand(ID_COMPARE_GRAPHS);
         PointAt(10 + 15 * 6 + 7, 300);
-        QCOMPARE(Status(), Expected("Wed 23 Dec 2026", 2026y / December / 23, {&kAnna, &kBen, &kCleo}));
+        QCOMPARE(Status(), Expected("Wed 23 Dec 2026", 2026y / December / 23, {&kAnna, &kBen, &kCleo}, true));
+    }
+
+    // The readout names every curve the chart draws for the member, and nothing it does not draw.
+    void readoutNamesWhatTheChartShows_data()
+    {
+        QTest::addColumn<QList<int>>("commands"); // switched from the default: the four cycles shown
+        QTest::addColumn<QStringList>("names");
+        const QStringList four = {"physical", "emotional", "intellectual", "intuitive"};
+        // clang-format off
+        QTest::newRow("the four cycles") << QList<int>{} << four;
+        QTest::newRow("with the composite") << QList<int>{ID_VIEW_COMPOSITE} << four + QStringList{"composite"};
+        QTest::newRow("with the secondary cycles") << QList<int>{ID_VIEW_SECONDARY} << four + QStringList{"aesthetic", "awareness", "spiritual"};
+        QTest::newRow("emotional and the composite") << QList<int>{ID_VIEW_PHYSICAL, ID_VIEW_INTELLECTUAL, ID_VIEW_INTUITIVE, ID_VIEW_COMPOSITE} << QStringList{"emotional", "composite"};
+        QTest::newRow("compare: the composites first") << QList<int>{ID_COMPARE_GRAPHS} << QStringList{"composite"} + four;
+        // clang-format on
+    }
+    void readoutNamesWhatTheChartShows()
+    {
+        QFETCH(QList<int>, commands);
+        QFETCH(QStringList, names);
+        QVERIFY(Start({&kAnna}));
+        for (int command : commands)
+            m_app->Frame().OnCommand(UINT(command));
+        const CCycloraView& view = *m_app->Frame().GetActiveView();
+        const DayReadout::CReadout readout = DayReadout::Read(view, 5, DayReadout::MembersAt(view, 100));
+        QCOMPARE(readout.rows.size(), size_t(1));
+        QStringList read;
+        for (const DayReadout::CCell& cell : readout.rows[0].cells)
+            read << DayReadout::CycleName(cell.cycle);
+        QCOMPARE(read, names);
+        const std::array<bool, 4> shown = {view.m_bShowPhysical != 0, view.m_bShowEmotional != 0,
+                                           view.m_bShowIntellectual != 0, view.m_bShowIntuitive != 0};
+        const CExpectedDay day = ExpectedDay(kAnna.tuning, 2026y / December / 22, shown);
+        for (const DayReadout::CCell& cell : readout.rows[0].cells)
+            if (cell.cycle == DayReadout::kComposite)
+                QCOMPARE(long(cell.value), *day.composite);
     }
 
     void arrowKeysMoveTheDayCursor()

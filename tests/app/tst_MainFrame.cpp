@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -61,6 +62,7 @@ private slots:
     void statusBarShowsPrompts();
     void statusBarPanes();
     void newWindowSizeAndCaption();
+    void windowReopensWhereItWasLeft();
     void toolbarAndStatusBarToggle();
     void viewScrollsOnlyInNormalView();
     void aboutBoxShowsNameAndVersion();
@@ -258,6 +260,34 @@ void TestMainFrame::newWindowSizeAndCaption()
 {
     QCOMPARE(m_app->Frame().size(), QSize(615, 460));
     QCOMPARE(m_app->Frame().windowTitle(), QStringLiteral("Untitled - Cyclora"));
+}
+
+// The next start opens the window as large and where the last one was closed; the settings hold nothing
+// of it until a window has closed.
+void TestMainFrame::windowReopensWhereItWasLeft()
+{
+    CMainFrame& frame = m_app->Frame();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QRect screen = frame.screen()->availableGeometry();
+    const QRect chosen(screen.left() + 40, screen.top() + 30, 700, 500);
+    frame.setGeometry(chosen);
+    QTRY_COMPARE(frame.geometry(), chosen);
+    QVERIFY(!QSettings().contains(QStringLiteral("Window/Geometry")));
+    QVERIFY(frame.close());
+    m_boxes.reset();
+    m_app.reset();
+    m_app = std::make_unique<CStartedApp>();
+    QVERIFY(m_app->started);
+    QCOMPARE(m_app->Frame().geometry(), chosen);
+    QVERIFY(!m_app->Frame().isMaximized());
+
+    // Left on a screen that is gone, the window opens as a new one does.
+    QSettings().setValue(QStringLiteral("Window/Geometry"), QRect(screen.right() + 5000, 0, 700, 500));
+    m_app.reset();
+    m_app = std::make_unique<CStartedApp>();
+    QVERIFY(m_app->started);
+    QCOMPARE(m_app->Frame().size(), QSize(615, 460));
 }
 
 void TestMainFrame::toolbarAndStatusBarToggle()

@@ -58,7 +58,7 @@ void AddLanguageRows()
     QTest::addColumn<QString>("legend");
     // clang-format off
     QTest::newRow("German") << "de_DE" << QStringList{"&Datei", "&Ansicht", "&Einstellungen", "&Hilfe"} << "&Neu\tStrg+N" << "Bereit" << "Unbenannt - Cyclora" << "Änderungen an Unbenannt speichern?" << "Abbrechen" << "Dezember 2026" << "Mi" << "Anna : 4.7.1970" << "Legende: ";
-    QTest::newRow("French") << "fr_FR" << QStringList{"&Fichier", "&Affichage", "&Paramètres", "Ai&de"} << "&Nouveau\tCtrl+N" << "Prêt" << "Sans titre - Cyclora" << "Enregistrer les modifications de Sans titre ?" << "Annuler" << "décembre 2026" << "me" << "Anna : 04/07/1970" << "Légende ";
+    QTest::newRow("French") << "fr_FR" << QStringList{"&Fichier", "&Affichage", "&Paramètres", "Ai&de"} << "&Nouveau\tCtrl+N" << "Prêt" << "Sans titre - Cyclora" << "Enregistrer les modifications de Sans titre ?" << "Annuler" << "décembre 2026" << "me" << "Anna : 04/07/1970" << "Légende : ";
     // clang-format on
 }
 
@@ -192,6 +192,16 @@ void TestTranslations::menuKeysAreTheKeysOfTheirCommands()
         const QChar letter = title.at(amp + 1).toLower();
         QVERIFY2(!letters.contains(letter), qPrintable(title));
         letters.insert(letter);
+        // Within the menu, too, a letter leads to one item only.
+        QSet<QChar> itemLetters;
+        for (const QAction* item : top->menu()->actions()) {
+            const QString text = item->text().section(u'\t', 0, 0);
+            const qsizetype mark = text.indexOf(u'&');
+            if (item->isSeparator() || mark < 0 || mark + 1 >= text.size())
+                continue;
+            QVERIFY2(!itemLetters.contains(text.at(mark + 1).toLower()), qPrintable(text));
+            itemLetters.insert(text.at(mark + 1).toLower());
+        }
         const int key = Qt::Key_A + (letter.unicode() - u'a');
         QTest::keyClick(&frame, static_cast<Qt::Key>(key), Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(top->menu()));
