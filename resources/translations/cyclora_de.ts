@@ -126,6 +126,14 @@
         <source>critical</source>
         <translation>kritisch</translation>
     </message>
+    <message>
+        <source>double</source>
+        <translation>zweifach</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>dreifach</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>

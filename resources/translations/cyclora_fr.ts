@@ -126,6 +126,14 @@
         <source>critical</source>
         <translation>critique</translation>
     </message>
+    <message>
+        <source>double</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>triple</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>

@@ -14,6 +14,8 @@
 #include "tests/support/ReferenceCycles.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 using namespace ReferenceCycles;
@@ -264,6 +266,95 @@ private slots:
         QVERIFY(pane);
         QCOMPARE(pane->toolTip(), Status());
         InstallTranslations(QLocale::c());
+    }
+
+    // The cursor is seen at once: its day's whole column (in the stacked layout its panel's) turns pink,
+    // over today's bar too, its panel is framed, and a frame round the chart tells that it has the keyboard.
+    void dayCursorStandsOutWhereItIs_data()
+    {
+        QTest::addColumn<int>("members");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("today, under today's bar") << 1 << QList<int>{Qt::Key_Home} << 5 << 0;
+        QTest::newRow("a later day") << 1 << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right} << 7 << 0;
+        QTest::newRow("second panel") << 2 << QList<int>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Left} << 4 << 1;
+    }
+    void dayCursorStandsOutWhereItIs()
+    {
+        QFETCH(int, members);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, day);
+        QFETCH(int, panel);
+        QVERIFY(members == 1 ? Start({&kAnna}) : Start({&kAnna, &kBen}));
+        CViewHost& host = Host();
+        const auto device = [&host](int x, int y) {
+            const CCycloraView& view = *static_cast<CCycloraView*>(host.GetView());
+            const CQtMapping mapping = CQtMapping::ForView(view, host.viewport()->size(), host.logicalDpiX(),
+                                                           host.logicalDpiY(), host.ScrollPosition());
+            return mapping.ToDevice(CPoint{x, view.m_nUnitY > 0 ? y : -y}).toPoint();
+        };
+        // Of the light pixels down a column of a panel, how many the cursor's pink has tinted.
+        const auto tinted = [&device](const QImage& before, const QImage& after, int day, int top, int height) {
+            int light = 0, pink = 0;
+            for (int y = top + 2; y < top + height - 2; ++y) {
+                const QPoint at = device(10 + 15 * day + 7, y);
+                const QColor was = before.pixelColor(at), is = after.pixelColor(at);
+                if (was.green() < 120)
+                    continue;
+                ++light;
+                pink += is.green() <= was.green() - 25 && is.red() >= is.green() + 30 ? 1 : 0;
+            }
+            return light == 0 ? 0.0 : double(pink) / light;
+        };
+        const auto grab = [&host] { return host.viewport()->grab().toImage(); };
+        m_app->Frame().GetStatusBar()->setFocusPolicy(Qt::StrongFocus);
+        m_app->Frame().GetStatusBar()->setFocus();
+        QTRY_VERIFY(!host.hasFocus());
+        const QImage before = grab();
+        const int edgeY = host.viewport()->height() / 2;
+        QVERIFY(!QColor(before.pixel(1, edgeY)).operator==(host.palette().color(QPalette::Highlight)));
+        host.setFocus();
+        QTRY_VERIFY(host.hasFocus());
+        for (int key : keys)
+            QTest::keyClick(&host, Qt::Key(key));
+        QCOMPARE(host.CursorDay(), day);
+        QCOMPARE(host.CursorPanel(), panel);
+        const QImage image = grab();
+        const int panelTop = members == 1 ? 0 : panel * 185;
+        const int height = members == 1 ? 370 : 185;
+        // Down the middle of the day's column, from the panel's top to its bottom, and nowhere else.
+        QVERIFY2(tinted(before, image, day, panelTop, height) > 0.9,
+                 qPrintable(QString::number(tinted(before, image, day, panelTop, height))));
+        QCOMPARE(tinted(before, image, day + 3, panelTop, height), 0.0);
+        if (members > 1)
+            QCOMPARE(tinted(before, image, day, (1 - panel) * 185, 185), 0.0);
+        QCOMPARE(image.pixelColor(1, edgeY), host.palette().color(QPalette::Highlight));
+    }
+
+    // The tooltip keeps above the pointer and right of it, out of its way; near the screen's top it goes
+    // below; it never passes the screen's right edge.
+    void tooltipKeepsClearOfThePointer_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("topLeft"); // where the tooltip's corner ends up
+        const QRect screen(0, 0, 1024, 700);
+        QTest::newRow("mid-screen") << QPoint(500, 400) << QPoint(512, 400 - 12 - 80);
+        QTest::newRow("near the top") << QPoint(500, 50) << QPoint(512, 50 + 24);
+        QTest::newRow("near the right edge") << QPoint(1000, 400) << QPoint(1023 - 300, 400 - 12 - 80);
+    }
+    void tooltipKeepsClearOfThePointer()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, topLeft);
+        const QSize tip(300, 80);
+        const QPoint given = CViewHost::TooltipPosition(pointer, tip, QRect(0, 0, 1024, 700));
+        // Qt draws it 2 right of and 16 below the point given.
+        const QRect shown(given + QPoint(2, 16), tip);
+        QCOMPARE(shown.topLeft(), topLeft);
+        QVERIFY(!shown.adjusted(-8, -8, 8, 8).contains(pointer));
+        // Moving along the days, left or right, the pointer stays clear of it.
+        QVERIFY(shown.bottom() < pointer.y() || shown.top() > pointer.y());
     }
 
     void criticalDaysAreAUserSettingOffAtFirst()
