@@ -1,7 +1,8 @@
 // cyclora --best-days FILE.zyk: the best days of the shown members over a range, one line each.
 #include "app/Headless.h"
 
-#include "chart/BestDays.h"
+#include "cycles/BestDays.h"
+#include "cycles/DayReading.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 
@@ -17,22 +18,17 @@ int Fail(const QString& text, int status)
     return status;
 }
 
-// Ranges longer than this are refused rather than ground through.
-constexpr int kMaxYears = 100;
+// The range a search covers unless --to says otherwise: the first day and the 89 after it.
+constexpr int kDefaultDays = 90;
 
-std::optional<CriticalDays::CCycleSet> ParseCycles(const QStringList& names)
+std::optional<Cycles::CCycleSet> ParseCycles(const QStringList& names)
 {
-    CriticalDays::CCycleSet cycles = 0;
+    Cycles::CCycleSet cycles = 0;
     for (const QString& name : names) {
-        bool known = false;
-        for (const int cycle : CriticalDays::kCycles) {
-            if (name.trimmed().compare(QLatin1String(CriticalDays::CycleKey(cycle)), Qt::CaseInsensitive) == 0) {
-                cycles |= CriticalDays::Bit(cycle);
-                known = true;
-            }
-        }
-        if (!known)
+        const int cycle = Cycles::CycleOfKey(name);
+        if (cycle == 0 || Cycles::IsSecondary(cycle))
             return std::nullopt;
+        cycles |= Cycles::Bit(cycle);
     }
     return cycles;
 }
@@ -41,20 +37,24 @@ std::optional<CriticalDays::CCycleSet> ParseCycles(const QStringList& names)
 
 int RunBestDays(const BestDaysOptions& options)
 {
-    QDate from = options.from.value_or(QDate());
-    if (!options.from) {
+    Cycles::CCalendarDate from;
+    if (options.from) {
+        from = *options.from;
+    } else {
         const CLocalDate today = AfxGetToday();
-        from = QDate(today.year, today.month, today.day);
+        from = {today.year, today.month, today.day};
     }
-    const QDate to = options.to.value_or(from.addDays(89));
-    if (to < from)
+    // The days are counted and walked in the chart's calendar, as the report walks them.
+    const std::optional<Cycles::CCalendarDate> to = options.to ? options.to : Cycles::RangeEnd(from, kDefaultDays);
+    if (!to)
+        return Fail(Cycles::RangeFaultText(Cycles::RangeFault::PastLastDay, from, std::nullopt), 2);
+    if (*to < from)
         return Fail(QCoreApplication::translate("BestDaysCommand", "--to %1 is before --from %2")
-                        .arg(to.toString(Qt::ISODate), from.toString(Qt::ISODate)),
+                        .arg(Cycles::FormatIsoDate(*to), Cycles::FormatIsoDate(from)),
                     2);
-    if (to > from.addYears(kMaxYears))
-        return Fail(
-            QCoreApplication::translate("BestDaysCommand", "the range may span at most %1 years").arg(kMaxYears), 2);
-    CriticalDays::CCycleSet cycles = BestDays::DefaultCycles();
+    if (const auto fault = Cycles::CheckRange(from, *to))
+        return Fail(Cycles::RangeFaultText(*fault, from, to), 2);
+    Cycles::CCycleSet cycles = BestDays::DefaultCycles();
     if (options.cycles) {
         const auto parsed = ParseCycles(*options.cycles);
         if (!parsed || *parsed == 0)
@@ -70,9 +70,8 @@ int RunBestDays(const BestDaysOptions& options)
     CCycloraDoc doc;
     if (const CFileResult read = doc.OnOpenDocument(options.input); !read)
         return Fail(ReadFailureText(options.input, read.message), 1);
-    const auto members = CriticalDays::ShownMembers(doc);
-    const auto best = BestDays::Rank(members, Cycles::CDate{from.month(), from.day(), from.year()},
-                                     static_cast<int>(from.daysTo(to)) + 1, cycles, options.count);
+    const auto members = Cycles::ShownMembers(doc);
+    const auto best = BestDays::Rank(members, from, *to, cycles, options.count);
     QByteArray text;
     for (const BestDays::CBestDay& day : best) {
         text += QString::asprintf("%04d-%02d-%02d\t%.1f\n", day.date.year, day.date.month, day.date.day, day.score)

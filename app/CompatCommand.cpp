@@ -1,8 +1,8 @@
 // cyclora --compat OUT FILE.zyk: the compatibility of every pair of shown members, as JSON or CSV.
 #include "app/Headless.h"
 
-#include "chart/Compatibility.h"
-#include "chart/CriticalDays.h"
+#include "cycles/Compatibility.h"
+#include "cycles/DayReading.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 
@@ -50,7 +50,7 @@ QString CsvField(const QString& text)
 }
 
 struct CTable {
-    QDate date;
+    Cycles::CCalendarDate date;
     QStringList names;
     std::vector<std::pair<Compatibility::CChoice, Compatibility::CMatrix>> matrices;
 };
@@ -61,7 +61,7 @@ QString Json(const CTable& table)
     for (const QString& name : table.names)
         names << JsonString(name);
     QString text = QStringLiteral("{\n  \"date\": \"%1\",\n  \"members\": [%2],\n  \"cycles\": {")
-                       .arg(table.date.toString(Qt::ISODate), names.join(QLatin1String(", ")));
+                       .arg(Cycles::FormatIsoDate(table.date), names.join(QLatin1String(", ")));
     bool firstCycle = true;
     for (const auto& [choice, matrix] : table.matrices) {
         QStringList rows;
@@ -88,7 +88,7 @@ QString Csv(const CTable& table)
     QStringList names;
     for (const QString& name : table.names)
         names << CsvField(name);
-    QString text = QStringLiteral("date,%1\r\n").arg(table.date.toString(Qt::ISODate));
+    QString text = QStringLiteral("date,%1\r\n").arg(Cycles::FormatIsoDate(table.date));
     for (const auto& [choice, matrix] : table.matrices) {
         text += QStringLiteral("\r\n");
         QStringList header{QLatin1String(choice.key)};
@@ -132,12 +132,12 @@ int RunCompat(const CompatOptions& options)
         table.date = *options.today;
     } else {
         const CLocalDate today = AfxGetToday();
-        table.date = QDate(today.year, today.month, today.day);
+        table.date = {today.year, today.month, today.day};
     }
-    const std::vector<const CBeing*> members = CriticalDays::ShownMembers(doc);
+    const std::vector<const CBeing*> members = Cycles::ShownMembers(doc);
     for (const CBeing* member : members)
         table.names << member->m_strName;
-    const std::int64_t day = Cycles::DayNumber64(table.date.month(), table.date.day(), table.date.year());
+    const std::int64_t day = Cycles::DayNumber(table.date);
     for (const Compatibility::CChoice& choice : FileOrder())
         table.matrices.emplace_back(choice, Compatibility::Matrix(members, choice.cycle, day));
 

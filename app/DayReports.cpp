@@ -7,18 +7,17 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
-#include <QRegularExpression>
-#include <QSet>
+#include <QHash>
 #include <vector>
 
-using namespace CriticalDays;
+using namespace Cycles;
 
 namespace DayReports {
 
 namespace {
 
 struct CDay {
-    Cycles::CDate date;
+    CCalendarDate date;
     std::int64_t number;
     QByteArray text; // YYYY-MM-DD
 };
@@ -26,10 +25,11 @@ struct CDay {
 std::vector<CDay> DaysOf(const CRange& range)
 {
     std::vector<CDay> days;
-    const std::int64_t last = DayNumberOf(range.to);
-    Cycles::CDate date = range.from;
-    for (std::int64_t n = DayNumberOf(range.from); n <= last; ++n, date = AddDays(date, 1))
-        days.push_back({date, n, FormatDate(date).toLatin1()});
+    const std::int64_t last = DayNumber(range.to);
+    for (std::int64_t n = DayNumber(range.from); n <= last; ++n) {
+        const CCalendarDate date = FromDayNumber(n);
+        days.push_back({date, n, FormatIsoDate(date).toLatin1()});
+    }
     return days;
 }
 
@@ -37,12 +37,12 @@ std::vector<CDay> DaysOf(const CRange& range)
 QByteArray CycleNames(CCycleSet cycles, const char* separator)
 {
     QByteArray names;
-    for (int i = 0; i < kCycleCount; ++i) {
-        if (!(cycles & (1u << i)))
+    for (const int cycle : kPrimaryCycles) {
+        if (!(cycles & Bit(cycle)))
             continue;
         if (!names.isEmpty())
             names += separator;
-        names += CycleKey(kCycles[static_cast<size_t>(i)]);
+        names += CycleKey(cycle);
     }
     return names;
 }
@@ -76,24 +76,23 @@ QByteArray JsonString(const QString& text)
     return out + '"';
 }
 
-// A listed cycle's value: the reading's for the four, the standard untuned curve for a secondary one.
-std::optional<double> ValueOf(const CBeing& member, const CDay& day, const CDayReading& reading, int cycle)
+// The secondary cycles among the listed ones, whose values the day reading is asked for.
+CCycleSet Secondary(const CColumns& columns)
 {
-    if (!Cycles::IsSecondary(cycle))
-        return reading.ValueOf(cycle);
-    const std::int64_t age =
-        day.number - Cycles::DayNumber64(member.m_nBirthMonth, member.m_nBirthDay, member.m_nBirthYear);
-    return Value(age, Cycles::Period(member, cycle), Cycles::Correction(member, cycle));
+    CCycleSet secondary = 0;
+    for (const int cycle : columns)
+        if (IsSecondary(cycle))
+            secondary |= Bit(cycle);
+    return secondary;
 }
 
-void AppendJsonDay(QByteArray& out, const CBeing& member, const CDay& day, const CDayReading& reading,
-                   const CColumns& columns)
+void AppendJsonDay(QByteArray& out, const CDay& day, const CDayReading& reading, const CColumns& columns)
 {
     out += "        {\"date\": \"" + day.text + '"';
     for (const int cycle : columns) {
         out += ", \"";
         out += CycleKey(cycle);
-        out += "\": " + Number(ValueOf(member, day, reading, cycle), "null");
+        out += "\": " + Number(reading.ValueOf(cycle), "null");
     }
     out += ", \"composite\": " + Number(reading.composite, "null");
     out += ", \"critical\": [";
@@ -169,22 +168,22 @@ QByteArray IcsDate(const QDate& date)
 QByteArray MemberKey(const CBeing& member)
 {
     const QString identity = member.m_strName + QLatin1Char('\n') +
-                             FormatDate({member.m_nBirthMonth, member.m_nBirthDay, member.m_nBirthYear});
+                             FormatIsoDate({member.m_nBirthYear, member.m_nBirthMonth, member.m_nBirthDay});
     return QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
 }
 
-// Members of the same name and birth date are told apart by their order.
+// Members of the same name and birth date are told apart by their order: the n-th of them gets "-n" (n from
+// 2). A base key is hex and has no dash, so no member's key can meet another's numbered one; counting per base
+// keeps a team of many namesakes linear.
 std::vector<QByteArray> MemberKeys(const std::vector<const CBeing*>& members)
 {
     std::vector<QByteArray> keys;
-    QSet<QByteArray> used;
+    keys.reserve(members.size());
+    QHash<QByteArray, int> seen;
     for (const CBeing* member : members) {
         const QByteArray base = MemberKey(*member);
-        QByteArray key = base;
-        for (int n = 2; used.contains(key); ++n)
-            key = base + '-' + QByteArray::number(n);
-        used.insert(key);
-        keys.push_back(key);
+        const int n = ++seen[base];
+        keys.push_back(n == 1 ? base : base + '-' + QByteArray::number(n));
     }
     return keys;
 }
@@ -204,48 +203,17 @@ void AppendEvent(QByteArray& out, const QDate& day, const QByteArray& memberKey,
 
 } // namespace
 
-QString FormatDate(const Cycles::CDate& date)
-{
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year, 4, 10, QLatin1Char('0'))
-        .arg(date.month, 2, 10, QLatin1Char('0'))
-        .arg(date.day, 2, 10, QLatin1Char('0'));
-}
-
-std::optional<Cycles::CDate> ParseDate(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const Cycles::CDate date{match.captured(2).toInt(), match.captured(3).toInt(), match.captured(1).toInt()};
-    if (!IsValidDate(date))
-        return std::nullopt;
-    return date;
-}
-
-QString RangeProblem(const CRange& range)
-{
-    const std::int64_t days = DayNumberOf(range.to) - DayNumberOf(range.from) + 1;
-    if (days < 1)
-        return QCoreApplication::translate("DayReports", "the range ends (%1) before it starts (%2)")
-            .arg(FormatDate(range.to), FormatDate(range.from));
-    if (days > kMaxRangeDays)
-        return QCoreApplication::translate("DayReports", "the range from %1 to %2 is longer than 100 years")
-            .arg(FormatDate(range.from), FormatDate(range.to));
-    return {};
-}
-
 CColumns DefaultColumns()
 {
-    return CColumns(kCycles.begin(), kCycles.end());
+    return CColumns(kPrimaryCycles.begin(), kPrimaryCycles.end());
 }
 
 QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet shown, const CColumns& columns)
 {
     const std::vector<CDay> days = DaysOf(range);
-    QByteArray out = "{\n  \"from\": \"" + FormatDate(range.from).toLatin1() + "\",\n  \"to\": \"" +
-                     FormatDate(range.to).toLatin1() + "\",\n  \"members\": [";
+    const CCycleSet secondary = Secondary(columns);
+    QByteArray out = "{\n  \"from\": \"" + FormatIsoDate(range.from).toLatin1() + "\",\n  \"to\": \"" +
+                     FormatIsoDate(range.to).toLatin1() + "\",\n  \"members\": [";
     bool anyMember = false;
     for (const CBeing* member : ShownMembers(doc)) {
         out += anyMember ? ",\n" : "\n";
@@ -253,12 +221,12 @@ QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet sho
         out += "    {\n      \"name\": " + JsonString(member->m_strName) + ",\n      \"days\": [";
         bool anyDay = false;
         for (const CDay& day : days) {
-            const CDayReading reading = ReadDay(*member, day.number, shown);
+            const CDayReading reading = ReadDay(*member, day.number, shown, secondary);
             if (!reading.born)
                 continue;
             out += anyDay ? ",\n" : "\n";
             anyDay = true;
-            AppendJsonDay(out, *member, day, reading, columns);
+            AppendJsonDay(out, day, reading, columns);
         }
         out += anyDay ? "\n      ]\n    }" : "]\n    }";
     }
@@ -269,6 +237,7 @@ QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet sho
 QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CCycleSet shown, const CColumns& columns)
 {
     const std::vector<CDay> days = DaysOf(range);
+    const CCycleSet secondary = Secondary(columns);
     QByteArray out = "member,date";
     for (const int cycle : columns)
         out += QByteArray(",") + CycleKey(cycle);
@@ -276,26 +245,26 @@ QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CCycleSet show
     for (const CBeing* member : ShownMembers(doc)) {
         const QByteArray name = CsvField(member->m_strName);
         for (const CDay& day : days) {
-            const CDayReading reading = ReadDay(*member, day.number, shown);
+            const CDayReading reading = ReadDay(*member, day.number, shown, secondary);
             if (!reading.born)
                 continue;
             out += name + ',' + day.text;
             for (const int cycle : columns)
-                out += ',' + Number(ValueOf(*member, day, reading, cycle), "");
+                out += ',' + Number(reading.ValueOf(cycle), "");
             out += ',' + Number(reading.composite, "") + ',' + CycleNames(reading.critical, "+") + "\r\n";
         }
     }
     return out;
 }
 
-QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CDate& today, int days)
+QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CCalendarDate& today, int days)
 {
     const std::vector<const CBeing*> members = ShownMembers(doc);
     std::vector<QByteArray> names;
     for (const CBeing* member : members)
         names.push_back(OneLine(member->m_strName));
     QByteArray out;
-    for (const CDay& day : DaysOf({today, AddDays(today, days - 1)})) {
+    for (const CDay& day : DaysOf({today, FromDayNumber(DayNumber(today) + days - 1)})) {
         for (size_t m = 0; m < members.size(); ++m) {
             const CDayReading reading = ReadDay(*members[m], day.number, 0);
             if (reading.critical)
@@ -333,14 +302,15 @@ QByteArray CalendarFile(const CCycloraDoc& doc, const CRange& range, const QDate
     AppendIcsLine(out, "PRODID:-//Loomwork//Cyclora " CYCLORA_VERSION "//EN");
     AppendIcsLine(out, "CALSCALE:GREGORIAN");
     for (const CDay& day : DaysOf(range)) {
-        // The chart's calendar has a 29 February in 1900 and 2100, which a Gregorian calendar cannot hold.
-        const QDate date(day.date.year, day.date.month, day.date.day);
-        if (!date.isValid())
+        // The chart's calendar has a 29 February in 1900 and 2100, which a Gregorian calendar cannot hold:
+        // no event is written for it.
+        const std::optional<QDate> date = ToQDate(day.date);
+        if (!date)
             continue;
         for (size_t m = 0; m < members.size(); ++m) {
             const CDayReading reading = ReadDay(*members[m], day.number, 0);
             if (reading.critical)
-                AppendEvent(out, date, keys[m], CriticalSummary(members[m]->m_strName, reading.critical), stampText);
+                AppendEvent(out, *date, keys[m], CriticalSummary(members[m]->m_strName, reading.critical), stampText);
         }
     }
     AppendIcsLine(out, "END:VCALENDAR");

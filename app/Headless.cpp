@@ -158,10 +158,10 @@ bool AsksFor(int argc, char** argv, const char* mode)
     return false;
 }
 
-std::optional<QDate> ParseDate(const QCommandLineParser& parser, const char* option)
+std::optional<Cycles::CCalendarDate> ParseDate(const QCommandLineParser& parser, const char* option)
 {
-    const QDate date = QDate::fromString(parser.value(QString::fromLatin1(option)), Qt::ISODate);
-    if (!date.isValid()) {
+    const std::optional<Cycles::CCalendarDate> date = Cycles::ParseIsoDate(parser.value(QString::fromLatin1(option)));
+    if (!date) {
         Fail(QCoreApplication::translate("Headless", "--%1 takes a date as YYYY-MM-DD").arg(QLatin1String(option)));
         return std::nullopt;
     }
@@ -352,12 +352,9 @@ int RunHeadless(int argc, char** argv)
             return 2;
         }
         if (parser.isSet(QStringLiteral("today"))) {
-            const QDate date = QDate::fromString(parser.value(QStringLiteral("today")), Qt::ISODate);
-            if (!date.isValid()) {
-                Fail(QCoreApplication::translate("Headless", "--today takes a date as YYYY-MM-DD"));
+            options.today = ParseDate(parser, "today");
+            if (!options.today)
                 return 2;
-            }
-            options.today = date;
         }
         options.compare = parser.isSet(QStringLiteral("compare"));
         options.thinPen = parser.isSet(QStringLiteral("thin-pen"));

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "cycles/CalendarDate.h"
 #include "framework/Types.h"
 
 // True when the arguments ask for one of the modes below; then no window is made.
@@ -22,10 +23,10 @@ QString ReadFailureText(const QString& path, const QString& message);
 int RunConvert(const QString& in, const QString& out);
 
 struct ExportOptions {
-    QString output;             // .png, .pdf or .svg by its ending
-    QString input;              // the team file
-    int dpi = 200;              // for PNG
-    std::optional<QDate> today; // the window starts five days before it; default the real date
+    QString output;                             // .png, .pdf or .svg by its ending
+    QString input;                              // the team file
+    int dpi = 200;                              // for PNG
+    std::optional<Cycles::CCalendarDate> today; // the window starts five days before it; default the real date
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
@@ -35,11 +36,14 @@ struct ExportOptions {
         curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };
 // Bounds of what --export writes: a PDF page and an SVG at most 200 inches high (14 400 points, where PDF
-// viewers stop; a longer chart's PDF takes as many pages as it needs), a PNG at most a million rows (where
-// PNG readers stop) and 2^30 pixels.
+// viewers stop; a longer chart's PDF takes as many pages as it needs, up to kMaxPdfPages), a PNG at most a
+// million rows (where PNG readers stop) and 2^30 pixels.
 inline constexpr int kMaxExportPageUnits = 20000;
 inline constexpr int kMaxPngRows = 1000000;
 inline constexpr qint64 kMaxPngPixels = qint64(1) << 30;
+// A PDF of more pages (10 800 stacked members) takes minutes and gigabytes for a picture nobody can read;
+// the planner shows such a team on a page.
+inline constexpr int kMaxPdfPages = 100;
 
 class CCycloraView;
 class QIODevice;
@@ -76,18 +80,18 @@ int RunUpcoming(const DayReportOptions& options);
 int RunCalendar(const DayReportOptions& options);
 
 struct CompatOptions {
-    QString output;             // .json or .csv by its ending, or - for JSON on standard output
-    QString input;              // the team file
-    std::optional<QDate> today; // the date the scores are taken at; default the real date
+    QString output;                             // .json or .csv by its ending, or - for JSON on standard output
+    QString input;                              // the team file
+    std::optional<Cycles::CCalendarDate> today; // the date the scores are taken at; default the real date
 };
 // cyclora --compat OUT FILE.zyk: the compatibility of every pair of shown members in each cycle and overall.
 int RunCompat(const CompatOptions& options);
 
 struct BestDaysOptions {
-    QString input;                     // the team file
-    std::optional<QDate> from;         // default today
-    std::optional<QDate> to;           // default the 89 days after from
-    std::optional<QStringList> cycles; // physical,emotional,intellectual,intuitive; default physical,emotional
+    QString input;                             // the team file
+    std::optional<Cycles::CCalendarDate> from; // default today
+    std::optional<Cycles::CCalendarDate> to;   // default the 89 days after from
+    std::optional<QStringList> cycles;         // physical,emotional,intellectual,intuitive; default physical,emotional
     int count = 10;
 };
 // cyclora --best-days FILE.zyk: the best days of the range, best first, "YYYY-MM-DD<TAB>score" each.

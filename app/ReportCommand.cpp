@@ -34,27 +34,27 @@ struct CFailure {
 };
 
 std::optional<CFailure> ReadDate(const std::optional<QString>& text, const char* option,
-                                 std::optional<Cycles::CDate>& date)
+                                 std::optional<Cycles::CCalendarDate>& date)
 {
     if (!text)
         return std::nullopt;
-    date = DayReports::ParseDate(*text);
+    date = Cycles::ParseIsoDate(*text);
     if (!date)
         return CFailure{QCoreApplication::translate("ReportCommand", "--%1 takes a date as YYYY-MM-DD: %2")
                             .arg(QLatin1String(option), *text)};
     return std::nullopt;
 }
 
-std::optional<CFailure> Today(const DayReportOptions& options, Cycles::CDate& today)
+std::optional<CFailure> Today(const DayReportOptions& options, Cycles::CCalendarDate& today)
 {
-    std::optional<Cycles::CDate> given;
+    std::optional<Cycles::CCalendarDate> given;
     if (auto failure = ReadDate(options.today, "today", given))
         return failure;
     if (given) {
         today = *given;
     } else {
         const CLocalDate now = AfxGetToday();
-        today = {now.month, now.day, now.year};
+        today = {now.year, now.month, now.day};
     }
     return std::nullopt;
 }
@@ -62,19 +62,26 @@ std::optional<CFailure> Today(const DayReportOptions& options, Cycles::CDate& to
 // --from and --to, each defaulting to its end of a range of `days` days starting `lead` days before today.
 std::optional<CFailure> Range(const DayReportOptions& options, int lead, int days, CRange& range)
 {
-    Cycles::CDate today;
+    Cycles::CCalendarDate today;
     if (auto failure = Today(options, today))
         return failure;
-    std::optional<Cycles::CDate> from;
-    std::optional<Cycles::CDate> to;
+    std::optional<Cycles::CCalendarDate> from;
+    std::optional<Cycles::CCalendarDate> to;
     if (auto failure = ReadDate(options.from, "from", from))
         return failure;
     if (auto failure = ReadDate(options.to, "to", to))
         return failure;
-    range.from = from.value_or(CriticalDays::AddDays(today, -lead));
-    range.to = to.value_or(CriticalDays::AddDays(range.from, days - 1));
-    if (const QString problem = DayReports::RangeProblem(range); !problem.isEmpty())
-        return CFailure{problem};
+    // A window that would start before 0001-01-01 starts there.
+    range.from = from.value_or(Cycles::AddDays(today, -lead).value_or(Cycles::CCalendarDate{}));
+    if (to) {
+        range.to = *to;
+    } else if (const auto end = Cycles::RangeEnd(range.from, days)) {
+        range.to = *end;
+    } else {
+        return CFailure{Cycles::RangeFaultText(Cycles::RangeFault::PastLastDay, range.from, std::nullopt)};
+    }
+    if (const auto fault = Cycles::CheckRange(range.from, range.to))
+        return CFailure{Cycles::RangeFaultText(*fault, range.from, range.to)};
     return std::nullopt;
 }
 
@@ -123,11 +130,11 @@ std::optional<CFailure> Report(const DayReportOptions& options)
     CCycloraDoc doc;
     if (auto failure = Open(options.input, doc))
         return failure;
-    CriticalDays::CCycleSet shown = CriticalDays::ShownCycles(doc);
+    Cycles::CCycleSet shown = Cycles::ShownCycles(doc);
     DayReports::CColumns columns = DayReports::DefaultColumns();
     if (curves) {
         const auto& c = *curves; // physical, intellectual, intuitive, emotional, female, composite, secondary
-        shown = CriticalDays::ShownCycles(c[0], c[3], c[1], c[2]);
+        shown = Cycles::ShownCycles(c[0], c[3], c[1], c[2]);
         // A list names exactly the cycles reported.
         columns.clear();
         for (const auto& [listed, cycle] : {std::pair{c[0], Cycles::Physical}, std::pair{c[3], Cycles::Emotional},
@@ -146,12 +153,14 @@ std::optional<CFailure> Upcoming(const DayReportOptions& options)
 {
     bool ok = false;
     const int days = options.days.toInt(&ok);
-    if (!ok || days < 1 || days > DayReports::kMaxRangeDays)
+    if (!ok || days < 1 || days > Cycles::kMaxRangeDays)
         return CFailure{QCoreApplication::translate("ReportCommand", "--upcoming takes a number of days from 1 to %1")
-                            .arg(DayReports::kMaxRangeDays)};
-    Cycles::CDate today;
+                            .arg(Cycles::kMaxRangeDays)};
+    Cycles::CCalendarDate today;
     if (auto failure = Today(options, today))
         return failure;
+    if (!Cycles::RangeEnd(today, days))
+        return CFailure{Cycles::RangeFaultText(Cycles::RangeFault::PastLastDay, today, std::nullopt)};
     CCycloraDoc doc;
     if (auto failure = Open(options.input, doc))
         return failure;

@@ -2,8 +2,8 @@
 // days, written for the status bar and a tooltip.
 #include "chart/DayReadout.h"
 
-#include "chart/CriticalDays.h"
 #include "chart/CycloraView.h"
+#include "cycles/DayReading.h"
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
 
@@ -73,24 +73,7 @@ QString NotBorn()
 
 QString CycleName(int cycle)
 {
-    switch (cycle) {
-    case Cycles::Physical:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "physical"));
-    case Cycles::Emotional:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "emotional"));
-    case Cycles::Intellectual:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "intellectual"));
-    case Cycles::Intuitive:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "intuitive"));
-    case Cycles::Aesthetic:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "aesthetic"));
-    case Cycles::Awareness:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "awareness"));
-    case Cycles::Spiritual:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "spiritual"));
-    default:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "composite"));
-    }
+    return cycle == kComposite ? Tr(QT_TRANSLATE_NOOP("DayReadout", "composite")) : Cycles::CycleName(cycle);
 }
 
 std::optional<int> DayAt(int logicalX)
@@ -106,7 +89,7 @@ std::vector<const CBeing*> MembersAt(const CCycloraView& view, int logicalY)
     const CCycloraDoc* doc = view.GetDocument();
     if (!doc)
         return {};
-    std::vector<const CBeing*> shown = CriticalDays::ShownMembers(*doc);
+    std::vector<const CBeing*> shown = Cycles::ShownMembers(*doc);
     if (view.m_bCompare) {
         if (shown.size() > kMaxCompared)
             shown.resize(kMaxCompared);
@@ -123,40 +106,42 @@ std::vector<const CBeing*> MembersAt(const CCycloraView& view, int logicalY)
 
 CReadout Read(const CCycloraView& view, int day, const std::vector<const CBeing*>& members)
 {
-    const Cycles::CDate date = CriticalDays::AddDays({view.m_nStartMonth, view.m_nStartDay, view.m_nStartYear}, day);
+    // The window may start before year 1, where the program's dates end; the day number runs on there.
+    const Cycles::CCalendarDate date = Cycles::FromDayNumber(Cycles::DayNumber(view.FirstDay()) + day);
     CReadout readout;
     readout.date = WeekdayName((view.m_nStartWeekday - 1 + day) % 7 + 1) + QLatin1Char(' ') +
                    QString::number(date.day) + QLatin1Char(' ') + MonthName(date.month) + QLatin1Char(' ') +
                    QString::number(date.year);
-    const CriticalDays::CCycleSet shown = CriticalDays::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional,
-                                                                    view.m_bShowIntellectual, view.m_bShowIntuitive);
-    const std::int64_t dayNumber = CriticalDays::DayNumberOf(date);
+    const Cycles::CCycleSet shown = Cycles::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional,
+                                                        view.m_bShowIntellectual, view.m_bShowIntuitive);
+    const std::int64_t dayNumber = Cycles::DayNumber(date);
     // Compare mode draws the composites whatever the menu says, and no other curve.
     const bool composite = view.m_bCompare || view.m_bShowComposite;
+    Cycles::CCycleSet secondary = 0;
+    for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual})
+        if (!view.m_bCompare && view.ShowsCycle(cycle))
+            secondary |= Cycles::Bit(cycle);
     for (const CBeing* member : members) {
-        const CriticalDays::CDayReading reading = CriticalDays::ReadDay(*member, dayNumber, shown);
+        const Cycles::CDayReading reading = Cycles::ReadDay(*member, dayNumber, shown, secondary);
         CRow row{member->m_strName, reading.born, {}};
         const auto addComposite = [&] {
             if (composite && reading.composite)
-                row.cells.push_back({kComposite, CriticalDays::Rounded(*reading.composite), false});
+                row.cells.push_back({kComposite, Cycles::Rounded(*reading.composite), false});
         };
         if (view.m_bCompare)
             addComposite();
-        for (const int cycle : CriticalDays::kCycles) {
+        for (const int cycle : Cycles::kPrimaryCycles) {
             const auto value = reading.ValueOf(cycle);
-            if ((shown & CriticalDays::Bit(cycle)) && value)
-                row.cells.push_back(
-                    {cycle, CriticalDays::Rounded(*value), (reading.critical & CriticalDays::Bit(cycle)) != 0});
+            if ((shown & Cycles::Bit(cycle)) && value)
+                row.cells.push_back({cycle, Cycles::Rounded(*value), (reading.critical & Cycles::Bit(cycle)) != 0});
         }
         if (!view.m_bCompare && reading.born) {
-            const std::int64_t age =
-                dayNumber - Cycles::DayNumber64(member->m_nBirthMonth, member->m_nBirthDay, member->m_nBirthYear);
+            const std::int64_t age = Cycles::Age(*member, dayNumber);
             for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual}) {
-                const int period = Cycles::Period(*member, cycle);
-                const auto value = CriticalDays::Value(age, period, 0);
-                if (view.ShowsCycle(cycle) && value)
+                const auto value = reading.ValueOf(cycle);
+                if ((secondary & Cycles::Bit(cycle)) && value)
                     row.cells.push_back(
-                        {cycle, CriticalDays::Rounded(*value), CriticalDays::IsCritical(age, period, 0)});
+                        {cycle, Cycles::Rounded(*value), Cycles::IsCritical(age, Cycles::Length(*member, cycle), 0)});
             }
             addComposite();
         }

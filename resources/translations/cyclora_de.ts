@@ -8,10 +8,6 @@
         <translation>--to %1 liegt vor --from %2</translation>
     </message>
     <message>
-        <source>the range may span at most %1 years</source>
-        <translation>der Zeitraum darf höchstens %1 Jahre umfassen</translation>
-    </message>
-    <message>
         <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
         <translation>--cycles nimmt beliebige aus physical,emotional,intellectual,intuitive, durch Kommas getrennt</translation>
     </message>
@@ -349,22 +345,6 @@
 <context>
     <name>ChartDescription</name>
     <message>
-        <source>physical</source>
-        <translation>körperlich</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>seelisch</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>geistig</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitiv</translation>
-    </message>
-    <message>
         <source>%1: not born yet</source>
         <translation>%1: noch nicht geboren</translation>
     </message>
@@ -690,6 +670,77 @@
     </message>
 </context>
 <context>
+    <name>Cycles</name>
+    <message>
+        <source>the range ends (%1) before it starts (%2)</source>
+        <translation>der Zeitraum endet (%1), bevor er beginnt (%2)</translation>
+    </message>
+    <message>
+        <source>the range from %1 to %2 is longer than %3 years</source>
+        <translation>der Zeitraum von %1 bis %2 ist länger als %3 Jahre</translation>
+    </message>
+    <message>
+        <source>the range from %1 would run past %2, the last day there is</source>
+        <translation>der Zeitraum ab %1 reicht über %2 hinaus, den letzten Tag, den es gibt</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>seelisch</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Seelisch</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>geistig</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Geistig</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>körperlich</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Körperlich</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitiv</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitiv</translation>
+    </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>ästhetisch</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Ästhetisch</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituell</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituell</translation>
+    </message>
+</context>
+<context>
     <name>DayReadout</name>
     <message>
         <source>Sun</source>
@@ -768,22 +819,6 @@
         <translation>Dez.</translation>
     </message>
     <message>
-        <source>physical</source>
-        <translation>körperlich</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>seelisch</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>geistig</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitiv</translation>
-    </message>
-    <message>
         <source>(critical)</source>
         <translation>(kritisch)</translation>
     </message>
@@ -792,32 +827,12 @@
         <translation>noch nicht geboren</translation>
     </message>
     <message>
-        <source>aesthetic</source>
-        <translation>ästhetisch</translation>
-    </message>
-    <message>
-        <source>awareness</source>
-        <translation>Wahrnehmung</translation>
-    </message>
-    <message>
-        <source>spiritual</source>
-        <translation>spirituell</translation>
-    </message>
-    <message>
         <source>composite</source>
         <translation>Gesamt</translation>
     </message>
 </context>
 <context>
     <name>DayReports</name>
-    <message>
-        <source>the range ends (%1) before it starts (%2)</source>
-        <translation>der Zeitraum endet (%1), bevor er beginnt (%2)</translation>
-    </message>
-    <message>
-        <source>the range from %1 to %2 is longer than 100 years</source>
-        <translation>der Zeitraum von %1 bis %2 ist länger als 100 Jahre</translation>
-    </message>
     <message>
         <source>%1: critical day (%2)</source>
         <translation>%1: kritischer Tag (%2)</translation>
@@ -1096,6 +1111,10 @@
         <source>the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 pixels; lower --dpi or export a PDF instead</source>
         <translation>das Diagramm hätte %1 x %2 Pixel, ein PNG darf höchstens %3 Zeilen und %4 Pixel haben; senken Sie --dpi oder exportieren Sie stattdessen ein PDF</translation>
     </message>
+    <message>
+        <source>the chart would take %1 pages, and a PDF may have at most %2 (%3 stacked members); show fewer members, or draw the team&apos;s season with --planner instead</source>
+        <translation>das Diagramm hätte %1 Seiten, ein PDF darf höchstens %2 haben (%3 gestapelte Mitglieder); zeigen Sie weniger Mitglieder, oder zeichnen Sie die Saison des Teams stattdessen mit --planner</translation>
+    </message>
 </context>
 <context>
     <name>GuiMain</name>
@@ -1147,10 +1166,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>--dpi takes a whole number from 1 to 2400</source>
         <translation>--dpi erwartet eine ganze Zahl von 1 bis 2400</translation>
-    </message>
-    <message>
-        <source>--today takes a date as YYYY-MM-DD</source>
-        <translation>--today erwartet ein Datum als JJJJ-MM-TT</translation>
     </message>
     <message>
         <source>Write every shown member&apos;s values and critical days into OUT (.json, .csv, or - for JSON on standard output).</source>

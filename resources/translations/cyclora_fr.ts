@@ -8,10 +8,6 @@
         <translation>--to %1 précède --from %2</translation>
     </message>
     <message>
-        <source>the range may span at most %1 years</source>
-        <translation>la période ne peut pas dépasser %1 ans</translation>
-    </message>
-    <message>
         <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
         <translation>--cycles accepte n&apos;importe lesquels de physical,emotional,intellectual,intuitive, séparés par des virgules</translation>
     </message>
@@ -349,22 +345,6 @@
 <context>
     <name>ChartDescription</name>
     <message>
-        <source>physical</source>
-        <translation>physique</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>émotionnel</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>intellectuel</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitif</translation>
-    </message>
-    <message>
         <source>%1: not born yet</source>
         <translation>%1 : pas encore né(e)</translation>
     </message>
@@ -690,6 +670,77 @@
     </message>
 </context>
 <context>
+    <name>Cycles</name>
+    <message>
+        <source>the range ends (%1) before it starts (%2)</source>
+        <translation>la période se termine (%1) avant de commencer (%2)</translation>
+    </message>
+    <message>
+        <source>the range from %1 to %2 is longer than %3 years</source>
+        <translation>la période du %1 au %2 dépasse %3 ans</translation>
+    </message>
+    <message>
+        <source>the range from %1 would run past %2, the last day there is</source>
+        <translation>la période à partir du %1 dépasserait le %2, dernier jour possible</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>émotionnel</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellectuel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>physique</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitif</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitif</translation>
+    </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>esthétique</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Esthétique</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>conscience</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Conscience</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituel</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituel</translation>
+    </message>
+</context>
+<context>
     <name>DayReadout</name>
     <message>
         <source>Sun</source>
@@ -768,22 +819,6 @@
         <translation>déc.</translation>
     </message>
     <message>
-        <source>physical</source>
-        <translation>physique</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>émotionnel</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>intellectuel</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitif</translation>
-    </message>
-    <message>
         <source>(critical)</source>
         <translation>(critique)</translation>
     </message>
@@ -792,32 +827,12 @@
         <translation>pas encore né(e)</translation>
     </message>
     <message>
-        <source>aesthetic</source>
-        <translation>esthétique</translation>
-    </message>
-    <message>
-        <source>awareness</source>
-        <translation>conscience</translation>
-    </message>
-    <message>
-        <source>spiritual</source>
-        <translation>spirituel</translation>
-    </message>
-    <message>
         <source>composite</source>
         <translation>composite</translation>
     </message>
 </context>
 <context>
     <name>DayReports</name>
-    <message>
-        <source>the range ends (%1) before it starts (%2)</source>
-        <translation>la période se termine (%1) avant de commencer (%2)</translation>
-    </message>
-    <message>
-        <source>the range from %1 to %2 is longer than 100 years</source>
-        <translation>la période du %1 au %2 dépasse 100 ans</translation>
-    </message>
     <message>
         <source>%1: critical day (%2)</source>
         <translation>%1 : jour critique (%2)</translation>
@@ -1096,6 +1111,10 @@
         <source>the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 pixels; lower --dpi or export a PDF instead</source>
         <translation>le graphique ferait %1 x %2 pixels, et un PNG peut avoir au plus %3 lignes et %4 pixels ; baissez --dpi ou exportez plutôt un PDF</translation>
     </message>
+    <message>
+        <source>the chart would take %1 pages, and a PDF may have at most %2 (%3 stacked members); show fewer members, or draw the team&apos;s season with --planner instead</source>
+        <translation>le graphique occuperait %1 pages, et un PDF peut en avoir au plus %2 (%3 membres empilés) ; affichez moins de membres, ou dessinez plutôt la saison de l&apos;équipe avec --planner</translation>
+    </message>
 </context>
 <context>
     <name>GuiMain</name>
@@ -1147,10 +1166,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>--dpi takes a whole number from 1 to 2400</source>
         <translation>--dpi attend un nombre entier de 1 à 2400</translation>
-    </message>
-    <message>
-        <source>--today takes a date as YYYY-MM-DD</source>
-        <translation>--today attend une date au format AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>Write every shown member&apos;s values and critical days into OUT (.json, .csv, or - for JSON on standard output).</source>

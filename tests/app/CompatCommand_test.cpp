@@ -54,7 +54,10 @@ protected:
 
     int Run(const QString& output, const QString& team, std::optional<QDate> today = QDate(2026, 12, 22))
     {
-        return RunCompat(CompatOptions{output, team, today});
+        std::optional<Cycles::CCalendarDate> date;
+        if (today)
+            date = Cycles::FromQDate(*today);
+        return RunCompat(CompatOptions{output, team, date});
     }
 
     QTemporaryDir m_dir;
@@ -99,7 +102,9 @@ TEST_F(Compat, JsonHoldsEveryCycleOfTheShownMembersWithOneDecimal)
     }
     EXPECT_TRUE(cycles["emotional"].toArray()[0].toArray()[2].isNull());
     EXPECT_TRUE(cycles["overall"].toArray()[2].toArray()[1].isNull());
-    EXPECT_EQ(cycles["emotional"].toArray()[2].toArray()[2].toDouble(), 100.0);
+    // A damaged length leaves no score, with the member's own either.
+    EXPECT_TRUE(cycles["emotional"].toArray()[2].toArray()[2].isNull());
+    EXPECT_EQ(cycles["physical"].toArray()[2].toArray()[2].toDouble(), 100.0);
     // Keys in the order scripts expect, numbers always with their decimal.
     const QList<QByteArray> order = {"\"physical\"", "\"emotional\"", "\"intellectual\"", "\"intuitive\"",
                                      "\"overall\""};
@@ -120,7 +125,7 @@ TEST_F(Compat, CsvHasABlockPerCycleWithQuotedNames)
     EXPECT_EQ(blocks[2], QStringLiteral("emotional,Ann,Bob,\"Dee, \"\"the third\"\"\"\r\n"
                                         "Ann,100.0,%1,\r\n"
                                         "Bob,%1,100.0,\r\n"
-                                        "\"Dee, \"\"the third\"\"\",,,100.0")
+                                        "\"Dee, \"\"the third\"\"\",,,")
                              .arg(emotional))
         << blocks[2].toStdString();
     const QStringList keys = {"physical", "emotional", "intellectual", "intuitive", "overall"};
