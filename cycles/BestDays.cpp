@@ -46,4 +46,16 @@ std::vector<CBestDay> Rank(std::span<const CBeing* const> members, const Cycles:
     return scored;
 }
 
+EmptyReason WhyEmpty(std::span<const CBeing* const> members, const Cycles::CCalendarDate& from,
+                     const Cycles::CCalendarDate& to, Cycles::CCycleSet cycles)
+{
+    if (to < from)
+        return EmptyReason::RangeReversed;
+    if (!(cycles & Cycles::kPrimaryCycleSet))
+        return EmptyReason::NoCycle;
+    if (members.empty())
+        return EmptyReason::NoMembers;
+    return EmptyReason::NoFreeDay;
+}
+
 } // namespace BestDays

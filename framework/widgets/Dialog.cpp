@@ -10,9 +10,11 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -535,10 +537,36 @@ bool CDialog::Create()
     return true;
 }
 
+void CDialog::UseLayout(QLayout* layout, const QString& sizeKey)
+{
+    if (!m_pWidget)
+        return;
+    m_strSizeKey = sizeKey;
+    // Under a layout a group box holds its controls, which must take the clicks it let through before.
+    for (CGroupBoxWidget* group : m_pWidget->findChildren<CGroupBoxWidget*>())
+        group->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_pWidget->setMinimumSize(0, 0);
+    m_pWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_pWidget->setLayout(layout);
+    m_pWidget->setSizeGripEnabled(true);
+    layout->activate();
+    QSize size = m_pWidget->sizeHint().expandedTo(m_pWidget->minimumSizeHint());
+    size.setWidth(std::max(size.width(), CaptionWidth(*m_pWidget)));
+    m_pWidget->setMinimumWidth(CaptionWidth(*m_pWidget));
+    const QSize saved = QSettings().value(QStringLiteral("Dialogs/%1/Size").arg(sizeKey)).toSize();
+    m_pWidget->resize(saved.isValid() ? saved.expandedTo(m_pWidget->minimumSizeHint()) : size);
+}
+
 bool CDialog::DestroyWindow()
 {
     if (!m_pWidget)
         return false;
+    if (!m_strSizeKey.isEmpty()) {
+        QSettings settings;
+        const QString key = QStringLiteral("Dialogs/%1/Size").arg(m_strSizeKey);
+        if (settings.value(key).toSize() != m_pWidget->size())
+            settings.setValue(key, m_pWidget->size());
+    }
     m_bDestroying = true;
     m_controls.clear();
     delete m_pWidget.data();

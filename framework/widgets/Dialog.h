@@ -56,6 +56,8 @@
 #include <span>
 #include <vector>
 
+class QLayout;
+
 class CDialog;
 
 // One exchange pass: filling the controls (m_bSaveAndValidate false) or reading and checking them. Reading
@@ -186,6 +188,11 @@ public:
     // order; the arrows of an up-down control that take the focus go in their place, left to right.
     void SetTabOrderByPosition();
 
+    // Lays the controls out with layout (which takes them) instead of at the template's places: the window
+    // becomes resizable, opens at least as large as the layout and its caption need, and keeps the size the
+    // user gives it in the settings under "Dialogs/<sizeKey>", for the next time it opens.
+    void UseLayout(QLayout* layout, const QString& sizeKey);
+
     // Dialog units to pixels: x by a quarter of the dialog font's average character width, y by an eighth of
     // its height.
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
@@ -231,6 +238,7 @@ private:
     CSize m_sizeBase;
     int m_nMargin = 0; // the client edge, around the template's client area
     int m_nResult = 0;
+    QString m_strSizeKey; // where a resizable dialog keeps its size; empty for a fixed one
     bool m_bEnded = false;
     bool m_bDestroying = false;
 };

@@ -94,8 +94,12 @@ QStringList ListedLines(const CBestDaysDlg& dlg)
 QStringList Expected(CCycloraDoc& doc, Cycles::CCalendarDate from, Cycles::CCalendarDate to, Cycles::CCycleSet cycles)
 {
     QStringList lines;
-    for (const auto& day : BestDays::Rank(Cycles::ShownMembers(doc), from, to, cycles, 10))
-        lines << QString::asprintf("%04d-%02d-%02d    %.1f", day.date.year, day.date.month, day.date.day, day.score);
+    for (const auto& day : BestDays::Rank(Cycles::ShownMembers(doc), from, to, cycles, 10)) {
+        const QDate date(day.date.year, day.date.month, day.date.day);
+        lines << QLocale::system().dayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                     QString::asprintf("%04d-%02d-%02d    %.1f", day.date.year, day.date.month, day.date.day,
+                                       day.score);
+    }
     return lines;
 }
 
