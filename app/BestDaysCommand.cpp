@@ -1,6 +1,7 @@
 // cyclora --best-days FILE.zyk: the best days of the shown members over a range, one line each.
 #include "app/Headless.h"
 
+#include "commands/dialogs/BestDaysDlg.h"
 #include "cycles/BestDays.h"
 #include "cycles/DayReading.h"
 #include "framework/Clock.h"
@@ -72,6 +73,14 @@ int RunBestDays(const BestDaysOptions& options)
         return Fail(ReadFailureText(options.input, read.message), 1);
     const auto members = Cycles::ShownMembers(doc);
     const auto best = BestDays::Rank(members, from, *to, cycles, options.count);
+    // Nothing on standard output for a script to read, and on standard error why, as the dialog says it;
+    // finding no day is no failure.
+    if (best.empty()) {
+        const QByteArray why =
+            (CBestDaysDlg::EmptyText(BestDays::WhyEmpty(members, from, *to, cycles)) + QLatin1Char('\n')).toUtf8();
+        std::fwrite(why.constData(), 1, std::size_t(why.size()), stderr);
+        return 0;
+    }
     QByteArray text;
     for (const BestDays::CBestDay& day : best) {
         text += QString::asprintf("%04d-%02d-%02d\t%.1f\n", day.date.year, day.date.month, day.date.day, day.score)

@@ -202,6 +202,8 @@ void CCycloraApp::BuildRoute()
     // The view's commands first, then the document's (its own, then the framework's Save and Save As), the
     // frame's and the application's.
     m_pCalendarExport = std::make_unique<CCalendarExportCommand>(*m_pDocument, m_pMainFrame.get());
+    m_pCalendarExport->SetReporter(
+        [frame = m_pMainFrame.get()](const QString& text) { frame->GetStatusBar()->SetMessageText(text); });
     m_pMainFrame->SetRoute({m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(),
                             m_pCalendarExport.get(), m_pMainFrame.get(), this});
     CFrameCallbacks callbacks;

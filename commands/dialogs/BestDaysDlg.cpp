@@ -26,7 +26,7 @@ namespace {
 // The weekday beside a listed day, as the locale abbreviates it.
 QString WeekdayName(int weekday) // 1 Sunday .. 7 Saturday
 {
-    return QLocale::system().dayName(weekday == 1 ? 7 : weekday - 1, QLocale::ShortFormat);
+    return QLocale().dayName(weekday == 1 ? 7 : weekday - 1, QLocale::ShortFormat);
 }
 
 struct CCycleBox {

@@ -265,8 +265,18 @@ void CDropDownComboWidget::resizeEvent(QResizeEvent*)
     m_pArrow->setGeometry(width() - arrow, 0, arrow, height());
 }
 
+void CDropDownComboWidget::SetListOnly()
+{
+    m_bListOnly = true;
+    m_pEdit->setReadOnly(true);
+}
+
 bool CDropDownComboWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_bListOnly && watched == m_pEdit && event->type() == QEvent::MouseButtonPress) {
+        IsPopupVisible() ? HidePopup() : ShowPopup();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

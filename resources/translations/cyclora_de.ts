@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CBestDaysDlg</name>
+    <message>
+        <source>No days: the range ends before it starts.</source>
+        <translation>Keine Tage: Der Zeitraum endet, bevor er beginnt.</translation>
+    </message>
+    <message>
+        <source>No days: no cycle is chosen.</source>
+        <translation>Keine Tage: Es ist kein Zyklus gewählt.</translation>
+    </message>
+    <message>
+        <source>No members are shown.</source>
+        <translation>Es werden keine Mitglieder angezeigt.</translation>
+    </message>
+    <message>
+        <source>No day in the range is free of critical days in the chosen cycles. Choose fewer cycles, or a longer range.</source>
+        <translation>Kein Tag im Zeitraum ist frei von kritischen Tagen in den gewählten Zyklen. Wählen Sie weniger Zyklen oder einen längeren Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Day	Score</source>
+        <translation>Tag	Wert</translation>
+    </message>
+    <message>
+        <source>&amp;Show on Chart</source>
+        <translation>Im &amp;Diagramm zeigen</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarExportCommand</name>
     <message>
         <source>The calendar cannot be written: %1.</source>
@@ -49,6 +76,21 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Critical days written to %1: %2</source>
+        <translation>Kritische Tage in %1 geschrieben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CCompatibilityDlg</name>
+    <message>
+        <source>No members are shown.</source>
+        <translation>Es werden keine Mitglieder angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: write it as %2 or %3. The grid still shows %4.</source>
+        <translation>%1 ist kein Datum: Schreiben Sie es als %2 oder %3. Die Tabelle zeigt weiter den %4.</translation>
     </message>
 </context>
 <context>

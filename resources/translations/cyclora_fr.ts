@@ -21,6 +21,33 @@
     </message>
 </context>
 <context>
+    <name>CBestDaysDlg</name>
+    <message>
+        <source>No days: the range ends before it starts.</source>
+        <translation>Aucun jour : la période se termine avant de commencer.</translation>
+    </message>
+    <message>
+        <source>No days: no cycle is chosen.</source>
+        <translation>Aucun jour : aucun cycle n&apos;est choisi.</translation>
+    </message>
+    <message>
+        <source>No members are shown.</source>
+        <translation>Aucun membre n&apos;est affiché.</translation>
+    </message>
+    <message>
+        <source>No day in the range is free of critical days in the chosen cycles. Choose fewer cycles, or a longer range.</source>
+        <translation>Aucun jour de la période n&apos;est exempt de jours critiques dans les cycles choisis. Choisissez moins de cycles ou une période plus longue.</translation>
+    </message>
+    <message>
+        <source>Day	Score</source>
+        <translation>Jour	Score</translation>
+    </message>
+    <message>
+        <source>&amp;Show on Chart</source>
+        <translation>&amp;Afficher sur le graphique</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarExportCommand</name>
     <message>
         <source>The calendar cannot be written: %1.</source>
@@ -49,6 +76,21 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Critical days written to %1: %2</source>
+        <translation>Jours critiques écrits dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CCompatibilityDlg</name>
+    <message>
+        <source>No members are shown.</source>
+        <translation>Aucun membre n&apos;est affiché.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: write it as %2 or %3. The grid still shows %4.</source>
+        <translation>%1 n&apos;est pas une date : écrivez-la sous la forme %2 ou %3. Le tableau affiche toujours le %4.</translation>
     </message>
 </context>
 <context>

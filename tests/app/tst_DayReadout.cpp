@@ -376,6 +376,21 @@ private slots:
         QCOMPARE(m_app->Frame().GetActiveView()->m_bShowCritical, 0);
     }
 
+    // A team that shows nobody has no calendar: the command is not offered.
+    void exportCalendarIsOfferedOnlyForShownMembers()
+    {
+        QVERIFY(Start({}));
+        m_app->Frame().UpdateCommandUI();
+        QVERIFY(!m_app->Frame().FindAction(ID_FILE_EXPORT_CALENDAR)->isEnabled());
+        EndSession();
+        QVERIFY(Start({&kAnna}));
+        m_app->Frame().UpdateCommandUI();
+        QVERIFY(m_app->Frame().FindAction(ID_FILE_EXPORT_CALENDAR)->isEnabled());
+        m_app->Doc().m_memberList.GetHead()->m_bDisplay = 0;
+        m_app->Frame().UpdateCommandUI();
+        QVERIFY(!m_app->Frame().FindAction(ID_FILE_EXPORT_CALENDAR)->isEnabled());
+    }
+
     void exportCalendarWritesTheChosenRange()
     {
         QVERIFY(Start({&kAnna, &kBen}));
@@ -400,6 +415,8 @@ private slots:
                 expected += ExpectedDay(m->tuning, year_month_day{d}).critical.isEmpty() ? 0 : 1;
         QCOMPARE(int(read.calendar->events.size()), expected);
         QVERIFY(m_boxes->boxes.empty());
+        // The status bar tells how many went where.
+        QCOMPARE(Status(), QStringLiteral("Critical days written to %1: %2").arg(path).arg(expected));
 
         range = {{2027, 1, 10}, {2026, 12, 20}};
         m_app->Frame().OnCommand(ID_FILE_EXPORT_CALENDAR);

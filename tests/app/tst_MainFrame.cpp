@@ -362,7 +362,9 @@ void TestMainFrame::everyMenuItemReachesAHandler()
             if (action->isSeparator() || !action->isVisible())
                 continue;
             const bool placeholder = action == frame.GetRecentFileActions().front();
-            QVERIFY2(action->isEnabled() != placeholder, qPrintable(action->text()));
+            // A new team shows nobody, so there is no calendar to export yet.
+            const bool nothingToDo = action == frame.FindAction(ID_FILE_EXPORT_CALENDAR);
+            QVERIFY2(action->isEnabled() != (placeholder || nothingToDo), qPrintable(action->text()));
         }
     }
 }
