@@ -1540,6 +1540,72 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
 <byte value="xd"/>
   Allgemeinverständliche Einführungen findet man leicht im Internet, mit einer beliebigen Suchmaschine und dem Stichwort „Biorhythmus“. Es gibt viele Seiten mit ausführlichen Erklärungen, die sich teils wiederholen.</translation>
     </message>
+    <message>
+        <source>More Features</source>
+        <translation>Weitere Funktionen</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+  Critical Days (menu &apos;View&apos;, or the last toolbar button): a day on which a curve crosses its axis is critical for that cycle. The crossings are ringed on the curves, the secondary cycles&apos; too; a day critical for two cycles is framed on the calendar row, one critical for three or more framed twice; in compare mode a diamond marks such a day on a member&apos;s composite. The choice is kept for the next start.</source>
+        <translation><byte value="xd"/>
+  Kritische Tage (Menü „Ansicht“ oder die letzte Schaltfläche der Symbolleiste): An einem Tag, an dem eine Kurve ihre Achse schneidet, ist dieser Zyklus kritisch. Die Schnittpunkte sind auf den Kurven eingekreist, auch die der weiteren Zyklen; ein für zwei Zyklen kritischer Tag ist in der Kalenderzeile eingerahmt, einer für drei oder mehr doppelt; im Vergleich markiert eine Raute einen solchen Tag auf der Gesamtkurve des Mitglieds. Die Wahl bleibt für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Day cursor: with the chart focused (a frame round it says so), Left and Right move the cursor a day, Up and Down go to another member&apos;s panel, Home goes to today. The status bar and the tooltip tell the day&apos;s values of every curve drawn. Ctrl+PgUp and Ctrl+PgDown turn a month, with Shift a year; Ctrl+Home shows today.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Tagescursor: Hat das Diagramm den Fokus (ein Rahmen zeigt es an), bewegen Links und Rechts den Cursor um einen Tag, Auf und Ab wechseln zum Feld eines anderen Mitglieds, Pos1 geht zu heute. Statusleiste und Tooltip nennen die Werte des Tages für jede gezeichnete Kurve. Strg+Bild auf und Strg+Bild ab (Ctrl+PgUp, Ctrl+PgDown) blättern einen Monat, mit Umschalt ein Jahr; Strg+Pos1 zeigt heute.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Team Compatibility (menu &apos;Setting&apos;): how closely each pair of shown members runs in step, for one cycle or overall, at a date: 100 in step, 0 opposite. Copy puts the table on the clipboard for a spreadsheet.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Team-Kompatibilität (Menü „Einstellungen“): wie sehr jedes Paar angezeigter Mitglieder im Gleichklang ist, für einen Zyklus oder insgesamt, an einem Datum: 100 im Gleichklang, 0 gegenläufig. Kopieren legt die Tabelle für eine Tabellenkalkulation in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Best Days (menu &apos;Setting&apos;): the ten best days of a range for the ticked cycles, leaving out every day that is critical for a shown member. Enter, a double-click or &apos;Show on Chart&apos; moves the chart to the day. An empty list says why; in a big team fewer cycles leave more days.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Beste Tage (Menü „Einstellungen“): die zehn besten Tage eines Zeitraums für die angekreuzten Zyklen, ohne die Tage, die für ein angezeigtes Mitglied kritisch sind. Eingabe, ein Doppelklick oder „Im Diagramm zeigen“ bringt das Diagramm zu dem Tag. Eine leere Liste sagt, warum; in einem großen Team lassen weniger Zyklen mehr Tage übrig.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Export Calendar (menu &apos;File&apos;): the shown members&apos; critical days over a range as an iCalendar file, for a calendar program. Dates may be typed as 2026-12-22 or as your locale writes them.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Kalender exportieren (Menü „Datei“): die kritischen Tage der angezeigten Mitglieder eines Zeitraums als iCalendar-Datei für ein Kalenderprogramm. Daten lassen sich als 2026-12-22 eingeben oder so, wie Ihr Gebietsschema sie schreibt.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Secondary Cycles (menu &apos;View&apos;): the aesthetic (43 days), awareness (48) and spiritual (53) cycles, dashed and named on a legend row of their own; they stay out of the composite.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Weitere Zyklen (Menü „Ansicht“): der ästhetische (43 Tage), der Wahrnehmungs- (48) und der spirituelle Zyklus (53), gestrichelt und in einer eigenen Zeile der Legende genannt; sie zählen nicht zur Gesamtkurve.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Colour-Blind Palette (menu &apos;View&apos;): colours that stay apart for every kind of colour blindness, and a dash pattern for each curve, shown beside its name in the legend.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Palette für Farbenblinde (Menü „Ansicht“): Farben, die bei jeder Art von Farbenblindheit unterscheidbar bleiben, und für jede Kurve ein Strichmuster, das in der Legende neben ihrem Namen steht.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  In this window Ctrl+Tab and Ctrl+PgDown show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one before.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  In diesem Fenster zeigen Strg+Tab und Strg+Bild ab (Ctrl+Tab, Ctrl+PgDown) die nächste Seite, Strg+Umschalt+Tab und Strg+Bild auf die vorige.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

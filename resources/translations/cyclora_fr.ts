@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>&amp;Show on Chart</source>
-        <translation>&amp;Afficher sur le graphique</translation>
+        <translation>Affic&amp;her sur le graphique</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1539,72 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation> <byte value="xd"/>
 <byte value="xd"/>
   On trouve facilement une introduction plus accessible sur Internet, avec n&apos;importe quel moteur de recherche et le mot-clé «&#xa0;biorythme&#xa0;». De nombreux sites donnent des explications détaillées, qui se recoupent parfois.</translation>
+    </message>
+    <message>
+        <source>More Features</source>
+        <translation>Autres fonctions</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+  Critical Days (menu &apos;View&apos;, or the last toolbar button): a day on which a curve crosses its axis is critical for that cycle. The crossings are ringed on the curves, the secondary cycles&apos; too; a day critical for two cycles is framed on the calendar row, one critical for three or more framed twice; in compare mode a diamond marks such a day on a member&apos;s composite. The choice is kept for the next start.</source>
+        <translation><byte value="xd"/>
+  Jours critiques (menu «&#xa0;Affichage&#xa0;» ou dernier bouton de la barre d&apos;outils)&#xa0;: un jour où une courbe coupe son axe est critique pour ce cycle. Les croisements sont entourés sur les courbes, ceux des cycles secondaires aussi ; un jour critique pour deux cycles est encadré sur la ligne du calendrier, un jour critique pour trois ou plus l&apos;est deux fois ; en mode comparaison, un losange marque un tel jour sur la courbe composite du membre. Le choix est conservé pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Day cursor: with the chart focused (a frame round it says so), Left and Right move the cursor a day, Up and Down go to another member&apos;s panel, Home goes to today. The status bar and the tooltip tell the day&apos;s values of every curve drawn. Ctrl+PgUp and Ctrl+PgDown turn a month, with Shift a year; Ctrl+Home shows today.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Curseur du jour&#xa0;: quand le graphique a le focus (un cadre l&apos;indique), Gauche et Droite déplacent le curseur d&apos;un jour, Haut et Bas passent au panneau d&apos;un autre membre, Origine revient à aujourd&apos;hui. La barre d&apos;état et l&apos;infobulle donnent les valeurs du jour de chaque courbe tracée. Ctrl+PgUp et Ctrl+PgDown changent de mois, avec Maj d&apos;année ; Ctrl+Origine montre aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Team Compatibility (menu &apos;Setting&apos;): how closely each pair of shown members runs in step, for one cycle or overall, at a date: 100 in step, 0 opposite. Copy puts the table on the clipboard for a spreadsheet.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Compatibilité de l&apos;équipe (menu «&#xa0;Paramètres&#xa0;»)&#xa0;: à quel point chaque paire de membres affichés est en phase, pour un cycle ou globalement, à une date&#xa0;: 100 en phase, 0 opposés. Copier place le tableau dans le presse-papiers pour un tableur.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Best Days (menu &apos;Setting&apos;): the ten best days of a range for the ticked cycles, leaving out every day that is critical for a shown member. Enter, a double-click or &apos;Show on Chart&apos; moves the chart to the day. An empty list says why; in a big team fewer cycles leave more days.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Meilleurs jours (menu «&#xa0;Paramètres&#xa0;»)&#xa0;: les dix meilleurs jours d&apos;une période pour les cycles cochés, sans les jours critiques d&apos;un membre affiché. Entrée, un double-clic ou «&#xa0;Afficher sur le graphique&#xa0;» amène le graphique à ce jour. Une liste vide dit pourquoi ; dans une grande équipe, moins de cycles laissent plus de jours.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Export Calendar (menu &apos;File&apos;): the shown members&apos; critical days over a range as an iCalendar file, for a calendar program. Dates may be typed as 2026-12-22 or as your locale writes them.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Exporter le calendrier (menu «&#xa0;Fichier&#xa0;»)&#xa0;: les jours critiques des membres affichés sur une période, dans un fichier iCalendar pour un agenda. Les dates se tapent sous la forme 2026-12-22 ou comme votre langue les écrit.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Secondary Cycles (menu &apos;View&apos;): the aesthetic (43 days), awareness (48) and spiritual (53) cycles, dashed and named on a legend row of their own; they stay out of the composite.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Cycles secondaires (menu «&#xa0;Affichage&#xa0;»)&#xa0;: les cycles esthétique (43 jours), de conscience (48) et spirituel (53), en tirets et nommés sur une ligne de légende à part ; ils ne comptent pas dans la courbe composite.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Colour-Blind Palette (menu &apos;View&apos;): colours that stay apart for every kind of colour blindness, and a dash pattern for each curve, shown beside its name in the legend.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Palette pour daltoniens (menu «&#xa0;Affichage&#xa0;»)&#xa0;: des couleurs qui restent distinctes pour toute forme de daltonisme, et un motif de tirets pour chaque courbe, montré à côté de son nom dans la légende.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  In this window Ctrl+Tab and Ctrl+PgDown show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one before.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Dans cette fenêtre, Ctrl+Tab et Ctrl+PgDown affichent la page suivante, Ctrl+Maj+Tab et Ctrl+PgUp la précédente.</translation>
     </message>
 </context>
 <context>
