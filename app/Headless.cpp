@@ -2,6 +2,7 @@
 // compatibility and best days.
 #include "app/Headless.h"
 
+#include "framework/Language.h"
 #include "resources/Translations.h"
 
 #include <QCommandLineParser>
@@ -303,7 +304,7 @@ int RunHeadless(int argc, char** argv)
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("cyclora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
-    InstallTranslations(QLocale::system());
+    InstallTranslations(UserLanguage());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

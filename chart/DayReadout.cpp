@@ -4,10 +4,12 @@
 
 #include "chart/CycloraView.h"
 #include "cycles/DayReading.h"
+#include "framework/Language.h"
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -69,6 +71,21 @@ QString NotBorn()
     return Tr(QT_TRANSLATE_NOOP("DayReadout", "not born yet"));
 }
 
+// "Tue 22 Dec 2026" where dates are written month first (C, POSIX, American English); elsewhere the day as
+// the date locale writes it, its long form with the weekday and month shortened ("Di., 22. Dez. 2026",
+// "mar. 22 déc. 2026", "Tue, 22 Dec 2026"). The weekday is the chart's, carried along its own calendar.
+QString ReadoutDate(const Cycles::CCalendarDate& date, int weekday)
+{
+    const QLocale locale = DateLocale();
+    const std::optional<QDate> gregorian = Cycles::ToQDate(date);
+    if (WritesMonthFirst(locale) || !gregorian)
+        return WeekdayName(weekday) + QLatin1Char(' ') + QString::number(date.day) + QLatin1Char(' ') +
+               MonthName(date.month) + QLatin1Char(' ') + QString::number(date.year);
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.replace(QLatin1String("dddd"), QLatin1String("ddd")).replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+    return locale.toString(*gregorian, format);
+}
+
 } // namespace
 
 QString CycleName(int cycle)
@@ -109,9 +126,7 @@ CReadout Read(const CCycloraView& view, int day, const std::vector<const CBeing*
     // The window may start before year 1, where the program's dates end; the day number runs on there.
     const Cycles::CCalendarDate date = Cycles::FromDayNumber(Cycles::DayNumber(view.FirstDay()) + day);
     CReadout readout;
-    readout.date = WeekdayName((view.m_nStartWeekday - 1 + day) % 7 + 1) + QLatin1Char(' ') +
-                   QString::number(date.day) + QLatin1Char(' ') + MonthName(date.month) + QLatin1Char(' ') +
-                   QString::number(date.year);
+    readout.date = ReadoutDate(date, (view.m_nStartWeekday - 1 + day) % 7 + 1);
     const Cycles::CCycleSet shown = Cycles::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional,
                                                         view.m_bShowIntellectual, view.m_bShowIntuitive);
     const std::int64_t dayNumber = Cycles::DayNumber(date);

@@ -4,9 +4,11 @@
 #include "chart/Cycles.h"
 #include "chart/DrawingTools.h"
 #include "framework/Dc.h"
+#include "framework/Language.h"
 #include "model/Being.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <array>
 
 using ChartDrawing::CSelection;
@@ -117,11 +119,25 @@ QString VisibleName(const QString& name)
     return name.left(cut);
 }
 
-QString MemberLabel(const CBeing& member)
+// The label's date pattern: the translation's; without one, the date locale's short form (with the year in
+// full) wherever dates are not written month first, so that en_GB and en_IE read day first.
+QString LabelDatePattern()
 {
     const QString pattern = QCoreApplication::translate(
         "CCycloraView", "M/d/yyyy",
         "The birth date in a member's label: d or dd the day, M or MM the month, yyyy the year");
+    const QLocale dates = DateLocale();
+    if (UiLocale().language() != QLocale::C || WritesMonthFirst(dates))
+        return pattern;
+    QString format = dates.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+QString MemberLabel(const CBeing& member)
+{
+    const QString pattern = LabelDatePattern();
     return VisibleName(member.m_strName) + QStringLiteral(" : ") +
            FormatDate(pattern, member.m_nBirthDay, member.m_nBirthMonth, member.m_nBirthYear);
 }

@@ -3,6 +3,7 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/chart/ViewFixture.h"
 
+#include "chart/DayReadout.h"
 #include "cycles/CalendarNames.h"
 #include "framework/Language.h"
 #include "framework/RecordingDc.h"
@@ -77,6 +78,8 @@ private slots:
     void windowSpeaksTheLanguage();
     void chartSpeaksTheLanguage_data() { AddLanguageRows(); }
     void chartSpeaksTheLanguage();
+    void datesFollowTheTimeLocale_data();
+    void datesFollowTheTimeLocale();
     void menuKeysAreTheKeysOfTheirCommands_data();
     void menuKeysAreTheKeysOfTheirCommands();
     void languageFollowsTheFirstTranslatedChoice_data();
@@ -144,6 +147,57 @@ void TestTranslations::chartSpeaksTheLanguage()
     QCOMPARE(weekdays.front(), firstWeekday);
     for (const QString& name : weekdays)
         QCOMPARE(name.size(), 2);
+}
+
+// Dates follow LC_TIME through the locale: the readout's day and, without a translation, the label's birth
+// date; C, POSIX and American English keep the chart's own month-first forms.
+void TestTranslations::datesFollowTheTimeLocale_data()
+{
+    QTest::addColumn<QString>("ui"); // the translation installed
+    QTest::addColumn<QByteArray>("lcTime");
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("label");
+    // clang-format off
+    QTest::newRow("C") << "C" << QByteArray("C") << "Tue 22 Dec 2026" << "Anna : 7/4/1970";
+    QTest::newRow("POSIX") << "C" << QByteArray("POSIX") << "Tue 22 Dec 2026" << "Anna : 7/4/1970";
+    QTest::newRow("American") << "C" << QByteArray("en_US.UTF-8") << "Tue 22 Dec 2026" << "Anna : 7/4/1970";
+    QTest::newRow("British, day first") << "C" << QByteArray("en_GB.UTF-8") << "Tue, 22 Dec 2026" << "Anna : 04/07/1970";
+    QTest::newRow("Irish, day first") << "C" << QByteArray("en_IE.UTF-8") << "Tue 22 Dec 2026" << "Anna : 04/07/1970";
+    QTest::newRow("German") << "de_DE" << QByteArray("de_DE.UTF-8") << "Di., 22. Dez. 2026" << "Anna : 4.7.1970";
+    QTest::newRow("German words, British dates") << "de_DE" << QByteArray("en_GB.UTF-8") << "Tue, 22 Dec 2026" << "Anna : 4.7.1970";
+    QTest::newRow("French") << "fr_FR" << QByteArray("fr_FR.UTF-8") << "mar. 22 déc. 2026" << "Anna : 04/07/1970";
+    // clang-format on
+}
+void TestTranslations::datesFollowTheTimeLocale()
+{
+    QFETCH(QString, ui);
+    QFETCH(QByteArray, lcTime);
+    QFETCH(QString, readout);
+    QFETCH(QString, label);
+    InstallTranslations(QLocale(ui));
+    const QByteArray before = qgetenv("LC_TIME");
+    const QByteArray all = qgetenv("LC_ALL");
+    qunsetenv("LC_ALL");
+    qputenv("LC_TIME", lcTime);
+    ViewFixture fixture(1);
+    CBeing* anna = fixture.doc.m_memberList.GetHead();
+    anna->m_strName = QStringLiteral("Anna");
+    anna->m_nBirthDay = 4;
+    anna->m_nBirthMonth = 7;
+    anna->m_nBirthYear = 1970;
+    fixture.view.UpdateLayout();
+    fixture.view.m_nStartDay = 17;
+    fixture.view.m_nStartMonth = 12;
+    fixture.view.m_nStartYear = 2026;
+    fixture.view.m_nStartWeekday = 5;
+    const QString read = DayReadout::Read(fixture.view, 5, DayReadout::MembersAt(fixture.view, 100)).date;
+    QStringList weekdays;
+    const QStringList texts = DrawnTexts(fixture.view, weekdays);
+    qputenv("LC_TIME", before);
+    if (!all.isEmpty())
+        qputenv("LC_ALL", all);
+    QCOMPARE(read, readout);
+    QVERIFY2(texts.contains(label), qPrintable(texts.join(u'|')));
 }
 
 void TestTranslations::menuKeysAreTheKeysOfTheirCommands_data()
@@ -248,6 +302,10 @@ void TestTranslations::commandLineSpeaksTheLanguage_data()
     QTest::newRow("French by LANGUAGE") << QByteArray("C.UTF-8") << QByteArray("fr") << QStringList{"Cyclora trace les biorythmes d'une équipe.", "Résolution du PNG (200 par défaut)."};
     QTest::newRow("English first") << QByteArray("de_DE.UTF-8") << QByteArray("en:de") << QStringList{"Cyclora draws biorhythm charts for a team.", "PNG resolution (default 200)."};
     QTest::newRow("no locale") << QByteArray("C") << QByteArray() << QStringList{"Cyclora draws biorhythm charts for a team.", "Displays help on commandline options."};
+    // As gettext has it: a plain C or POSIX message locale is English, whatever LANGUAGE says.
+    QTest::newRow("LANG=C over LANGUAGE") << QByteArray("C") << QByteArray("fr") << QStringList{"Cyclora draws biorhythm charts for a team.", "PNG resolution (default 200)."};
+    QTest::newRow("LC_ALL=C over LANG and LANGUAGE") << QByteArray("de_DE.UTF-8|C") << QByteArray("de") << QStringList{"Cyclora draws biorhythm charts for a team.", "PNG resolution (default 200)."};
+    QTest::newRow("LANG=POSIX") << QByteArray("POSIX") << QByteArray("de") << QStringList{"Cyclora draws biorhythm charts for a team."};
     // clang-format on
 }
 
@@ -260,7 +318,10 @@ void TestTranslations::commandLineSpeaksTheLanguage()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+    // "LANG|LC_ALL" sets both.
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang.split('|').front()));
+    if (lang.contains('|'))
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(lang.split('|').back()));
     if (!language.isEmpty())
         environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
     process.setProcessEnvironment(environment);
