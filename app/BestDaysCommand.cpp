@@ -49,10 +49,6 @@ int RunBestDays(const BestDaysOptions& options)
     const std::optional<Cycles::CCalendarDate> to = options.to ? options.to : Cycles::RangeEnd(from, kDefaultDays);
     if (!to)
         return Fail(Cycles::RangeFaultText(Cycles::RangeFault::PastLastDay, from, std::nullopt), 2);
-    if (*to < from)
-        return Fail(QCoreApplication::translate("BestDaysCommand", "--to %1 is before --from %2")
-                        .arg(Cycles::FormatIsoDate(*to), Cycles::FormatIsoDate(from)),
-                    2);
     if (const auto fault = Cycles::CheckRange(from, *to))
         return Fail(Cycles::RangeFaultText(*fault, from, to), 2);
     Cycles::CCycleSet cycles = BestDays::DefaultCycles();

@@ -74,7 +74,7 @@ QString Json(const CTable& table)
             rows << QLatin1Char('[') + cells.join(QLatin1String(", ")) + QLatin1Char(']');
         }
         text += QLatin1String(firstCycle ? "\n" : ",\n");
-        text += QStringLiteral("    \"%1\": [").arg(QLatin1String(choice.key));
+        text += QStringLiteral("    \"%1\": [").arg(QLatin1String(choice.Key()));
         text += rows.join(QLatin1String(",\n      ")) + QLatin1Char(']');
         firstCycle = false;
     }
@@ -91,7 +91,7 @@ QString Csv(const CTable& table)
     QString text = QStringLiteral("date,%1\r\n").arg(Cycles::FormatIsoDate(table.date));
     for (const auto& [choice, matrix] : table.matrices) {
         text += QStringLiteral("\r\n");
-        QStringList header{QLatin1String(choice.key)};
+        QStringList header{QLatin1String(choice.Key())};
         header << names;
         text += header.join(QLatin1Char(',')) + QStringLiteral("\r\n");
         for (int row = 0; row < matrix.Size(); ++row) {

@@ -195,7 +195,10 @@ void AppendEvent(QByteArray& out, const QDate& day, const QByteArray& memberKey,
     AppendIcsLine(out, "UID:" + IcsDate(day) + '-' + memberKey + "@cyclora");
     AppendIcsLine(out, "DTSTAMP:" + stamp);
     AppendIcsLine(out, "DTSTART;VALUE=DATE:" + IcsDate(day));
-    AppendIcsLine(out, "DTEND;VALUE=DATE:" + IcsDate(day.addDays(1)));
+    // An all-day event without an end lasts its one day, which is how the last day there is ends: the day
+    // after 9999-12-31 has no four-digit year for a calendar to read.
+    if (const QDate next = day.addDays(1); next.year() <= Cycles::kLastYear)
+        AppendIcsLine(out, "DTEND;VALUE=DATE:" + IcsDate(next));
     AppendIcsLine(out, "SUMMARY:" + IcsText(summary));
     AppendIcsLine(out, "TRANSP:TRANSPARENT");
     AppendIcsLine(out, "END:VEVENT");

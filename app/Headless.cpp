@@ -3,6 +3,7 @@
 #include "app/Headless.h"
 
 #include "framework/Language.h"
+#include "resources/DialogTemplates.h"
 #include "resources/Translations.h"
 
 #include <QCommandLineParser>
@@ -161,9 +162,10 @@ bool AsksFor(int argc, char** argv, const char* mode)
 
 std::optional<Cycles::CCalendarDate> ParseDate(const QCommandLineParser& parser, const char* option)
 {
-    const std::optional<Cycles::CCalendarDate> date = Cycles::ParseIsoDate(parser.value(QString::fromLatin1(option)));
+    const QString text = parser.value(QString::fromLatin1(option));
+    const std::optional<Cycles::CCalendarDate> date = Cycles::ParseIsoDate(text);
     if (!date) {
-        Fail(QCoreApplication::translate("Headless", "--%1 takes a date as YYYY-MM-DD").arg(QLatin1String(option)));
+        Fail(Cycles::IsoDateFaultText(QStringLiteral("--") + QLatin1String(option), text));
         return std::nullopt;
     }
     return date;
@@ -323,8 +325,11 @@ int RunHeadless(int argc, char** argv)
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n%s\n", qPrintable(QCoreApplication::applicationName()), CYCLORA_VERSION,
+                    qPrintable(QCoreApplication::translate("Dialog", g_szLicenseLine)));
+        return 0;
+    }
 
     const QStringList rest = parser.positionalArguments();
     if (parser.isSet(QStringLiteral("convert"))) {

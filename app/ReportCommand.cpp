@@ -40,8 +40,7 @@ std::optional<CFailure> ReadDate(const std::optional<QString>& text, const char*
         return std::nullopt;
     date = Cycles::ParseIsoDate(*text);
     if (!date)
-        return CFailure{QCoreApplication::translate("ReportCommand", "--%1 takes a date as YYYY-MM-DD: %2")
-                            .arg(QLatin1String(option), *text)};
+        return CFailure{Cycles::IsoDateFaultText(QStringLiteral("--") + QLatin1String(option), *text)};
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The cyclora executable: the headless modes need no display; everything else opens the window.
 #include "app/GuiMain.h"
 #include "app/Headless.h"
+#include "app/RuntimeDirectory.h"
 #include "framework/StandardStreams.h"
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     AfxOpenClosedStandardStreams();
+    ProvideRuntimeDirectory();
     if (IsHeadlessInvocation(argc, argv)) {
         // A script learns of a failed allocation from a message and the status, not from an abort.
         try {

@@ -4,6 +4,8 @@
 #include "cycles/DayReading.h"
 #include "model/Being.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -47,6 +49,16 @@ double Score(const CPhase& a, const CPhase& b)
 }
 
 } // namespace
+
+const char* CChoice::Key() const
+{
+    return cycle == kOverall ? "overall" : Cycles::CycleKey(cycle);
+}
+
+QString CChoice::Title() const
+{
+    return cycle == kOverall ? QCoreApplication::translate("Compatibility", "Overall") : Cycles::CycleTitle(cycle);
+}
 
 std::optional<double> OfCycle(const CBeing& a, const CBeing& b, int cycle, std::int64_t dayNumber)
 {

@@ -3,6 +3,7 @@
 
 #include "cycles/CycleTable.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
@@ -18,17 +19,14 @@ namespace Compatibility {
 constexpr int kOverall = 0;
 
 struct CChoice {
-    int cycle;       // a cycle number, or kOverall
-    const char* key; // the name scripts read
-    const char* title;
+    int cycle; // a cycle number, or kOverall
+    // The name scripts read, "overall" or the cycle's key, and the title the user is offered.
+    const char* Key() const;
+    QString Title() const;
 };
 // In the order the user is offered them.
 constexpr std::array<CChoice, 5> kChoices = {
-    {{kOverall, "overall", QT_TRANSLATE_NOOP("Compatibility", "Overall")},
-     {Cycles::Physical, "physical", QT_TRANSLATE_NOOP("Compatibility", "Physical")},
-     {Cycles::Emotional, "emotional", QT_TRANSLATE_NOOP("Compatibility", "Emotional")},
-     {Cycles::Intellectual, "intellectual", QT_TRANSLATE_NOOP("Compatibility", "Intellectual")},
-     {Cycles::Intuitive, "intuitive", QT_TRANSLATE_NOOP("Compatibility", "Intuitive")}}};
+    {{kOverall}, {Cycles::Physical}, {Cycles::Emotional}, {Cycles::Intellectual}, {Cycles::Intuitive}}};
 
 // 100 |cos((θa − θb) / 2)| with θ = 2π (D + c) / P of each member on the day with the given day number
 // (Cycles::DayNumber): 100 when the two curves are in step, 0 when one is high as the other is low. With

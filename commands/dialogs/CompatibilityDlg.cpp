@@ -60,7 +60,7 @@ bool CCompatibilityDlg::OnInitDialog()
     if (m_pDoc)
         m_members = Cycles::ShownMembers(*m_pDoc);
     for (const Compatibility::CChoice& choice : Compatibility::kChoices)
-        m_comboCycle.AddString(QCoreApplication::translate("Compatibility", choice.title));
+        m_comboCycle.AddString(choice.Title());
     m_comboCycle.SetCurSel(0);
     m_comboCycle.Combo()->SetListOnly();
     LayOut();

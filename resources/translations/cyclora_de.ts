@@ -4,10 +4,6 @@
 <context>
     <name>BestDaysCommand</name>
     <message>
-        <source>--to %1 is before --from %2</source>
-        <translation>--to %1 liegt vor --from %2</translation>
-    </message>
-    <message>
         <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
         <translation>--cycles nimmt beliebige aus physical,emotional,intellectual,intuitive, durch Kommas getrennt</translation>
     </message>
@@ -675,22 +671,6 @@
         <source>Overall</source>
         <translation>Insgesamt</translation>
     </message>
-    <message>
-        <source>Physical</source>
-        <translation>Körperlich</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Seelisch</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Geistig</translation>
-    </message>
-    <message>
-        <source>Intuitive</source>
-        <translation>Intuitiv</translation>
-    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -780,6 +760,10 @@
     <message>
         <source>Spiritual</source>
         <translation>Spirituell</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1114,10 @@
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
         <translation>Kompatibilität der &amp;angezeigten Mitglieder, 100 im Gleichklang, 0 gegenläufig:</translation>
     </message>
+    <message>
+        <source>License GPL-3.0-or-later</source>
+        <translation>Lizenz GPL-3.0-or-later</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -1268,10 +1256,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</source>
         <translation>Zu zeichnende Kurven: beliebige aus physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</translation>
-    </message>
-    <message>
-        <source>--%1 takes a date as YYYY-MM-DD</source>
-        <translation>--%1 erwartet ein Datum als JJJJ-MM-TT</translation>
     </message>
     <message>
         <source>usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]</source>
@@ -1752,10 +1736,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
 </context>
 <context>
     <name>ReportCommand</name>
-    <message>
-        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
-        <translation>--%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
-    </message>
     <message>
         <source>Failed to write to standard output.</source>
         <translation>Die Standardausgabe konnte nicht geschrieben werden.</translation>

@@ -4,10 +4,6 @@
 <context>
     <name>BestDaysCommand</name>
     <message>
-        <source>--to %1 is before --from %2</source>
-        <translation>--to %1 précède --from %2</translation>
-    </message>
-    <message>
         <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
         <translation>--cycles accepte n&apos;importe lesquels de physical,emotional,intellectual,intuitive, séparés par des virgules</translation>
     </message>
@@ -675,22 +671,6 @@
         <source>Overall</source>
         <translation>Global</translation>
     </message>
-    <message>
-        <source>Physical</source>
-        <translation>Physique</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Émotionnel</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Intellectuel</translation>
-    </message>
-    <message>
-        <source>Intuitive</source>
-        <translation>Intuitif</translation>
-    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -780,6 +760,10 @@
     <message>
         <source>Spiritual</source>
         <translation>Spirituel</translation>
+    </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>%1 attend une date au format AAAA-MM-JJ : %2</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1114,10 @@
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
         <translation>Compatibilité des membres &amp;affichés, 100 en phase, 0 opposés :</translation>
     </message>
+    <message>
+        <source>License GPL-3.0-or-later</source>
+        <translation>Licence GPL-3.0-or-later</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
@@ -1268,10 +1256,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>Curves to draw: any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</source>
         <translation>Courbes à tracer : n&apos;importe lesquelles de physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</translation>
-    </message>
-    <message>
-        <source>--%1 takes a date as YYYY-MM-DD</source>
-        <translation>--%1 attend une date au format AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]</source>
@@ -1752,10 +1736,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
 </context>
 <context>
     <name>ReportCommand</name>
-    <message>
-        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
-        <translation>--%1 attend une date au format AAAA-MM-JJ : %2</translation>
-    </message>
     <message>
         <source>Failed to write to standard output.</source>
         <translation>Impossible d&apos;écrire sur la sortie standard.</translation>

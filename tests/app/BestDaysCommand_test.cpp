@@ -132,6 +132,7 @@ TEST_F(BestDaysCommand, SaysWhyNoDayIsListed)
 
 TEST_F(BestDaysCommand, RefusesWhatItCannotRank)
 {
+    using Date = Cycles::CCalendarDate;
     const struct {
         const char* what;
         std::optional<Cycles::CCalendarDate> from, to;
@@ -140,21 +141,9 @@ TEST_F(BestDaysCommand, RefusesWhatItCannotRank)
         QString input;
         int status;
     } cases[] = {
-        {"a range that ends before it starts",
-         Cycles::CCalendarDate{2026, 5, 2},
-         Cycles::CCalendarDate{2026, 5, 1},
-         {},
-         10,
-         m_team,
-         2},
-        {"more than a hundred years",
-         Cycles::CCalendarDate{2000, 1, 1},
-         Cycles::CCalendarDate{2100, 1, 2},
-         {},
-         10,
-         m_team,
-         2},
-        {"a default range past the last day", Cycles::CCalendarDate{9999, 12, 1}, {}, {}, 10, m_team, 2},
+        {"a range that ends before it starts", Date{2026, 5, 2}, Date{2026, 5, 1}, {}, 10, m_team, 2},
+        {"more than a hundred years", Date{2000, 1, 1}, Date{2100, 1, 2}, {}, 10, m_team, 2},
+        {"a default range past the last day", Date{9999, 12, 1}, {}, {}, 10, m_team, 2},
         {"a secondary cycle", {}, {}, QStringList{"aesthetic"}, 10, m_team, 2},
         {"an unknown cycle", {}, {}, QStringList{"physical", "astral"}, 10, m_team, 2},
         {"no cycle", {}, {}, QStringList{}, 10, m_team, 2},

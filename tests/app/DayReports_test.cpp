@@ -526,6 +526,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
+// The last day there is still gets its event, and nothing of the file names a year of five digits.
+TEST(CalendarFile, EndsOnTheLastDayWithFourDigitYears)
+{
+    CCycloraDoc doc;
+    MemberBuilder(QStringLiteral("Last")).Born(31, 12, 9999).AddTo(doc);
+    const DayReports::CRange range{{9999, 12, 25}, {9999, 12, 31}};
+    const QByteArray bytes = DayReports::CalendarFile(doc, range, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_FALSE(bytes.contains("10000")) << bytes.constData();
+    const IcsReader::CResult read = IcsReader::Read(bytes);
+    ASSERT_TRUE(read.calendar) << qPrintable(read.error);
+    ASSERT_EQ(read.calendar->events.size(), 1u);
+    EXPECT_EQ(read.calendar->events.front().start, QDate(9999, 12, 31));
+}
+
 // Namesakes born on the same day share their key's stem and are numbered by their order in the list, as
 // every earlier export numbered them, so that re-importing a calendar still finds its events.
 TEST(CalendarKeys, NamesakesAreNumberedByTheirOrder)

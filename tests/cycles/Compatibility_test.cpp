@@ -223,7 +223,7 @@ TEST_P(TeamMatrix, IsSymmetricWithFullScoreOnTheDiagonalAndEachPairsScoreElsewhe
 }
 
 INSTANTIATE_TEST_SUITE_P(Compatibility, TeamMatrix, testing::ValuesIn(kChoices),
-                         [](const testing::TestParamInfo<CChoice>& info) { return std::string(info.param.key); });
+                         [](const testing::TestParamInfo<CChoice>& info) { return std::string(info.param.Key()); });
 
 TEST(TeamMatrix, DamagedPeriodLeavesItsRowColumnAndDiagonalEmpty)
 {
