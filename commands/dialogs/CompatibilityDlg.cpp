@@ -187,8 +187,7 @@ QString CCompatibilityDlg::TabSeparated() const
     for (int column = 0; column < m_grid.GetColumnCount(); ++column)
         header << m_grid.GetColumnHeading(column);
     // Pasted among other tables, it tells what it holds.
-    const QString title = QCoreApplication::translate("Compatibility", Compatibility::kChoices[m_nChoice].title) +
-                          QLatin1Char('\t') + DateText::Format(m_date);
+    const QString title = Compatibility::kChoices[m_nChoice].Title() + QLatin1Char('\t') + DateText::Format(m_date);
     QStringList lines{title, header.join(QLatin1Char('\t'))};
     for (int row = 0; row < m_grid.GetRowCount(); ++row) {
         QStringList cells{m_grid.GetRowHeading(row)};
