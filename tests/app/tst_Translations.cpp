@@ -43,6 +43,21 @@ QStringList DrawnTexts(CCycloraView& view, QStringList& weekdays)
     return texts;
 }
 
+// Anna, born on 4 July 1970, alone on a chart from Wednesday, 2 December 2026.
+void ShowAnnaInDecember(ViewFixture& fixture)
+{
+    CBeing* anna = fixture.doc.m_memberList.GetHead();
+    anna->m_strName = QStringLiteral("Anna");
+    anna->m_nBirthDay = 4;
+    anna->m_nBirthMonth = 7;
+    anna->m_nBirthYear = 1970;
+    fixture.view.UpdateLayout();
+    fixture.view.m_nStartDay = 2;
+    fixture.view.m_nStartMonth = 12;
+    fixture.view.m_nStartYear = 2026;
+    fixture.view.m_nStartWeekday = 4;
+}
+
 // The languages the program ships, with what a user of each sees.
 void AddLanguageRows()
 {
@@ -125,17 +140,7 @@ void TestTranslations::chartSpeaksTheLanguage()
     QFETCH(QString, legend);
     QVERIFY(InstallTranslations(QLocale(locale)));
     ViewFixture fixture(1);
-    CBeing* anna = fixture.doc.m_memberList.GetHead();
-    anna->m_strName = QStringLiteral("Anna");
-    anna->m_nBirthDay = 4;
-    anna->m_nBirthMonth = 7;
-    anna->m_nBirthYear = 1970;
-    fixture.view.UpdateLayout();
-    // Wednesday, 2 December 2026.
-    fixture.view.m_nStartDay = 2;
-    fixture.view.m_nStartMonth = 12;
-    fixture.view.m_nStartYear = 2026;
-    fixture.view.m_nStartWeekday = 4;
+    ShowAnnaInDecember(fixture);
 
     QStringList weekdays;
     const QStringList texts = DrawnTexts(fixture.view, weekdays);
@@ -180,17 +185,8 @@ void TestTranslations::datesFollowTheTimeLocale()
     qunsetenv("LC_ALL");
     qputenv("LC_TIME", lcTime);
     ViewFixture fixture(1);
-    CBeing* anna = fixture.doc.m_memberList.GetHead();
-    anna->m_strName = QStringLiteral("Anna");
-    anna->m_nBirthDay = 4;
-    anna->m_nBirthMonth = 7;
-    anna->m_nBirthYear = 1970;
-    fixture.view.UpdateLayout();
-    fixture.view.m_nStartDay = 17;
-    fixture.view.m_nStartMonth = 12;
-    fixture.view.m_nStartYear = 2026;
-    fixture.view.m_nStartWeekday = 5;
-    const QString read = DayReadout::Read(fixture.view, 5, DayReadout::MembersAt(fixture.view, 100)).date;
+    ShowAnnaInDecember(fixture);
+    const QString read = DayReadout::Read(fixture.view, 20, DayReadout::MembersAt(fixture.view, 100)).date;
     QStringList weekdays;
     const QStringList texts = DrawnTexts(fixture.view, weekdays);
     qputenv("LC_TIME", before);

@@ -61,8 +61,9 @@ std::multiset<int> ExpectedCrossings(const CMemberTuning& member, int cycleIndex
     return xs;
 }
 
-// The days of the window that are critical for two or more of the shown cycles.
-std::set<int> ExpectedDoubleDays(const CMemberTuning& member, const std::array<bool, 4>& shown)
+// The days of the window that are critical for at least `strength` of the shown cycles: two for a frame,
+// three for a double one.
+std::set<int> ExpectedDays(const CMemberTuning& member, const std::array<bool, 4>& shown, int strength = 2)
 {
     std::set<int> days;
     for (int k = 0; k < 39; ++k) {
@@ -70,22 +71,7 @@ std::set<int> ExpectedDoubleDays(const CMemberTuning& member, const std::array<b
         int count = 0;
         for (int i = 0; i < 4; ++i)
             count += shown[i] && day.critical.contains(kCycleNames[i]);
-        if (count >= 2)
-            days.insert(k);
-    }
-    return days;
-}
-
-// Of those, the days critical for three or more, whose frame is doubled.
-std::set<int> ExpectedTripleDays(const CMemberTuning& member, const std::array<bool, 4>& shown)
-{
-    std::set<int> days;
-    for (int k = 0; k < 39; ++k) {
-        const CExpectedDay day = ExpectedDay(member, year_month_day{sys_days{kFirstDay} + std::chrono::days{k}});
-        int count = 0;
-        for (int i = 0; i < 4; ++i)
-            count += shown[i] && day.critical.contains(kCycleNames[i]);
-        if (count >= 3)
+        if (count >= strength)
             days.insert(k);
     }
     return days;
@@ -207,9 +193,9 @@ TEST_P(Marks, DoubleDaysAreFramedOnTheirMembersCalendarRow)
     const int down = m_team.m_view.m_nUnitY > 0 ? 1 : -1;
     std::set<std::pair<int, int>> expected;
     for (size_t m = 0; m < c.members.size(); ++m) {
-        for (int day : ExpectedDoubleDays(c.members[m], c.shown))
+        for (int day : ExpectedDays(c.members[m], c.shown))
             expected.insert({FrameTop(m), day});
-        for (int day : ExpectedTripleDays(c.members[m], c.shown))
+        for (int day : ExpectedDays(c.members[m], c.shown, 3))
             expected.insert({FrameTop(m) - 3 * down, day});
     }
     EXPECT_EQ(Frames(dc), expected);
@@ -264,7 +250,7 @@ TEST_P(Marks, ComparedCompositesCarryTheirMembersDoubleDays)
     }
     std::map<COLORREF, std::set<int>> expected;
     for (size_t m = 0; m < c.members.size(); ++m)
-        if (const std::set<int> days = ExpectedDoubleDays(c.members[m], c.shown); !days.empty())
+        if (const std::set<int> days = ExpectedDays(c.members[m], c.shown); !days.empty())
             expected[memberColors[m]] = days;
     EXPECT_EQ(discs, expected);
     EXPECT_TRUE(Rings(dc).empty());
