@@ -7,16 +7,24 @@
 #include "chart/DayReadout.h"
 #include "framework/Clock.h"
 #include "framework/QtDc.h"
+#include "framework/widgets/Dialog.h"
 #include "resources/Resource.h"
 #include "resources/Translations.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/IcsReader.h"
 #include "tests/support/ReferenceCycles.h"
 
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace ReferenceCycles;
 
@@ -389,6 +397,39 @@ private slots:
         m_app->Doc().m_memberList.GetHead()->m_bDisplay = 0;
         m_app->Frame().UpdateCommandUI();
         QVERIFY(!m_app->Frame().FindAction(ID_FILE_EXPORT_CALENDAR)->isEnabled());
+    }
+
+    // The range dialog: its caption whole, the dates as the locale writes them, Tab from field to field, OK
+    // only while both read as dates.
+    void exportCalendarAsksForARangeItCanRead()
+    {
+        QVERIFY(Start({&kAnna}));
+        QStringList fields;
+        bool tabbed = false, okWhileBad = true, okWhenMended = false, wideEnough = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+            QCOMPARE(edits.size(), 2);
+            for (QLineEdit* edit : edits)
+                fields << edit->text();
+            wideEnough = dialog->width() >= CaptionWidth(*dialog);
+            // Tab leaves the whole date for the next field: no sections to step through inside one.
+            tabbed =
+                edits[0]->nextInFocusChain() == edits[1] && !qobject_cast<QDateTimeEdit*>(edits[0]->parentWidget());
+            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            edits[1]->setText(QStringLiteral("2027-13-01"));
+            okWhileBad = ok->isEnabled();
+            edits[1]->setText(QStringLiteral("2027-01-31"));
+            okWhenMended = ok->isEnabled();
+            dialog->reject();
+        });
+        m_app->Frame().OnCommand(ID_FILE_EXPORT_CALENDAR);
+        QCOMPARE(fields, (QStringList{"2026-12-22", "2027-12-22"}));
+        QVERIFY(wideEnough);
+        QVERIFY(tabbed);
+        QVERIFY(!okWhileBad);
+        QVERIFY(okWhenMended);
     }
 
     void exportCalendarWritesTheChosenRange()
