@@ -69,6 +69,7 @@ constexpr int kUnitsPerCharacter = 8;
 constexpr const char* kCriticalLegendText = QT_TRANSLATE_NOOP("CCycloraView", "critical");
 constexpr const char* kDoubleLegendText = QT_TRANSLATE_NOOP("CCycloraView", "double");
 constexpr const char* kTripleLegendText = QT_TRANSLATE_NOOP("CCycloraView", "triple");
+constexpr const char* kCompareLegendText = QT_TRANSLATE_NOOP("CCycloraView", "double critical");
 
 struct CTextLine {
     int units; // vertical units from the page top
@@ -257,7 +258,7 @@ void CCycloraView::DrawAddedLegend(CDC* pDC)
         pDC->Polyline(box, 5);
     };
     if (m_bCompare) {
-        entry(kDoubleLegendText, RGB(0, 0, 0), [&](int left, int middle) {
+        entry(kCompareLegendText, RGB(0, 0, 0), [&](int left, int middle) {
             CPen pen;
             CBrush grey;
             if (!pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0)) || !grey.CreateSolidBrush(RGB(128, 128, 128)))

@@ -168,6 +168,10 @@
         <source>triple</source>
         <translation>dreifach</translation>
     </message>
+    <message>
+        <source>double critical</source>
+        <translation>zweifach kritisch</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>

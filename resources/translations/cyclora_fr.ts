@@ -168,6 +168,10 @@
         <source>triple</source>
         <translation>triple</translation>
     </message>
+    <message>
+        <source>double critical</source>
+        <translation>doublement critique</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>

@@ -201,6 +201,7 @@ TEST_P(Marks, DoubleDaysAreFramedOnTheirMembersCalendarRow)
     EXPECT_EQ(Frames(dc), expected);
     EXPECT_TRUE(HasLegendText(dc, "double"));
     EXPECT_TRUE(HasLegendText(dc, "triple"));
+    EXPECT_FALSE(HasLegendText(dc, "double critical"));
 
     // No curve of a panel is drawn after its frames, which would hide the framed day numbers.
     const std::vector<CRecordedStroke> strokes = dc.Strokes();
@@ -257,7 +258,8 @@ TEST_P(Marks, ComparedCompositesCarryTheirMembersDoubleDays)
     EXPECT_TRUE(Frames(dc).empty());
     // The legend names the compare mode's mark, and only it.
     EXPECT_FALSE(HasCriticalLegend(dc));
-    EXPECT_TRUE(HasLegendText(dc, "double"));
+    EXPECT_FALSE(HasLegendText(dc, "double"));
+    EXPECT_TRUE(HasLegendText(dc, "double critical"));
 }
 
 INSTANTIATE_TEST_SUITE_P(CriticalMarks, Marks, testing::ValuesIn(kMarkCases));
