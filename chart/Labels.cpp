@@ -283,7 +283,8 @@ void CCycloraView::DrawAddedLegend(CDC* pDC)
     });
     entry(kTripleLegendText, RGB(0, 0, 0), [&](int left, int middle) {
         CSelection<CPen> selectPen(pDC, &red);
-        frame(left, middle, -2);
-        frame(left, middle, 1);
+        // Three units apart, as the calendar row's two frames are.
+        frame(left, middle, -1);
+        frame(left, middle, 2);
     });
 }
