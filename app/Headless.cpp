@@ -1,5 +1,5 @@
 // Parsing of the headless command line and dispatch to its modes: convert, export, report, upcoming, calendar,
-// compatibility and best days.
+// compatibility, best days and planner.
 #include "app/Headless.h"
 
 #include "resources/Translations.h"
@@ -49,9 +49,15 @@ constexpr HeadlessOption kHeadlessOptions[] = {
          "Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard "
          "output)."),
      "OUT"},
+    {"planner", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless",
+                       "Draw the planner of the team file into OUT (.png, .pdf, .svg): a cell for each shown member "
+                       "and day."),
+     "OUT"},
     {"best-days", HeadlessOption::Mode,
      QT_TRANSLATE_NOOP("Headless", "List the best days of the shown members of the team file.")},
-    {"dpi", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "PNG resolution (default 200)."), "N", "200"},
+    {"dpi", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "PNG resolution (default 200, for --planner 100)."),
+     "N"},
     {"today", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP("Headless", "Stand in for today's date; --export starts its window five days before it."),
      "YYYY-MM-DD"},
@@ -214,6 +220,58 @@ int RunBestDaysMode(const QCommandLineParser& parser, const QStringList& rest)
     return RunBestDays(options);
 }
 
+// --dpi N, 1 to 2400, or the mode's default.
+std::optional<int> ReadDpi(const QCommandLineParser& parser, int fallback)
+{
+    if (!parser.isSet(QStringLiteral("dpi")))
+        return fallback;
+    bool ok = false;
+    const int dpi = parser.value(QStringLiteral("dpi")).toInt(&ok);
+    if (!ok || dpi <= 0 || dpi > 2400) {
+        Fail(QCoreApplication::translate("Headless", "--dpi takes a whole number from 1 to 2400"));
+        return std::nullopt;
+    }
+    return dpi;
+}
+
+// --palette standard or colorblind: whether the colour-blind-safe palette is asked for.
+std::optional<bool> ReadPalette(const QCommandLineParser& parser)
+{
+    const QString palette = parser.value(QStringLiteral("palette"));
+    if (palette != QLatin1String("standard") && palette != QLatin1String("colorblind")) {
+        Fail(QCoreApplication::translate("Headless", "--palette takes standard or colorblind"));
+        return std::nullopt;
+    }
+    return palette == QLatin1String("colorblind");
+}
+
+int RunPlannerMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    if (rest.size() != 1) {
+        Fail(QCoreApplication::translate("Headless", "usage: cyclora --planner OUT FILE.zyk [--from DATE] [--to DATE] "
+                                                     "[--curves LIST] [--palette colorblind] [--dpi N]"));
+        return 2;
+    }
+    const auto optional = [&](const char* name) {
+        return parser.isSet(QLatin1String(name)) ? std::optional(parser.value(QLatin1String(name))) : std::nullopt;
+    };
+    PlannerOptions options;
+    options.output = parser.value(QStringLiteral("planner"));
+    options.input = rest.front();
+    options.from = optional("from");
+    options.to = optional("to");
+    options.today = optional("today");
+    if (const auto curves = optional("curves"))
+        options.curves = curves->split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const std::optional<int> dpi = ReadDpi(parser, options.dpi);
+    const std::optional<bool> colorBlind = ReadPalette(parser);
+    if (!dpi || !colorBlind)
+        return 2;
+    options.dpi = *dpi;
+    options.colorBlind = *colorBlind;
+    return RunPlanner(options);
+}
+
 void AddHeadlessOptions(QCommandLineParser& parser)
 {
     parser.addHelpOption();
@@ -290,10 +348,10 @@ bool IsHeadlessInvocation(int argc, char** argv)
 
 int RunHeadless(int argc, char** argv)
 {
-    // Export paints text into images, which needs a GUI application but never a display; the other modes
+    // Export and the planner paint text into images, which needs a GUI application but never a display; the other modes
     // stay with a core application, which brings up no platform and so prints no platform warnings.
     std::unique_ptr<QCoreApplication> application;
-    if (AsksFor(argc, argv, "export")) {
+    if (AsksFor(argc, argv, "export") || AsksFor(argc, argv, "planner")) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
@@ -337,6 +395,8 @@ int RunHeadless(int argc, char** argv)
         return RunCompatMode(parser, rest);
     if (parser.isSet(QStringLiteral("best-days")))
         return RunBestDaysMode(parser, rest);
+    if (parser.isSet(QStringLiteral("planner")))
+        return RunPlannerMode(parser, rest);
     if (parser.isSet(QStringLiteral("export"))) {
         if (rest.size() != 1) {
             Fail(QCoreApplication::translate("Headless", "usage: cyclora --export OUT FILE.zyk"));
@@ -345,12 +405,10 @@ int RunHeadless(int argc, char** argv)
         ExportOptions options;
         options.output = parser.value(QStringLiteral("export"));
         options.input = rest.front();
-        bool ok = false;
-        options.dpi = parser.value(QStringLiteral("dpi")).toInt(&ok);
-        if (!ok || options.dpi <= 0 || options.dpi > 2400) {
-            Fail(QCoreApplication::translate("Headless", "--dpi takes a whole number from 1 to 2400"));
+        const std::optional<int> dpi = ReadDpi(parser, options.dpi);
+        if (!dpi)
             return 2;
-        }
+        options.dpi = *dpi;
         if (parser.isSet(QStringLiteral("today"))) {
             const QDate date = QDate::fromString(parser.value(QStringLiteral("today")), Qt::ISODate);
             if (!date.isValid()) {
@@ -362,12 +420,10 @@ int RunHeadless(int argc, char** argv)
         options.compare = parser.isSet(QStringLiteral("compare"));
         options.thinPen = parser.isSet(QStringLiteral("thin-pen"));
         options.noStretch = parser.isSet(QStringLiteral("no-stretch"));
-        const QString palette = parser.value(QStringLiteral("palette"));
-        if (palette != QLatin1String("standard") && palette != QLatin1String("colorblind")) {
-            Fail(QCoreApplication::translate("Headless", "--palette takes standard or colorblind"));
+        const std::optional<bool> colorBlind = ReadPalette(parser);
+        if (!colorBlind)
             return 2;
-        }
-        options.colorBlind = palette == QLatin1String("colorblind");
+        options.colorBlind = *colorBlind;
         options.critical = parser.isSet(QStringLiteral("critical"));
         if (parser.isSet(QStringLiteral("curves")))
             options.curves = parser.value(QStringLiteral("curves")).split(QLatin1Char(','), Qt::SkipEmptyParts);

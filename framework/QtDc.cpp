@@ -579,6 +579,11 @@ void CQtDC::DoPolygon(const CPoint* points, int count)
     m_painter.drawPolygon(m_mapped.data(), count, Qt::OddEvenFill);
 }
 
+void CQtDC::DoFillSolidRect(const CRect& rect, COLORREF color)
+{
+    m_painter.fillRect(m_mapping.ToDevice(rect), ToQColor(color));
+}
+
 void CQtDC::DoIntersectClipRect(const CRect& rect)
 {
     m_painter.setClipRect(m_mapping.ToDevice(rect), Qt::IntersectClip);

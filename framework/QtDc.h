@@ -85,6 +85,7 @@ protected:
     void DoTextOut(int x, int y, const QString& text) override;
     void DoEllipse(const CRect& rect) override;
     void DoPolygon(const CPoint* points, int count) override;
+    void DoFillSolidRect(const CRect& rect, COLORREF color) override;
     void DoIntersectClipRect(const CRect& rect) override;
 
 private:
