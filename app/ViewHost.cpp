@@ -113,6 +113,7 @@ CPoint CViewHost::LogicalPoint(const QPoint& viewportPos) const
 void CViewHost::InvalidateView(bool)
 {
     viewport()->update();
+    emit viewChanged();
     // The chart changed, so its description may have; only a running reader needs telling.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
@@ -124,6 +125,7 @@ void CViewHost::MappingChanged()
 {
     UpdateScrollBars();
     viewport()->update();
+    emit viewChanged();
 }
 
 bool CViewHost::DoPreparePrinting(CPrintInfo*)
@@ -134,6 +136,8 @@ bool CViewHost::DoPreparePrinting(CPrintInfo*)
 void CViewHost::RunPrintJob(CView* view, bool preview)
 {
     // Print in the preview closes it and then prints as the Print command does, with its dialog.
+    if (CView* substitute = m_printSubstitute ? m_printSubstitute() : nullptr)
+        view = substitute;
     if (!preview || m_printing.PreviewView(*view, window()))
         m_printing.PrintView(*view, window(), m_strDocumentTitle, false);
 }
@@ -254,6 +258,24 @@ void CViewHost::MoveCursor(int key)
     } else {
         const int panels = std::max(1, view->m_nShownMembers);
         m_nCursorPanel = std::clamp(m_nCursorPanel + (key == Qt::Key_Down ? 1 : -1), 0, panels - 1);
+    }
+    const int panelY = m_nCursorPanel * kPanelHeight + kPanelHeight / 2;
+    ShowReadout(m_nCursorDay, view->m_nUnitY > 0 ? panelY : -panelY);
+    viewport()->update();
+}
+
+void CViewHost::ShowDay(int day, int panel)
+{
+    auto* view = dynamic_cast<CCycloraView*>(m_pView);
+    if (!view)
+        return;
+    m_nCursorDay = std::clamp(day, 0, Cycles::kWindowDays - 1);
+    m_nCursorPanel = std::clamp(panel, 0, std::max(1, view->m_nShownMembers) - 1);
+    if (!view->IsScaleToFit()) {
+        const int top = m_nCursorPanel * kPanelHeight * logicalDpiY() / 100;
+        QScrollBar* bar = verticalScrollBar();
+        if (top < bar->value() || top + kPanelHeight * logicalDpiY() / 100 > bar->value() + viewport()->height())
+            bar->setValue(top);
     }
     const int panelY = m_nCursorPanel * kPanelHeight + kPanelHeight / 2;
     ShowReadout(m_nCursorDay, view->m_nUnitY > 0 ? panelY : -panelY);

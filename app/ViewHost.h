@@ -34,6 +34,11 @@ public:
     CPoint LogicalPoint(const QPoint& viewportPos) const;
     // The day cursor's day of the window (0 .. 38), or -1 while it is not shown.
     int CursorDay() const { return m_nCursorDay; }
+    int CursorPanel() const { return m_nCursorPanel; }
+    // Puts the day cursor on a day of the window and a panel of the stacked layout, scrolled into view.
+    void ShowDay(int day, int panel);
+    // Print and Print Preview print what this gives instead of the view while it gives a view.
+    void SetPrintSubstitute(std::function<CView*()> substitute) { m_printSubstitute = std::move(substitute); }
 
     // IViewHost
     void InvalidateView(bool erase) override;
@@ -44,6 +49,8 @@ public:
 signals:
     // After every paint of the view; the first one is the program's first chart on screen.
     void painted();
+    // The view asked to be repainted or laid out anew: what it shows may have changed.
+    void viewChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +73,7 @@ private:
     CScrollView* m_pView = nullptr;
     QString m_strDocumentTitle;
     std::function<QString()> m_describe;
+    std::function<CView*()> m_printSubstitute;
     int m_nCursorDay = -1;
     int m_nCursorPanel = 0; // the stacked panel the day cursor reads
 };

@@ -200,8 +200,7 @@ QString Describe(const CPlanner& planner)
     else {
         parts << Tr(QT_TRANSLATE_NOOP("Planner", "Critical days: %1.")).arg(critical.join(QStringLiteral("; ")));
         if (total > kMaxSpokenCritical)
-            parts << QCoreApplication::translate("Planner", "%n more critical days.", nullptr,
-                                                 total - kMaxSpokenCritical);
+            parts << Tr(QT_TRANSLATE_NOOP("Planner", "Critical days not read: %1.")).arg(total - kMaxSpokenCritical);
     }
     return parts.join(QLatin1Char(' '));
 }

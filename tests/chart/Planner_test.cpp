@@ -98,5 +98,9 @@ TEST(Planner, ALongListOfCriticalDaysIsCut)
     const CPlanner planner(CriticalDays::ShownMembers(doc), kFirst, 6, 91, CriticalDays::kAllCycles);
     const QString text = Describe(planner);
     EXPECT_EQ(text.count(QLatin1Char(';')), 39) << "forty critical days read";
-    EXPECT_TRUE(text.endsWith(QStringLiteral("more critical days."))) << text.toStdString();
+    int total = 0;
+    for (int row = 0; row < planner.Rows(); ++row)
+        for (int day = 0; day < planner.Days(); ++day)
+            total += planner.Cell(row, day).critical ? 1 : 0;
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Critical days not read: %1.").arg(total - 40))) << text.toStdString();
 }
