@@ -2,7 +2,7 @@
 // banded PNG, by the PDF writer over its pages and by the SVG generator, each through the checked file. Every
 // team that reads must export to a whole picture; one that does not read must fail without leaving one.
 // The first byte chooses the format, the resolution and the view's switches; the rest is the team file.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "fuzz/TeamChecks.h"
 
 #include <QDir>

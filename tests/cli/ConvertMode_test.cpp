@@ -1,6 +1,6 @@
 // cyclora --convert: both directions, JSON on standard output, the shipped example, and failures that leave
 // OUT as it was.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "model/Password.h"
 
@@ -116,7 +116,8 @@ struct Failure {
     const char* in; // a file in the test folder, made from the bytes below unless null
     QByteArray inBytes;
     const char* out;
-    const char* message; // standard error; %1 stands for the folder
+    const char* message; // standard error after "cyclora: "; %1 stands for the folder
+    int status = 1;      // 2 for a call the program cannot make sense of
 };
 
 class ConvertFailure : public ConvertCommand, public testing::WithParamInterface<Failure> {};
@@ -130,8 +131,8 @@ TEST_P(ConvertFailure, ReportsOnStandardErrorAndLeavesOutAlone)
     WriteFile(Path("existing.zyk"), "old");
 
     const ConvertRun run = Convert(Path(f.in), out);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, QString::fromLatin1(f.message).arg(dir.path()).toUtf8() + "\n");
+    EXPECT_EQ(run.status, f.status);
+    EXPECT_EQ(run.err, "cyclora: " + QString::fromLatin1(f.message).arg(dir.path()).toUtf8() + "\n");
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(ReadFile(Path("existing.zyk")), "old");
     if (out != Path("existing.zyk")) {
@@ -149,9 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"MissingInput", "missing.zyk", QByteArray(), "existing.zyk", "%1/missing.zyk was not found."},
         Failure{"BadJson", "bad.json", R"({"members": [{"nmae": "x"}]})", "existing.zyk",
                 "%1/bad.json: members[0].nmae: unknown key"},
-        Failure{"InputOfAnotherKind", "team.txt", "x", "existing.zyk", "%1/team.txt: IN must be a .zyk or .json file"},
+        Failure{"InputOfAnotherKind", "team.txt", "x", "existing.zyk", "%1/team.txt: IN must be a .zyk or .json file",
+                2},
         Failure{"OutputOfAnotherKind", "team.json", "{}", "team.txt",
-                "%1/team.txt: OUT must be a .zyk or .json file, or - for standard output"},
+                "%1/team.txt: OUT must be a .zyk or .json file, or - for standard output", 2},
         Failure{"OutputFolderMissing", "team.json", "{}", "no/team.zyk", "The folder %1/no does not exist."}),
     [](const auto& info) { return std::string(info.param.name); });
 

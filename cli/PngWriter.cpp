@@ -1,6 +1,6 @@
 // CPngWriter: the PNG chunks, each row filtered against the one above ("Up": a chart repeats much of a row in
 // the next) and deflated as it comes.
-#include "app/PngWriter.h"
+#include "cli/PngWriter.h"
 
 #include <QIODevice>
 #include <QImage>

@@ -1,6 +1,6 @@
 // cyclora --best-days: the lines of the shown members' best days, the defaults, and the refusals.
-#include "app/Headless.h"
 #include "chart/BestDays.h"
+#include "cli/Headless.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/MemberBuilder.h"
@@ -81,8 +81,8 @@ TEST_F(BestDaysCommand, TakesTheRangeCyclesAndCount)
 {
     BestDaysOptions options;
     options.input = m_team;
-    options.from = QDate(2024, 2, 20);
-    options.to = QDate(2024, 3, 10);
+    options.from = QStringLiteral("2024-02-20");
+    options.to = QStringLiteral("2024-03-10");
     options.cycles = QStringList{"Intellectual", " intuitive"};
     options.count = 4;
     std::string out;
@@ -98,14 +98,14 @@ TEST_F(BestDaysCommand, RefusesWhatItCannotRank)
 {
     const struct {
         const char* what;
-        std::optional<QDate> from, to;
+        std::optional<QString> from, to;
         std::optional<QStringList> cycles;
         int count;
         QString input;
         int status;
     } cases[] = {
-        {"a range that ends before it starts", QDate(2026, 5, 2), QDate(2026, 5, 1), {}, 10, m_team, 2},
-        {"more than a hundred years", QDate(2000, 1, 1), QDate(2100, 1, 2), {}, 10, m_team, 2},
+        {"a range that ends before it starts", "2026-05-02", "2026-05-01", {}, 10, m_team, 2},
+        {"more than a hundred years", "2000-01-01", "2100-01-02", {}, 10, m_team, 2},
         {"an unknown cycle", {}, {}, QStringList{"physical", "astral"}, 10, m_team, 2},
         {"no cycle", {}, {}, QStringList{}, 10, m_team, 2},
         {"no day asked for", {}, {}, {}, 0, m_team, 2},
@@ -113,7 +113,7 @@ TEST_F(BestDaysCommand, RefusesWhatItCannotRank)
     };
     for (const auto& c : cases) {
         std::string out, err;
-        EXPECT_EQ(Run(BestDaysOptions{c.input, c.from, c.to, c.cycles, c.count}, &out, &err), c.status) << c.what;
+        EXPECT_EQ(Run(BestDaysOptions{c.input, c.from, c.to, {}, c.cycles, c.count}, &out, &err), c.status) << c.what;
         EXPECT_TRUE(out.empty()) << c.what;
         EXPECT_FALSE(err.empty()) << c.what;
     }

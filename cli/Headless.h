@@ -1,7 +1,7 @@
-// The command-line modes that need no window: --convert, --export, --compat, --best-days, --help and --version.
+// The command line without a window: whether a call is one, its entry, and each mode's options and run function
+// (cli/Modes.cpp reads the call into these).
 #pragma once
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -9,23 +9,20 @@
 
 #include "framework/Types.h"
 
-// True when the arguments ask for one of the modes below; then no window is made.
+// True when the arguments ask for one of the modes below, or hold an option the window does not know; then no
+// window is made. After "--" every word is the window's file name.
 bool IsHeadlessInvocation(int argc, char** argv);
 // Parses the arguments and runs the mode; returns the exit status.
 int RunHeadless(int argc, char** argv);
-
-// A failure to read path as the command line reports it: the texts that do not name the file get its name in
-// front ("team.zyk: Unexpected file format."), since a script may read several.
-QString ReadFailureText(const QString& path, const QString& message);
 
 // cyclora --convert IN OUT: team file or JSON to team file or JSON ("-" writes JSON to standard output).
 int RunConvert(const QString& in, const QString& out);
 
 struct ExportOptions {
-    QString output;             // .png, .pdf or .svg by its ending
-    QString input;              // the team file
-    int dpi = 200;              // for PNG
-    std::optional<QDate> today; // the window starts five days before it; default the real date
+    QString output;               // .png, .pdf or .svg by its ending
+    QString input;                // the team file
+    int dpi = 200;                // for PNG
+    std::optional<QString> today; // YYYY-MM-DD; the window starts five days before it; default the real date
     bool compare = false;
     bool thinPen = false;
     bool noStretch = false;
@@ -62,6 +59,8 @@ inline constexpr const char* kCurveListUsage =
     QT_TRANSLATE_NOOP("Headless", "--curves takes any of physical,intellectual,emotional,intuitive,"
                                   "composite,female,aesthetic,awareness,"
                                   "spiritual, separated by commas");
+inline constexpr const char* kCycleListUsage = QT_TRANSLATE_NOOP(
+    "Headless", "--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas");
 
 struct DayReportOptions {
     QString output;              // --report: .json, .csv or -; --ics: .ics
@@ -93,17 +92,18 @@ struct PlannerOptions {
 int RunPlanner(const PlannerOptions& options);
 
 struct CompatOptions {
-    QString output;             // .json or .csv by its ending, or - for JSON on standard output
-    QString input;              // the team file
-    std::optional<QDate> today; // the date the scores are taken at; default the real date
+    QString output;               // .json or .csv by its ending, or - for JSON on standard output
+    QString input;                // the team file
+    std::optional<QString> today; // YYYY-MM-DD, the date the scores are taken at; default the real date
 };
 // cyclora --compat OUT FILE.zyk: the compatibility of every pair of shown members in each cycle and overall.
 int RunCompat(const CompatOptions& options);
 
 struct BestDaysOptions {
     QString input;                     // the team file
-    std::optional<QDate> from;         // default today
-    std::optional<QDate> to;           // default the 89 days after from
+    std::optional<QString> from;       // YYYY-MM-DD; default today
+    std::optional<QString> to;         // default the 89 days after from
+    std::optional<QString> today;      // stands in for today
     std::optional<QStringList> cycles; // physical,emotional,intellectual,intuitive; default physical,emotional
     int count = 10;
 };

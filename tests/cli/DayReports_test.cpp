@@ -1,6 +1,6 @@
 // cyclora --report, --upcoming and --ics: what they write held against the tests' reference computation, the
 // calendar read back by a strict reader, and the refusals with their messages and exit statuses.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/Captured.h"
 #include "tests/support/GuiApp.h"
@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                              false, 2, "--to takes a date as YYYY-MM-DD"},
                     CRefusal{"a range ending before it starts", "report", "r.csv", "2025-01-02", "2025-01-01", nullptr,
                              nullptr, nullptr, false, 2, "the range ends (2025-01-01) before it starts (2025-01-02)"},
-                    CRefusal{"more than 100 years", "report", "r.csv", "1900-01-01", "2000-01-01", nullptr, nullptr,
+                    CRefusal{"more than 100 years", "report", "r.csv", "1900-01-01", "2000-01-02", nullptr, nullptr,
                              nullptr, false, 2, "longer than 100 years"},
                     CRefusal{"a default end before the start", "ics", "c.ics", nullptr, "2024-01-01", "2024-06-01",
                              nullptr, nullptr, false, 2, "the range ends"},

@@ -1,5 +1,5 @@
 // cyclora --compat: the matrices of the shown members in JSON and CSV, and the failures that write nothing.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/GuiApp.h"
 #include "tests/support/MemberBuilder.h"
@@ -54,7 +54,8 @@ protected:
 
     int Run(const QString& output, const QString& team, std::optional<QDate> today = QDate(2026, 12, 22))
     {
-        return RunCompat(CompatOptions{output, team, today});
+        return RunCompat(
+            CompatOptions{output, team, today ? std::optional(today->toString(Qt::ISODate)) : std::nullopt});
     }
 
     QTemporaryDir m_dir;
@@ -99,7 +100,8 @@ TEST_F(Compat, JsonHoldsEveryCycleOfTheShownMembersWithOneDecimal)
     }
     EXPECT_TRUE(cycles["emotional"].toArray()[0].toArray()[2].isNull());
     EXPECT_TRUE(cycles["overall"].toArray()[2].toArray()[1].isNull());
-    EXPECT_EQ(cycles["emotional"].toArray()[2].toArray()[2].toDouble(), 100.0);
+    // A damaged length leaves no score on the diagonal either.
+    EXPECT_TRUE(cycles["emotional"].toArray()[2].toArray()[2].isNull());
     // Keys in the order scripts expect, numbers always with their decimal.
     const QList<QByteArray> order = {"\"physical\"", "\"emotional\"", "\"intellectual\"", "\"intuitive\"",
                                      "\"overall\""};
@@ -120,7 +122,7 @@ TEST_F(Compat, CsvHasABlockPerCycleWithQuotedNames)
     EXPECT_EQ(blocks[2], QStringLiteral("emotional,Ann,Bob,\"Dee, \"\"the third\"\"\"\r\n"
                                         "Ann,100.0,%1,\r\n"
                                         "Bob,%1,100.0,\r\n"
-                                        "\"Dee, \"\"the third\"\"\",,,100.0")
+                                        "\"Dee, \"\"the third\"\"\",,,")
                              .arg(emotional))
         << blocks[2].toStdString();
     const QStringList keys = {"physical", "emotional", "intellectual", "intuitive", "overall"};

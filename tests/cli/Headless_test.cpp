@@ -1,5 +1,5 @@
 // Which command lines run without a window, and how the program answers an option it does not know.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "tests/support/GuiApp.h"
 
 #include <QCoreApplication>
@@ -92,7 +92,7 @@ TEST_P(UnknownOption, IsReportedWithTheUsageAndEndsTheProgram)
     EXPECT_EQ(process.exitCode(), 2);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     // Qt may warn first about the run-time folder of the export's GUI application.
-    const QRegularExpression unknown(QStringLiteral("^Unknown option '"), QRegularExpression::MultilineOption);
+    const QRegularExpression unknown(QStringLiteral("^cyclora: Unknown option '"), QRegularExpression::MultilineOption);
     EXPECT_TRUE(err.contains(unknown)) << err.toStdString();
     EXPECT_TRUE(err.contains(QLatin1String("Usage: "))) << err.toStdString();
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());

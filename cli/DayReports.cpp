@@ -1,9 +1,11 @@
 // The report (JSON, CSV), the upcoming critical days and the iCalendar file, all read from one day reading.
-#include "app/DayReports.h"
+#include "cli/DayReports.h"
 
+#include "cli/TextCells.h"
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
@@ -12,6 +14,7 @@
 #include <vector>
 
 using namespace CriticalDays;
+using Cli::CTextOut;
 
 namespace DayReports {
 
@@ -52,30 +55,6 @@ QByteArray Number(const std::optional<double>& value, const char* none)
     return value ? QByteArray::number(Rounded(*value)) : QByteArray(none);
 }
 
-QByteArray JsonString(const QString& text)
-{
-    QByteArray out = "\"";
-    for (const char c : text.toUtf8()) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (u < 0x20) {
-            out += "\\u00";
-            out += QByteArray::number(u, 16).rightJustified(2, '0');
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
 // A listed cycle's value: the reading's for the four, the standard untuned curve for a secondary one.
 std::optional<double> ValueOf(const CBeing& member, const CDay& day, const CDayReading& reading, int cycle)
 {
@@ -86,7 +65,7 @@ std::optional<double> ValueOf(const CBeing& member, const CDay& day, const CDayR
     return Value(age, Cycles::Period(member, cycle), Cycles::Correction(member, cycle));
 }
 
-void AppendJsonDay(QByteArray& out, const CBeing& member, const CDay& day, const CDayReading& reading,
+void AppendJsonDay(CTextOut& out, const CBeing& member, const CDay& day, const CDayReading& reading,
                    const CColumns& columns)
 {
     out += "        {\"date\": \"" + day.text + '"';
@@ -102,48 +81,9 @@ void AppendJsonDay(QByteArray& out, const CBeing& member, const CDay& day, const
     out += "]}";
 }
 
-// RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
-QByteArray CsvField(const QString& text)
-{
-    QByteArray field = text.toUtf8();
-    if (!field.contains(',') && !field.contains('"') && !field.contains('\n') && !field.contains('\r'))
-        return field;
-    field.replace("\"", "\"\"");
-    return '"' + field + '"';
-}
-
-// A name on one line of its own: tabs and line breaks would split the record.
-QByteArray OneLine(const QString& name)
-{
-    QString line = name;
-    for (QChar& c : line)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
-    return line.toUtf8();
-}
-
-// RFC 5545 text: backslash, semicolon and comma escaped, line breaks written as \n.
-QByteArray IcsText(const QString& text)
-{
-    QByteArray out;
-    for (const char c : text.toUtf8()) {
-        if (c == '\\' || c == ';' || c == ',') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            continue;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // RFC 5545 folding: lines of at most 75 octets, each continuation starting with a blank, never splitting the
 // octets of one UTF-8 character.
-void AppendIcsLine(QByteArray& out, const QByteArray& line)
+template <class Out> void AppendIcsLine(Out& out, const QByteArray& line)
 {
     constexpr int kMaxOctets = 75;
     int start = 0;
@@ -152,11 +92,13 @@ void AppendIcsLine(QByteArray& out, const QByteArray& line)
         int end = start + room;
         while (end > start && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
             --end;
-        out += line.mid(start, end - start) + "\r\n ";
+        out += line.mid(start, end - start);
+        out += "\r\n ";
         start = end;
         room = kMaxOctets - 1;
     }
-    out += line.mid(start) + "\r\n";
+    out += line.mid(start);
+    out += "\r\n";
 }
 
 QByteArray IcsDate(const QDate& date)
@@ -189,7 +131,7 @@ std::vector<QByteArray> MemberKeys(const std::vector<const CBeing*>& members)
     return keys;
 }
 
-void AppendEvent(QByteArray& out, const QDate& day, const QByteArray& memberKey, const QString& summary,
+void AppendEvent(CTextOut& out, const QDate& day, const QByteArray& memberKey, const QString& summary,
                  const QByteArray& stamp)
 {
     AppendIcsLine(out, "BEGIN:VEVENT");
@@ -197,7 +139,7 @@ void AppendEvent(QByteArray& out, const QDate& day, const QByteArray& memberKey,
     AppendIcsLine(out, "DTSTAMP:" + stamp);
     AppendIcsLine(out, "DTSTART;VALUE=DATE:" + IcsDate(day));
     AppendIcsLine(out, "DTEND;VALUE=DATE:" + IcsDate(day.addDays(1)));
-    AppendIcsLine(out, "SUMMARY:" + IcsText(summary));
+    AppendIcsLine(out, "SUMMARY:" + Cli::IcsText(summary));
     AppendIcsLine(out, "TRANSP:TRANSPARENT");
     AppendIcsLine(out, "END:VEVENT");
 }
@@ -241,16 +183,18 @@ CColumns DefaultColumns()
     return CColumns(kCycles.begin(), kCycles.end());
 }
 
-QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet shown, const CColumns& columns)
+bool WriteReportJson(QIODevice& device, const CCycloraDoc& doc, const CRange& range, CCycleSet shown,
+                     const CColumns& columns)
 {
     const std::vector<CDay> days = DaysOf(range);
-    QByteArray out = "{\n  \"from\": \"" + FormatDate(range.from).toLatin1() + "\",\n  \"to\": \"" +
-                     FormatDate(range.to).toLatin1() + "\",\n  \"members\": [";
+    CTextOut out(device);
+    out += "{\n  \"from\": \"" + FormatDate(range.from).toLatin1() + "\",\n  \"to\": \"" +
+           FormatDate(range.to).toLatin1() + "\",\n  \"members\": [";
     bool anyMember = false;
     for (const CBeing* member : ShownMembers(doc)) {
         out += anyMember ? ",\n" : "\n";
         anyMember = true;
-        out += "    {\n      \"name\": " + JsonString(member->m_strName) + ",\n      \"days\": [";
+        out += "    {\n      \"name\": " + Cli::JsonString(member->m_strName) + ",\n      \"days\": [";
         bool anyDay = false;
         for (const CDay& day : days) {
             const CDayReading reading = ReadDay(*member, day.number, shown);
@@ -261,48 +205,71 @@ QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet sho
             AppendJsonDay(out, *member, day, reading, columns);
         }
         out += anyDay ? "\n      ]\n    }" : "]\n    }";
+        if (!out.Flush())
+            return false;
     }
     out += anyMember ? "\n  ]\n}\n" : "]\n}\n";
-    return out;
+    return out.Flush();
 }
 
-QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CCycleSet shown, const CColumns& columns)
+bool WriteReportCsv(QIODevice& device, const CCycloraDoc& doc, const CRange& range, CCycleSet shown,
+                    const CColumns& columns)
 {
     const std::vector<CDay> days = DaysOf(range);
-    QByteArray out = "member,date";
+    CTextOut out(device);
+    out += "member,date";
     for (const int cycle : columns)
         out += QByteArray(",") + CycleKey(cycle);
     out += ",composite,critical\r\n";
     for (const CBeing* member : ShownMembers(doc)) {
-        const QByteArray name = CsvField(member->m_strName);
+        const QByteArray name = Cli::CsvTextField(member->m_strName);
         for (const CDay& day : days) {
             const CDayReading reading = ReadDay(*member, day.number, shown);
             if (!reading.born)
                 continue;
-            out += name + ',' + day.text;
-            for (const int cycle : columns)
-                out += ',' + Number(ValueOf(*member, day, reading, cycle), "");
-            out += ',' + Number(reading.composite, "") + ',' + CycleNames(reading.critical, "+") + "\r\n";
+            out += name;
+            out += ',';
+            out += day.text;
+            for (const int cycle : columns) {
+                out += ',';
+                out += Number(ValueOf(*member, day, reading, cycle), "");
+            }
+            out += ',';
+            out += Number(reading.composite, "");
+            out += ',';
+            out += CycleNames(reading.critical, "+");
+            out += "\r\n";
         }
+        if (!out.Flush())
+            return false;
     }
-    return out;
+    return out.Flush();
 }
 
-QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CDate& today, int days)
+bool WriteUpcomingLines(QIODevice& device, const CCycloraDoc& doc, const Cycles::CDate& today, int days)
 {
     const std::vector<const CBeing*> members = ShownMembers(doc);
-    std::vector<QByteArray> names;
-    for (const CBeing* member : members)
-        names.push_back(OneLine(member->m_strName));
-    QByteArray out;
-    for (const CDay& day : DaysOf({today, AddDays(today, days - 1)})) {
-        for (size_t m = 0; m < members.size(); ++m) {
-            const CDayReading reading = ReadDay(*members[m], day.number, 0);
-            if (reading.critical)
-                out += day.text + '\t' + names[m] + '\t' + CycleNames(reading.critical, ",") + '\n';
+    CTextOut out(device);
+    // Names are made line-safe as they are written: a large team's names are not held twice.
+    const Cycles::CDate last = AddDays(today, days - 1);
+    Cycles::CDate date = today;
+    for (std::int64_t n = DayNumberOf(today), end = DayNumberOf(last); n <= end; ++n, date = AddDays(date, 1)) {
+        const QByteArray text = FormatDate(date).toLatin1();
+        for (const CBeing* member : members) {
+            const CDayReading reading = ReadDay(*member, n, 0);
+            if (!reading.critical)
+                continue;
+            out += text;
+            out += '\t';
+            out += Cli::OneLine(member->m_strName);
+            out += '\t';
+            out += CycleNames(reading.critical, ",");
+            out += '\n';
         }
+        if (!out.Flush())
+            return false;
     }
-    return out;
+    return out.Flush();
 }
 
 QString CriticalSummary(const QString& name, CCycleSet critical)
@@ -322,12 +289,12 @@ QString CriticalSummary(const QString& name, CCycleSet critical)
         .arg(name, QString::fromLatin1(CycleNames(critical, ", ")));
 }
 
-QByteArray CalendarFile(const CCycloraDoc& doc, const CRange& range, const QDateTime& stamp)
+bool WriteCalendarFile(QIODevice& device, const CCycloraDoc& doc, const CRange& range, const QDateTime& stamp)
 {
     const std::vector<const CBeing*> members = ShownMembers(doc);
     const std::vector<QByteArray> keys = MemberKeys(members);
     const QByteArray stampText = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
-    QByteArray out;
+    CTextOut out(device);
     AppendIcsLine(out, "BEGIN:VCALENDAR");
     AppendIcsLine(out, "VERSION:2.0");
     AppendIcsLine(out, "PRODID:-//Loomwork//Cyclora " CYCLORA_VERSION "//EN");
@@ -342,9 +309,43 @@ QByteArray CalendarFile(const CCycloraDoc& doc, const CRange& range, const QDate
             if (reading.critical)
                 AppendEvent(out, date, keys[m], CriticalSummary(members[m]->m_strName, reading.critical), stampText);
         }
+        if (!out.Flush())
+            return false;
     }
     AppendIcsLine(out, "END:VCALENDAR");
-    return out;
+    return out.Flush();
+}
+
+namespace {
+
+template <class Write> QByteArray Whole(Write write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return buffer.data();
+}
+
+} // namespace
+
+QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CCycleSet shown, const CColumns& columns)
+{
+    return Whole([&](QIODevice& out) { return WriteReportJson(out, doc, range, shown, columns); });
+}
+
+QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CCycleSet shown, const CColumns& columns)
+{
+    return Whole([&](QIODevice& out) { return WriteReportCsv(out, doc, range, shown, columns); });
+}
+
+QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CDate& today, int days)
+{
+    return Whole([&](QIODevice& out) { return WriteUpcomingLines(out, doc, today, days); });
+}
+
+QByteArray CalendarFile(const CCycloraDoc& doc, const CRange& range, const QDateTime& stamp)
+{
+    return Whole([&](QIODevice& out) { return WriteCalendarFile(out, doc, range, stamp); });
 }
 
 } // namespace DayReports

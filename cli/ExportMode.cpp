@@ -1,11 +1,15 @@
 // cyclora --export OUT FILE.zyk: the chart of a team drawn as printing draws it, into a PNG, PDF or SVG file.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 
-#include "app/PngWriter.h"
 #include "chart/CycloraView.h"
+#include "cli/DateOption.h"
+#include "cli/Messages.h"
+#include "cli/Modes.h"
+#include "cli/Output.h"
+#include "cli/PngWriter.h"
+#include "cli/Team.h"
 #include "framework/Clock.h"
 #include "framework/QtDc.h"
-#include "framework/SafeFile.h"
 #include "framework/View.h"
 #include "model/CycloraDoc.h"
 
@@ -25,12 +29,6 @@
 #include <vector>
 
 namespace {
-
-int Fail(const QString& text, int status = 1)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    return status;
-}
 
 // The names --curves takes: the document's six display settings in their order, then the secondary cycles.
 constexpr std::array<const char*, 9> kCurveNames = {"physical",  "intellectual", "intuitive", "emotional", "female",
@@ -69,10 +67,10 @@ namespace {
 // Fixes today's date for the export and gives the clock back afterwards.
 class CTodayOverride {
 public:
-    explicit CTodayOverride(const std::optional<QDate>& today) : m_bSet(today.has_value())
+    explicit CTodayOverride(const std::optional<Cycles::CDate>& today) : m_bSet(today.has_value())
     {
         if (m_bSet)
-            AfxSetToday(CLocalDate{today->year(), today->month(), today->day(), 0});
+            AfxSetToday(CLocalDate{today->year, today->month, today->day, 0});
     }
     ~CTodayOverride()
     {
@@ -214,26 +212,33 @@ bool WriteChartPng(CCycloraView& view, QIODevice& file, int dpi, int bandRows)
 
 int RunExport(const ExportOptions& options)
 {
+    using namespace Cli;
     const PictureFormat format = PictureFormatOf(options.output);
     if (format == PictureFormat::Unknown)
         return Fail(QCoreApplication::translate("ExportCommand", "%1: OUT must be a .png, .pdf or .svg file")
-                        .arg(options.output));
+                        .arg(options.output),
+                    kUsageError);
     std::optional<std::array<BOOL, 9>> curves;
     if (options.curves) {
         curves = ParseCurveList(*options.curves);
         if (!curves)
-            return Fail(QCoreApplication::translate("Headless", kCurveListUsage), 2);
+            return Fail(QCoreApplication::translate("Headless", kCurveListUsage), kUsageError);
     }
+    if (options.dpi < 1 || options.dpi > 2400)
+        return Fail(QCoreApplication::translate("Headless", "--dpi takes a whole number from 1 to 2400"), kUsageError);
+    std::optional<Cycles::CDate> todayDate;
+    if (!ReadDateOption(options.today, "today", todayDate))
+        return kUsageError;
 
     CCycloraDoc doc;
-    if (const CFileResult read = doc.OnOpenDocument(options.input); !read)
-        return Fail(ReadFailureText(options.input, read.message));
+    if (!OpenTeam(options.input, doc))
+        return kRunFailure;
     if (curves) {
         const auto& c = *curves;
         doc.SetGraphSettings(c[0], c[1], c[2], c[3], c[4], c[5]);
     }
 
-    const CTodayOverride today(options.today);
+    const CTodayOverride today(todayDate);
     CCycloraView view;
     view.SetDocument(&doc);
     view.m_bCompare = options.compare;
@@ -250,30 +255,53 @@ int RunExport(const ExportOptions& options)
     }
 
     if (const QString reason = TooLargeFor(format, view, options.dpi); !reason.isEmpty())
-        return Fail(QStringLiteral("%1: %2").arg(options.output, reason));
+        return Fail(QStringLiteral("%1: %2").arg(options.output, reason), kRunFailure);
 
     // Written beside OUT and renamed over it only when every byte is on the disk, so a failure leaves nothing.
-    CSafeFile file(options.output);
+    COutput file(options.output);
     if (!file.Open())
-        return Fail(QStringLiteral("%1: %2").arg(options.output, file.ErrorText()));
+        return file.Fail();
     bool drawn = false;
     switch (format) {
     case PictureFormat::Png:
-        drawn = WriteChartPng(view, file, options.dpi, BandRows(view, options.dpi));
+        drawn = WriteChartPng(view, file.Device(), options.dpi, BandRows(view, options.dpi));
         break;
     case PictureFormat::Pdf:
-        drawn = WritePdf(view, file);
+        drawn = WritePdf(view, file.Device());
         break;
     case PictureFormat::Svg:
-        drawn = WriteSvg(view, file);
+        drawn = WriteSvg(view, file.Device());
         break;
     case PictureFormat::Unknown:
         break;
     }
     if (!drawn)
         file.Cancel();
-    if (!file.Commit())
-        return Fail(QCoreApplication::translate("ExportCommand", "%1: the picture could not be written (%2)")
-                        .arg(options.output, file.ErrorText()));
+    if (!file.Finish())
+        return file.Fail();
     return 0;
+}
+
+int Cli::RunExportMode(const CCall& call)
+{
+    ExportOptions options;
+    options.output = call.Value();
+    options.input = call.Words().front();
+    bool ok = false;
+    options.dpi = call.Option("dpi").toInt(&ok);
+    if (!ok || options.dpi <= 0 || options.dpi > 2400)
+        return Fail(QCoreApplication::translate("Headless", "--dpi takes a whole number from 1 to 2400"), kUsageError);
+    options.today = call.Given("today");
+    options.compare = call.IsSet("compare");
+    options.thinPen = call.IsSet("thin-pen");
+    options.noStretch = call.IsSet("no-stretch");
+    const QString palette = call.Option("palette");
+    if (palette != QLatin1String("standard") && palette != QLatin1String("colorblind"))
+        return Fail(QCoreApplication::translate("Headless", "--palette takes standard or colorblind"), kUsageError);
+    options.colorBlind = palette == QLatin1String("colorblind");
+    options.critical = call.IsSet("critical");
+    options.curves = call.List("curves", kCurveListUsage, ok);
+    if (!ok)
+        return kUsageError;
+    return RunExport(options);
 }

@@ -1,14 +1,16 @@
 // cyclora --planner OUT FILE.zyk: the planner of the shown members over a range of days, into a PNG drawn a
 // band at a time, a PDF of landscape pages cut as printing cuts them, or an SVG of bounded height.
-#include "app/DayReports.h"
-#include "app/Headless.h"
-#include "app/PngWriter.h"
+#include "cli/Headless.h"
 
 #include "chart/Planner.h"
 #include "chart/PlannerPicture.h"
-#include "framework/Clock.h"
+#include "cli/DateOption.h"
+#include "cli/Messages.h"
+#include "cli/Modes.h"
+#include "cli/Output.h"
+#include "cli/PngWriter.h"
+#include "cli/Team.h"
 #include "framework/QtDc.h"
-#include "framework/SafeFile.h"
 #include "model/CycloraDoc.h"
 
 #include <QCoreApplication>
@@ -18,15 +20,10 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QtMath>
-#include <cstdio>
+
+using namespace Cli;
 
 namespace {
-
-int Fail(const QString& text, int status)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    return status;
-}
 
 QString Tr(const char* text)
 {
@@ -132,94 +129,101 @@ QString TooLargeFor(PictureFormat format, CSize units, int dpi)
     return {};
 }
 
-std::optional<Cycles::CDate> ReadDate(const std::optional<QString>& text, const char* option, bool& bad)
-{
-    if (!text)
-        return std::nullopt;
-    const std::optional<Cycles::CDate> date = DayReports::ParseDate(*text);
-    if (!date) {
-        Fail(Tr(QT_TRANSLATE_NOOP("PlannerCommand", "--%1 takes a date as YYYY-MM-DD: %2"))
-                 .arg(QLatin1String(option), *text),
-             2);
-        bad = true;
-    }
-    return date;
-}
-
 } // namespace
 
 int RunPlanner(const PlannerOptions& options)
 {
     const PictureFormat format = PictureFormatOf(options.output);
     if (format == PictureFormat::Unknown)
-        return Fail(
-            Tr(QT_TRANSLATE_NOOP("PlannerCommand", "%1: OUT must be a .png, .pdf or .svg file")).arg(options.output),
-            2);
-    bool bad = false;
-    const std::optional<Cycles::CDate> today = ReadDate(options.today, "today", bad);
-    const std::optional<Cycles::CDate> from = ReadDate(options.from, "from", bad);
-    const std::optional<Cycles::CDate> to = ReadDate(options.to, "to", bad);
-    if (bad)
-        return 2;
-    const CLocalDate now = AfxGetToday();
-    const Cycles::CDate day = today.value_or(Cycles::CDate{now.month, now.day, now.year});
-    DayReports::CRange range;
-    range.from = from.value_or(day);
-    range.to = to.value_or(CriticalDays::AddDays(range.from, Planner::kDefaultWeeks * 7 - 1));
-    if (const QString problem = DayReports::RangeProblem(range); !problem.isEmpty())
-        return Fail(problem, 2);
-    const std::int64_t days = CriticalDays::DayNumberOf(range.to) - CriticalDays::DayNumberOf(range.from) + 1;
+        return Fail(QCoreApplication::translate("ExportCommand", "%1: OUT must be a .png, .pdf or .svg file")
+                        .arg(options.output),
+                    kUsageError);
+    if (options.dpi < 1 || options.dpi > 2400)
+        return Fail(QCoreApplication::translate("Headless", "--dpi takes a whole number from 1 to 2400"), kUsageError);
+    const std::optional<Cycles::CDate> today = TodayOption(options.today);
+    if (!today)
+        return kUsageError;
+    const std::optional<DayReports::CRange> range =
+        RangeOption(options.from, options.to, options.today, 0, Planner::kDefaultWeeks * 7);
+    if (!range)
+        return kUsageError;
+    const std::int64_t days = CriticalDays::DayNumberOf(range->to) - CriticalDays::DayNumberOf(range->from) + 1;
     if (days > Planner::kMaxDays)
         return Fail(
             Tr(QT_TRANSLATE_NOOP("PlannerCommand", "the range from %1 to %2 has %3 days, and a planner at most %4"))
-                .arg(DayReports::FormatDate(range.from), DayReports::FormatDate(range.to))
+                .arg(DayReports::FormatDate(range->from), DayReports::FormatDate(range->to))
                 .arg(days)
                 .arg(Planner::kMaxDays),
-            2);
+            kUsageError);
     std::optional<std::array<BOOL, 9>> curves;
     if (options.curves) {
         curves = ParseCurveList(*options.curves);
         if (!curves)
-            return Fail(QCoreApplication::translate("Headless", kCurveListUsage), 2);
+            return Fail(QCoreApplication::translate("Headless", kCurveListUsage), kUsageError);
     }
 
     CCycloraDoc doc;
-    if (const CFileResult read = doc.OnOpenDocument(options.input); !read)
-        return Fail(ReadFailureText(options.input, read.message), 1);
+    if (!OpenTeam(options.input, doc))
+        return kRunFailure;
     const CriticalDays::CCycleSet shown =
         curves ? CriticalDays::ShownCycles((*curves)[0], (*curves)[3], (*curves)[1], (*curves)[2])
                : CriticalDays::ShownCycles(doc);
-    const Planner::CPlanner planner(CriticalDays::ShownMembers(doc), range.from, Planner::WeekdayOfDate(range.from),
+    const Planner::CPlanner planner(CriticalDays::ShownMembers(doc), range->from, Planner::WeekdayOfDate(range->from),
                                     int(days), shown);
     const CPicture picture{planner,
                            Planner::CLayout::ForDpi(format == PictureFormat::Png ? options.dpi : 100),
-                           {options.colorBlind, planner.DayOf(day)}};
+                           {options.colorBlind, planner.DayOf(*today)}};
     const CSize units = Planner::PageSize(picture.layout, Planner::WholePlanner(planner));
     if (const QString reason = TooLargeFor(format, units, options.dpi); !reason.isEmpty())
-        return Fail(QStringLiteral("%1: %2").arg(options.output, reason), 1);
+        return Fail(QStringLiteral("%1: %2").arg(options.output, reason), kRunFailure);
 
-    CSafeFile file(options.output);
+    // Written beside OUT and renamed over it only when every byte is on the disk, so a failure leaves nothing.
+    COutput file(options.output);
     if (!file.Open())
-        return Fail(QStringLiteral("%1: %2").arg(options.output, file.ErrorText()), 1);
+        return file.Fail();
     bool drawn = false;
     switch (format) {
     case PictureFormat::Png:
-        drawn = WritePng(picture, file, options.dpi);
+        drawn = WritePng(picture, file.Device(), options.dpi);
         break;
     case PictureFormat::Pdf:
-        drawn = WritePdf(picture, file);
+        drawn = WritePdf(picture, file.Device());
         break;
     case PictureFormat::Svg:
-        drawn = WriteSvg(picture, file);
+        drawn = WriteSvg(picture, file.Device());
         break;
     case PictureFormat::Unknown:
         break;
     }
     if (!drawn)
         file.Cancel();
-    if (!file.Commit())
-        return Fail(QCoreApplication::translate("ExportCommand", "%1: the picture could not be written (%2)")
-                        .arg(options.output, file.ErrorText()),
-                    1);
+    if (!file.Finish())
+        return file.Fail();
     return 0;
+}
+
+int Cli::RunPlannerMode(const CCall& call)
+{
+    PlannerOptions options;
+    options.output = call.Value();
+    options.input = call.Words().front();
+    options.from = call.Given("from");
+    options.to = call.Given("to");
+    options.today = call.Given("today");
+    // The planner's cells keep their 8 pixels at a lower resolution than the chart needs.
+    if (call.IsSet("dpi")) {
+        bool number = false;
+        options.dpi = call.Option("dpi").toInt(&number);
+        if (!number)
+            options.dpi = 0;
+    }
+    const QString palette = call.Option("palette");
+    if (palette != QLatin1String("standard") && palette != QLatin1String("colorblind"))
+        return Fail(QCoreApplication::translate("Headless", "--palette takes standard or colorblind"), kUsageError);
+    options.colorBlind = palette == QLatin1String("colorblind");
+    bool ok = false;
+    options.curves = call.List("curves", kCurveListUsage, ok);
+    if (!ok)
+        return kUsageError;
+    return RunPlanner(options);
 }

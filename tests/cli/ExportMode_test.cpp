@@ -1,6 +1,6 @@
 // cyclora --export: the picture formats and their sizes, the options as the picture shows them, and the
 // failures that leave no picture behind.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/GuiApp.h"
@@ -80,7 +80,7 @@ protected:
     int Run(ExportOptions options)
     {
         if (!options.today)
-            options.today = QDate(2000, 3, 15);
+            options.today = QStringLiteral("2000-03-15");
         return RunExport(options);
     }
 
@@ -547,7 +547,7 @@ TEST_F(Export, RefusesUnknownFormatsAndCurves)
     ExportOptions options;
     options.input = Team({"Ann"});
     options.output = Path("chart.gif");
-    StandardError([&] { EXPECT_EQ(Run(options), 1); });
+    StandardError([&] { EXPECT_EQ(Run(options), 2); });
     options.output = Path("chart.png");
     options.curves = QStringList{"physical", "astral"};
     StandardError([&] { EXPECT_EQ(Run(options), 2); });
