@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Planner {
 
@@ -77,10 +78,9 @@ CPlanner::CPlanner(std::vector<const CBeing*> members, const Cycles::CDate& firs
     for (size_t row = 0; row < m_members.size(); ++row) {
         for (int day = 0; day < m_nDays; ++day) {
             const CriticalDays::CDayReading reading = CriticalDays::ReadDay(*m_members[row], firstDay + day, shown);
-            CCell& cell = m_cells[row * m_nDays + day];
-            cell.born = reading.born;
-            cell.composite = reading.composite;
-            cell.critical = reading.critical;
+            m_cells[row * m_nDays + day] = {
+                reading.composite ? static_cast<float>(*reading.composite) : std::numeric_limits<float>::quiet_NaN(),
+                static_cast<std::uint8_t>(reading.critical), reading.born};
             if (reading.composite) {
                 sums[static_cast<size_t>(day)] += *reading.composite;
                 ++counted[static_cast<size_t>(day)];
@@ -92,6 +92,17 @@ CPlanner::CPlanner(std::vector<const CBeing*> members, const Cycles::CDate& firs
     for (int day = 0; day < m_nDays; ++day)
         if (counted[static_cast<size_t>(day)] > 0)
             m_team[static_cast<size_t>(day)].mean = sums[static_cast<size_t>(day)] / counted[static_cast<size_t>(day)];
+}
+
+CCell CPlanner::Cell(int row, int day) const
+{
+    const CStoredCell& stored = m_cells[static_cast<size_t>(row) * m_nDays + day];
+    CCell cell;
+    cell.born = stored.born;
+    if (!std::isnan(stored.composite))
+        cell.composite = stored.composite;
+    cell.critical = stored.critical;
+    return cell;
 }
 
 CPlanner CPlanner::OfView(const CCycloraView& view, int days)
@@ -128,13 +139,6 @@ COLORREF ScaleColor(double value, bool colorBlind)
                Mix(GetBValue(kScaleMiddle), GetBValue(end), t));
 }
 
-int WeekdayOfDate(const Cycles::CDate& date)
-{
-    // 1 January 2000 was a Saturday.
-    const std::int64_t days = CriticalDays::DayNumberOf(date) - CriticalDays::DayNumberOf({1, 1, 2000});
-    return static_cast<int>(((days + 6) % 7 + 7) % 7) + 1;
-}
-
 QString DateText(const Cycles::CDate& date)
 {
     const QLocale locale;
@@ -148,7 +152,7 @@ QString DescribeCell(const CPlanner& planner, int row, int day)
 {
     if (row < 0 || row >= planner.Rows() || day < 0 || day >= planner.Days())
         return {};
-    const CCell& cell = planner.Cell(row, day);
+    const CCell cell = planner.Cell(row, day);
     const QString who = planner.Member(row).m_strName;
     const QString date = DateText(planner.DateOf(day));
     if (!cell.born)
@@ -187,7 +191,7 @@ QString Describe(const CPlanner& planner)
     int total = 0;
     for (int day = 0; day < planner.Days(); ++day)
         for (int row = 0; row < planner.Rows(); ++row) {
-            const CCell& cell = planner.Cell(row, day);
+            const CCell cell = planner.Cell(row, day);
             if (!cell.critical)
                 continue;
             if (++total <= kMaxSpokenCritical)

@@ -46,7 +46,7 @@ public:
     int Rows() const { return static_cast<int>(m_members.size()); }
     int Days() const { return m_nDays; }
     const CBeing& Member(int row) const { return *m_members[static_cast<size_t>(row)]; }
-    const CCell& Cell(int row, int day) const { return m_cells[static_cast<size_t>(row) * m_nDays + day]; }
+    CCell Cell(int row, int day) const;
     const CTeamDay& Team(int day) const { return m_team[static_cast<size_t>(day)]; }
     Cycles::CDate DateOf(int day) const { return CriticalDays::AddDays(m_first, day); }
     int WeekdayOf(int day) const { return (m_nWeekday - 1 + day) % 7 + 1; }
@@ -59,8 +59,14 @@ private:
     int m_nWeekday = 1;
     int m_nDays = 0;
     // Read once when the planner is made: a picture of the year repaints many times, and each cell is four
-    // sines.
-    std::vector<CCell> m_cells;
+    // sines. Eight bytes a cell, so that ten thousand members over a year stay under 30 MB; a float keeps far
+    // more of a composite than its colour and its rounded readout show.
+    struct CStoredCell {
+        float composite; // NaN for none
+        std::uint8_t critical;
+        bool born;
+    };
+    std::vector<CStoredCell> m_cells;
     std::vector<CTeamDay> m_team;
 };
 
@@ -75,8 +81,6 @@ int ScaleStep(double value);
 // The texts a screen reader hears: the whole planner, and one cell.
 QString Describe(const CPlanner& planner);
 QString DescribeCell(const CPlanner& planner, int row, int day);
-// The weekday of a date of the chart's calendar, 1 Sunday .. 7 Saturday, counted as the chart counts days.
-int WeekdayOfDate(const Cycles::CDate& date);
 // "22 Dec 2026" in the chart's calendar.
 QString DateText(const Cycles::CDate& date);
 

@@ -137,7 +137,7 @@ void DrawCells(CDC* pDC, const CPlanner& planner, const CLayout& layout, const C
 {
     for (int row = firstRow; row < lastRow; ++row)
         for (int day = page.firstDay; day < page.firstDay + page.days; ++day) {
-            const CCell& cell = planner.Cell(row, day);
+            const CCell cell = planner.Cell(row, day);
             if (cell.composite)
                 pDC->FillSolidRect(FillRect(CellRect(layout, page, row, day)), ScaleColor(*cell.composite, colorBlind));
         }

@@ -10,6 +10,7 @@
 #include "cli/Output.h"
 #include "cli/PngWriter.h"
 #include "cli/Team.h"
+#include "cycles/CalendarDate.h"
 #include "framework/QtDc.h"
 #include "model/CycloraDoc.h"
 
@@ -168,8 +169,9 @@ int RunPlanner(const PlannerOptions& options)
     const CriticalDays::CCycleSet shown =
         curves ? CriticalDays::ShownCycles((*curves)[0], (*curves)[3], (*curves)[1], (*curves)[2])
                : CriticalDays::ShownCycles(doc);
-    const Planner::CPlanner planner(CriticalDays::ShownMembers(doc), range->from, Planner::WeekdayOfDate(range->from),
-                                    int(days), shown);
+    const Planner::CPlanner planner(CriticalDays::ShownMembers(doc), range->from,
+                                    Cycles::Weekday({range->from.year, range->from.month, range->from.day}), int(days),
+                                    shown);
     const CPicture picture{planner,
                            Planner::CLayout::ForDpi(format == PictureFormat::Png ? options.dpi : 100),
                            {options.colorBlind, planner.DayOf(*today)}};

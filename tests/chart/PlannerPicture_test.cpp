@@ -122,7 +122,7 @@ TEST(PlannerPicture, ADamagedLengthLeavesItsCycleOutOfCompositeAndMarks)
         const double mean =
             (*CriticalDays::Value(age, 28, 0) + *CriticalDays::Value(age, 33, 0) + *CriticalDays::Value(age, 38, 0)) /
             3;
-        EXPECT_NEAR(*planner.Cell(2, day).composite, mean, 1e-9) << day;
+        EXPECT_NEAR(*planner.Cell(2, day).composite, mean, 1e-4) << day;
         EXPECT_FALSE(planner.Cell(2, day).critical & CriticalDays::Bit(Cycles::Physical)) << day;
     }
     EXPECT_EQ(broken.m_nPhysicalPeriod, 0);
@@ -141,7 +141,7 @@ TEST(PlannerPicture, TheTeamRowsHoldTheMeanAndTheCriticalCount)
         int born = 0;
         int critical = 0;
         for (int row = 0; row < planner.Rows(); ++row) {
-            const CCell& cell = planner.Cell(row, day);
+            const CCell cell = planner.Cell(row, day);
             if (cell.composite) {
                 sum += *cell.composite;
                 ++born;

@@ -45,7 +45,7 @@ TEST(Planner, TheCompositeAveragesTheShownCyclesOnly)
     const CPlanner none(members, kFirst, 6, 30, 0);
     for (int day = 0; day < 30; ++day) {
         const auto reading = CriticalDays::ReadDay(ann, first + day, CriticalDays::kAllCycles);
-        EXPECT_DOUBLE_EQ(*physical.Cell(0, day).composite, *reading.ValueOf(Cycles::Physical));
+        EXPECT_NEAR(*physical.Cell(0, day).composite, *reading.ValueOf(Cycles::Physical), 1e-4);
         EXPECT_EQ(none.Cell(0, day).composite, std::nullopt);
         EXPECT_EQ(none.Cell(0, day).critical, reading.critical);
         EXPECT_EQ(none.Team(day).mean, std::nullopt);
