@@ -78,9 +78,9 @@ CPlanner::CPlanner(std::vector<const CBeing*> members, const Cycles::CDate& firs
     for (size_t row = 0; row < m_members.size(); ++row) {
         for (int day = 0; day < m_nDays; ++day) {
             const CriticalDays::CDayReading reading = CriticalDays::ReadDay(*m_members[row], firstDay + day, shown);
-            m_cells[row * m_nDays + day] = {
-                reading.composite ? static_cast<float>(*reading.composite) : std::numeric_limits<float>::quiet_NaN(),
-                static_cast<std::uint8_t>(reading.critical), reading.born};
+            m_cells[row * m_nDays + day] = {reading.composite ? static_cast<float>(*reading.composite)
+                                                              : std::numeric_limits<float>::quiet_NaN(),
+                                            static_cast<std::uint8_t>(reading.critical), reading.born};
             if (reading.composite) {
                 sums[static_cast<size_t>(day)] += *reading.composite;
                 ++counted[static_cast<size_t>(day)];
@@ -126,17 +126,31 @@ int ScaleStep(double value)
 {
     if (std::isnan(value))
         return 0;
-    return std::clamp(static_cast<int>(std::lround(value / (100.0 / kScaleSteps))), -kScaleSteps, kScaleSteps);
+    // Halves away from zero, as the readout rounds.
+    const double steps = std::fabs(value) * kScaleSteps / 100 + 0.5;
+    const int step = steps >= kScaleSteps ? kScaleSteps : static_cast<int>(steps);
+    return value < 0 ? -step : step;
 }
 
 COLORREF ScaleColor(double value, bool colorBlind)
 {
-    const CScaleEnds& ends = colorBlind ? kColorBlindScale : kStandardScale;
-    const int step = ScaleStep(value);
-    const COLORREF end = step < 0 ? ends.low : ends.high;
-    const double t = std::abs(step) / double(kScaleSteps);
-    return RGB(Mix(GetRValue(kScaleMiddle), GetRValue(end), t), Mix(GetGValue(kScaleMiddle), GetGValue(end), t),
-               Mix(GetBValue(kScaleMiddle), GetBValue(end), t));
+    // The scale's colours, made once: a big planner asks for one per cell.
+    using CScale = std::array<COLORREF, 2 * kScaleSteps + 1>;
+    static const std::array<CScale, 2> scales = [] {
+        std::array<CScale, 2> made{};
+        for (int palette = 0; palette < 2; ++palette) {
+            const CScaleEnds& ends = palette ? kColorBlindScale : kStandardScale;
+            for (int step = -kScaleSteps; step <= kScaleSteps; ++step) {
+                const COLORREF end = step < 0 ? ends.low : ends.high;
+                const double t = std::abs(step) / double(kScaleSteps);
+                made[palette][step + kScaleSteps] = RGB(Mix(GetRValue(kScaleMiddle), GetRValue(end), t),
+                                                        Mix(GetGValue(kScaleMiddle), GetGValue(end), t),
+                                                        Mix(GetBValue(kScaleMiddle), GetBValue(end), t));
+            }
+        }
+        return made;
+    }();
+    return scales[colorBlind ? 1 : 0][static_cast<size_t>(ScaleStep(value) + kScaleSteps)];
 }
 
 QString DateText(const Cycles::CDate& date)

@@ -64,29 +64,27 @@ CRect FillRect(const CRect& cell)
     return {cell.left, cell.top, cell.right - 1, cell.bottom - 1};
 }
 
-// A dot for one critical cycle, a larger dot for two, a square for three or four: black with a white rim, so
-// that each reads on the darkest fill as on the palest.
+// A small square for one critical cycle, a larger one for two, and for three or four the larger one with a
+// frame round the cell: black on a white rim, so that each reads on the darkest fill as on the palest. Drawn
+// as fills, as the cells are, since a year of a big team has tens of thousands of them.
 void DrawMark(CDC* pDC, const CRect& cell, int critical)
 {
     if (critical <= 0)
         return;
-    CPen rim;
-    CBrush ink;
-    if (!rim.CreatePen(PS_SOLID, 1, kWhite) || !ink.CreateSolidBrush(kBlack))
-        return;
-    const ChartDrawing::CSelection<CPen> pen(pDC, &rim);
-    const ChartDrawing::CSelection<CBrush> brush(pDC, &ink);
     const int size = std::min(cell.Width(), cell.Height()) - 1;
-    const int cx = cell.left + (cell.Width() - 1) / 2;
-    const int cy = cell.top + (cell.Height() - 1) / 2;
+    const int cx = cell.left + (size - 1) / 2;
+    const int cy = cell.top + (size - 1) / 2;
+    const int r = critical == 1 ? std::max(1, size / 6) : std::max(2, size / 4);
     if (critical >= 3) {
-        const int r = std::max(2, size * 3 / 8);
-        const std::array<CPoint, 4> square = {{{cx - r, cy - r}, {cx + r, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}}};
-        pDC->Polygon(square.data(), int(square.size()));
-        return;
+        const int right = cell.right - 1;
+        const int bottom = cell.bottom - 1;
+        pDC->FillSolidRect({cell.left, cell.top, right, cell.top + 1}, kBlack);
+        pDC->FillSolidRect({cell.left, bottom - 1, right, bottom}, kBlack);
+        pDC->FillSolidRect({cell.left, cell.top + 1, cell.left + 1, bottom - 1}, kBlack);
+        pDC->FillSolidRect({right - 1, cell.top + 1, right, bottom - 1}, kBlack);
     }
-    const int r = critical == 2 ? std::max(2, size * 3 / 8) : std::max(1, size / 5);
-    pDC->Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+    pDC->FillSolidRect({cx - r - 1, cy - r - 1, cx + r + 2, cy + r + 2}, kWhite);
+    pDC->FillSolidRect({cx - r, cy - r, cx + r + 1, cy + r + 1}, kBlack);
 }
 
 void DrawHeadings(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page)
@@ -135,12 +133,37 @@ void DrawNames(CDC* pDC, const CPlanner& planner, const CLayout& layout, const C
 void DrawCells(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page, bool colorBlind,
                int firstRow, int lastRow)
 {
-    for (int row = firstRow; row < lastRow; ++row)
-        for (int day = page.firstDay; day < page.firstDay + page.days; ++day) {
+    // Neighbouring days of a member often fall in the same step of the scale: each run of them is one fill, and
+    // the white line between the days one fill down all the rows.
+    const int lastDay = page.firstDay + page.days;
+    for (int row = firstRow; row < lastRow; ++row) {
+        const CRect first = CellRect(layout, page, row, page.firstDay);
+        for (int day = page.firstDay; day < lastDay;) {
             const CCell cell = planner.Cell(row, day);
-            if (cell.composite)
-                pDC->FillSolidRect(FillRect(CellRect(layout, page, row, day)), ScaleColor(*cell.composite, colorBlind));
+            if (!cell.composite) {
+                ++day;
+                continue;
+            }
+            const int step = ScaleStep(*cell.composite);
+            const int start = day;
+            while (++day < lastDay) {
+                const CCell next = planner.Cell(row, day);
+                if (!next.composite || ScaleStep(*next.composite) != step)
+                    break;
+            }
+            const COLORREF color = ScaleColor(*cell.composite, colorBlind);
+            const int left = first.left + (start - page.firstDay) * layout.cellWidth;
+            pDC->FillSolidRect({left, first.top, left + (day - start) * layout.cellWidth, first.bottom - 1}, color);
         }
+    }
+    if (firstRow < lastRow) {
+        const int top = CellRect(layout, page, firstRow, page.firstDay).top;
+        const int bottom = CellRect(layout, page, lastRow, page.firstDay).top;
+        for (int day = page.firstDay; day < lastDay; ++day) {
+            const int right = CellRect(layout, page, firstRow, day).right;
+            pDC->FillSolidRect({right - 1, top, right, bottom}, kWhite);
+        }
+    }
     for (int row = firstRow; row < lastRow; ++row)
         for (int day = page.firstDay; day < page.firstDay + page.days; ++day)
             DrawMark(pDC, CellRect(layout, page, row, day), CriticalDays::Count(planner.Cell(row, day).critical));

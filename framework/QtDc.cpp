@@ -581,7 +581,18 @@ void CQtDC::DoPolygon(const CPoint* points, int count)
 
 void CQtDC::DoFillSolidRect(const CRect& rect, COLORREF color)
 {
-    m_painter.fillRect(m_mapping.ToDevice(rect), ToQColor(color));
+    FillColor& cached = m_fillColors[(color * 2654435761u) >> 26];
+    if (cached.key != color) {
+        cached.key = color;
+        cached.color = ToQColor(color);
+    }
+    // Whole pixels take the painter's faster way for integer rectangles.
+    const QRectF device = m_mapping.ToDevice(rect);
+    const QRect pixels = device.toRect();
+    if (QRectF(pixels) == device)
+        m_painter.fillRect(pixels, cached.color);
+    else
+        m_painter.fillRect(device, cached.color);
 }
 
 void CQtDC::DoIntersectClipRect(const CRect& rect)

@@ -43,8 +43,9 @@ public:
 };
 
 struct CDrawn {
-    std::map<std::pair<int, int>, COLORREF> fills; // (left, top) of a fill
-    std::map<std::pair<int, int>, int> marks;      // cell (left, top): 1 small dot, 2 large dot, 3 square
+    std::vector<CRecordedFill> colored;            // the fills in colour, in drawing order
+    std::map<std::pair<int, int>, COLORREF> fills; // (left, top) of a fill that is no mark's
+    std::map<std::pair<int, int>, int> marks;      // cell (left, top): 1 small square, 2 large, 3 large and framed
     std::vector<CRecordedText> texts;
 };
 
@@ -55,24 +56,36 @@ CDrawn Record(const CPlanner& planner, const CLayout& layout, const CPage& page,
     dc.SetPaintRect(paint);
     DrawPage(&dc, planner, layout, page, style);
     CDrawn drawn;
-    for (const CRecordedFill& fill : dc.Fills())
-        drawn.fills[{fill.rect.left, fill.rect.top}] = fill.color;
-    for (const CRecordedShape& shape : dc.Shapes()) {
-        const CPoint a = shape.points[0];
-        const std::optional<CHit> hit =
-            HitTest(layout, page,
-                    shape.kind == CRecordedCall::Kind::Ellipse
-                        ? CPoint{(a.x + shape.points[1].x) / 2, (a.y + shape.points[1].y) / 2}
-                        : CPoint{(a.x + shape.points[2].x) / 2, (a.y + shape.points[2].y) / 2});
-        if (!hit)
-            continue; // the legend's samples
+    for (const CRecordedFill& fill : dc.Fills()) {
+        const bool black = fill.color == RGB(0, 0, 0);
+        const std::optional<CHit> hit = HitTest(layout, page, {fill.rect.left, fill.rect.top});
+        const bool inCell = hit && hit->row >= 0;
+        if (!black || !inCell) {
+            if (fill.color != RGB(255, 255, 255)) {
+                drawn.fills[{fill.rect.left, fill.rect.top}] = fill.color;
+                drawn.colored.push_back(fill);
+            }
+            continue;
+        }
         const CRect cell = CellRect(layout, page, hit->row, hit->day);
-        const int width = shape.kind == CRecordedCall::Kind::Ellipse ? shape.points[1].x - a.x : 0;
-        drawn.marks[{cell.left, cell.top}] =
-            shape.kind == CRecordedCall::Kind::Polygon ? 3 : (width * 2 >= layout.cellWidth ? 2 : 1);
+        int& mark = drawn.marks[{cell.left, cell.top}];
+        if (fill.rect.Width() == layout.cellWidth - 1 && fill.rect.Height() == 1)
+            mark = 3; // the frame's edge
+        else if (mark < 3)
+            mark = fill.rect.Width() * 2 >= layout.cellWidth ? 2 : 1;
     }
     drawn.texts = dc.Texts();
     return drawn;
+}
+
+// The colour a cell is filled with: the last coloured fill over its top-left corner.
+std::optional<COLORREF> FillOf(const CDrawn& drawn, const CRect& cell)
+{
+    for (auto it = drawn.colored.rbegin(); it != drawn.colored.rend(); ++it)
+        if (it->rect.left <= cell.left && cell.left < it->rect.right && it->rect.top <= cell.top &&
+            cell.top < it->rect.bottom)
+            return it->color;
+    return std::nullopt;
 }
 
 } // namespace
@@ -94,12 +107,11 @@ TEST(PlannerPicture, EveryCellShowsTheDayReadingOfItsMemberAndDay)
                 const CriticalDays::CDayReading reading = CriticalDays::ReadDay(
                     team.Member(row), CriticalDays::DayNumberOf(kFirst) + day, CriticalDays::kAllCycles);
                 const CRect cell = CellRect(layout, page, row, day);
-                const auto fill = drawn.fills.find({cell.left, cell.top});
+                const std::optional<COLORREF> fill = FillOf(drawn, cell);
                 if (!reading.born) {
-                    EXPECT_EQ(fill, drawn.fills.end()) << "a cell before the birth day stays empty";
+                    EXPECT_EQ(fill, std::nullopt) << "a cell before the birth day stays empty";
                 } else {
-                    ASSERT_NE(fill, drawn.fills.end());
-                    EXPECT_EQ(fill->second, ScaleColor(*reading.composite, colorBlind));
+                    EXPECT_EQ(fill, ScaleColor(*reading.composite, colorBlind));
                 }
                 const int count = CriticalDays::Count(reading.critical);
                 const auto mark = drawn.marks.find({cell.left, cell.top});
@@ -150,7 +162,7 @@ TEST(PlannerPicture, TheTeamRowsHoldTheMeanAndTheCriticalCount)
         }
         ASSERT_GT(born, 0);
         const CRect mean = CellRect(layout, page, kTeamMeanRow, day);
-        EXPECT_EQ(drawn.fills.at({mean.left, mean.top}), ScaleColor(sum / born, false)) << day;
+        EXPECT_EQ(FillOf(drawn, mean), ScaleColor(sum / born, false)) << day;
         EXPECT_EQ(planner.Team(day).critical, critical) << day;
         const CRect count = CellRect(layout, page, kTeamCriticalRow, day);
         const auto text = std::find_if(drawn.texts.begin(), drawn.texts.end(), [&](const CRecordedText& t) {
