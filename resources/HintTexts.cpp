@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kTabLabels[HINT_TAB_COUNT] = {
     QT_TRANSLATE_NOOP("Hints", "Getting Started"), QT_TRANSLATE_NOOP("Hints", "Features"),
-    QT_TRANSLATE_NOOP("Hints", "Specific Commands"), QT_TRANSLATE_NOOP("Hints", "About Biorhythm")};
+    QT_TRANSLATE_NOOP("Hints", "Specific Commands"), QT_TRANSLATE_NOOP("Hints", "About Biorhythm"),
+    QT_TRANSLATE_NOOP("Hints", "Planner")};
 
 // clang-format off
 // Some pieces end in a blank and the next one starts without one: the joins are part of the text.
@@ -67,6 +68,13 @@ constexpr const char* kAboutBiorhythm[] = {
     QT_TRANSLATE_NOOP("Hints", " \r\n  'biorhythms' in An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi"),
     QT_TRANSLATE_NOOP("Hints", " \r\n\r\n  More popular introduction can easily be found on the Internet by using any search engine and keyword 'biorhythm'. There are plenty of sites with detailed explanations, sometimes duplicates each other."),
 };
+
+constexpr const char* kPlanner[] = {
+    QT_TRANSLATE_NOOP("Hints", "\r\n  'View', 'Planner' shows the season at a glance instead of the chart: a row for every shown member, a cell for every day, filled with the member's composite of the shown cycles, from low (red, or orange in the colour-blind palette) through white to high (green, or blue)."),
+    QT_TRANSLATE_NOOP("Hints", " A small square marks a day that is critical for one cycle, a larger one for two, a larger one in a framed cell for three or four. The last rows give the team's mean and the number of members critical that day."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  The planner starts on the chart's first day and follows its date buttons; the Range box above it shows 4, 13, 26 or 52 weeks. Point at a cell to read it in the status bar. The arrow keys move a cursor, Home goes to today, Page Up and Page Down move by a page of members, and Enter or a double-click opens the chart at that day with that member in view."),
+    QT_TRANSLATE_NOOP("Hints", " Ctrl with the mouse wheel, or Ctrl++ and Ctrl+-, make the cells wider or narrower. While the planner is shown, 'File', 'Print' prints it on as many pages as it needs, the names and days on every page."),
+};
 // clang-format on
 
 constexpr std::array<const char*, std::size(kGettingStarted)> kStartText = [] {
@@ -94,6 +102,8 @@ CHintPieces HintTabPieces(int index)
         return kFeatures;
     case 2:
         return kSpecificCommands;
+    case 4:
+        return kPlanner;
     default:
         return kAboutBiorhythm;
     }

@@ -10,9 +10,9 @@
 
 namespace {
 
-// The positions the tabs are requested at. The last one lies past the end, so that tab is appended: it still
-// comes fourth.
-constexpr int kTabPositions[HINT_TAB_COUNT] = {0, 1, 2, 4};
+// The positions the tabs are requested at. The fourth lies past the end, so that tab is appended: it still
+// comes fourth. The planner's page comes last.
+constexpr int kTabPositions[HINT_TAB_COUNT] = {0, 1, 2, 4, 5};
 
 } // namespace
 

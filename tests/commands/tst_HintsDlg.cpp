@@ -139,9 +139,9 @@ void HintsDlgTest::tabsInOrder()
 {
     OpenHints open;
     QVERIFY(open.created);
-    QCOMPARE(open.dlg.m_tabHints.GetItemCount(), 4);
-    const QStringList labels{"Getting Started", "Features", "Specific Commands", "About Biorhythm"};
-    for (int i = 0; i < 4; ++i)
+    QCOMPARE(open.dlg.m_tabHints.GetItemCount(), 5);
+    const QStringList labels{"Getting Started", "Features", "Specific Commands", "About Biorhythm", "Planner"};
+    for (int i = 0; i < 5; ++i)
         QCOMPARE(open.dlg.m_tabHints.GetItemText(i), labels[i]);
     QCOMPARE(open.dlg.m_tabHints.GetCurSel(), 0);
 }
