@@ -7,6 +7,7 @@
 #include "resources/Resource.h"
 #include "tests/app/AppTestSupport.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QRegularExpression>

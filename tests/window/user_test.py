@@ -269,13 +269,18 @@ def take_screenshots(screen, cyclora, env, artifacts, workdir):
         open_menu(screen, main, "Right", "g")  # View > Compare &Graphs
         time.sleep(0.5)
         screen.screenshot(artifacts / "compare.png", main)
+        open_menu(screen, main, "Right", "l")  # View > P&lanner
+        time.sleep(0.5)
+        screen.screenshot(artifacts / "planner.png", main)
+        open_menu(screen, main, "Right", "l")  # back to the chart, which the setting keeps for the next start
+        time.sleep(0.3)
         open_menu(screen, main, "x")
         program.wait(20)
     except subprocess.TimeoutExpired:
         raise Failure(f"the program did not quit after the screenshots; visible: {screen.visible_names()}")
     finally:
         stop(program)
-    for name in ("team.png", "compare.png"):
+    for name in ("team.png", "compare.png", "planner.png"):
         if not (artifacts / name).is_file():
             raise Failure(f"no screenshot {name} was taken")
 
@@ -363,7 +368,7 @@ def main():
             print(f"user test FAILED: {tool} is not installed", file=sys.stderr)
             return 1
     args.artifacts.mkdir(parents=True, exist_ok=True)
-    for old in ("chart.png", "team.png", "compare.png", "german.png", "failure.png"):
+    for old in ("chart.png", "team.png", "compare.png", "planner.png", "german.png", "failure.png"):
         (args.artifacts / old).unlink(missing_ok=True)
     with tempfile.TemporaryDirectory(prefix="cyclora-user-test-") as workdir:
         return run(str(args.cyclora.resolve()), args.artifacts.resolve(), pathlib.Path(workdir),
