@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.input = Folder().filePath(QStringLiteral("team.zyk"));
     options.output = Folder().filePath(QString::fromLatin1(kOutputs[switches & 3]));
     options.dpi = 10 + 10 * ((switches >> 2) & 3); // small pictures: 10 to 40 dots per inch
-    options.today = QDate(2000, 3, 15);
+    options.today = QStringLiteral("2000-03-15");
     options.compare = (switches >> 4) & 1;
     options.thinPen = (switches >> 5) & 1;
     options.noStretch = (switches >> 6) & 1;

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{"unknown long option", {"--frobnicate"}, true},
                     RouteCase{"unknown option before a file", {"-x", "team.zyk"}, true},
                     RouteCase{"report", {"--report", "-", "team.zyk"}, true},
-                    RouteCase{"calendar", {"--ics=c.ics", "team.zyk"}, true}),
+                    RouteCase{"calendar", {"--ics=c.ics", "team.zyk"}, true},
+                    // after "--" a word is the window's file, whatever it looks like
+                    RouteCase{"a dash file after the end of options", {"--", "-dash.zyk"}, false},
+                    RouteCase{"a mode's name after the end of options", {"--", "--report"}, false}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)
