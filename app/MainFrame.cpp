@@ -5,8 +5,8 @@
 #include "app/KeyIndicators.h"
 #include "app/PlannerHost.h"
 #include "app/ViewHost.h"
-#include "chart/CriticalDays.h"
 #include "chart/CycloraView.h"
+#include "cycles/DayReading.h"
 #include "resources/MenuTable.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
@@ -362,8 +362,7 @@ void CMainFrame::SyncPlanner()
 
 void CMainFrame::OpenChartAt(int day, int row)
 {
-    const Cycles::CDate date =
-        CriticalDays::AddDays({m_pView->m_nStartMonth, m_pView->m_nStartDay, m_pView->m_nStartYear}, day);
+    const Cycles::CCalendarDate date = Cycles::FromDayNumber(Cycles::DayNumber(m_pView->FirstDay()) + day);
     if (m_pView->m_bShowPlanner)
         OnCommand(ID_VIEW_PLANNER);
     m_pView->ShowReferenceDay(date);

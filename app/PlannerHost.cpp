@@ -74,12 +74,12 @@ CQtMapping ScreenMapping(double dpiY)
 std::optional<int> TodayIn(const Planner::CPlanner& planner)
 {
     const CLocalDate today = AfxGetToday();
-    return planner.DayOf({today.month, today.day, today.year});
+    return planner.DayOf({today.year, today.month, today.day});
 }
 
 QString Signed(double value)
 {
-    const int rounded = CriticalDays::Rounded(value);
+    const int rounded = Cycles::Rounded(value);
     return rounded > 0 ? QLatin1Char('+') + QString::number(rounded)
                        : (rounded < 0 ? QChar(0x2212) + QString::number(-rounded) : QStringLiteral("0"));
 }

@@ -35,8 +35,8 @@ struct CBenchPlanner {
     explicit CBenchPlanner(int members)
     {
         FillBenchTeam(doc, members);
-        planner = std::make_unique<Planner::CPlanner>(CriticalDays::ShownMembers(doc), Cycles::CDate{1, 1, 2000}, 7,
-                                                      365, CriticalDays::kAllCycles);
+        planner = std::make_unique<Planner::CPlanner>(Cycles::ShownMembers(doc), Cycles::CCalendarDate{2000, 1, 1}, 365,
+                                                      Cycles::kPrimaryCycleSet);
         layout.cellWidth = layout.rowHeight = Planner::kMinCellPixels;
         page = Planner::WholePlanner(*planner);
         const CSize size = Planner::PageSize(layout, page);

@@ -35,19 +35,19 @@ int Mix(int from, int to, double t)
     return static_cast<int>(std::lround(from + (to - from) * t));
 }
 
-QString CycleNames(CriticalDays::CCycleSet critical)
+QString CycleNames(Cycles::CCycleSet critical)
 {
     QStringList names;
-    for (const int cycle : CriticalDays::kCycles)
-        if (critical & CriticalDays::Bit(cycle))
-            names << Tr(CriticalDays::CycleKey(cycle));
+    for (const int cycle : Cycles::kPrimaryCycles)
+        if (critical & Cycles::Bit(cycle))
+            names << Cycles::CycleName(cycle);
     return names.join(QStringLiteral(", "));
 }
 
 // +12, −7 with the minus sign, as the readout writes values.
 QString Signed(double value)
 {
-    const int rounded = CriticalDays::Rounded(value);
+    const int rounded = Cycles::Rounded(value);
     if (rounded > 0)
         return QLatin1Char('+') + QString::number(rounded);
     if (rounded < 0)
@@ -58,26 +58,21 @@ QString Signed(double value)
 // Nobody listens to more than a few dozen critical days read out.
 constexpr int kMaxSpokenCritical = 40;
 
-// The cycle names as they are heard; the keys above are their English words.
-[[maybe_unused]] constexpr const char* kSpokenCycles[] = {
-    QT_TRANSLATE_NOOP("Planner", "physical"), QT_TRANSLATE_NOOP("Planner", "emotional"),
-    QT_TRANSLATE_NOOP("Planner", "intellectual"), QT_TRANSLATE_NOOP("Planner", "intuitive")};
-
 } // namespace
 
-CPlanner::CPlanner(std::vector<const CBeing*> members, const Cycles::CDate& first, int weekday, int days,
-                   CriticalDays::CCycleSet shown)
-    : m_members(std::move(members)), m_first(first), m_nWeekday(std::clamp(weekday, 1, 7)),
+CPlanner::CPlanner(std::vector<const CBeing*> members, const Cycles::CCalendarDate& first, int days,
+                   Cycles::CCycleSet shown)
+    : m_members(std::move(members)), m_first(first), m_nWeekday(Cycles::Weekday(first)),
       m_nDays(std::clamp(days, 1, kMaxDays))
 {
     m_cells.resize(m_members.size() * static_cast<size_t>(m_nDays));
     m_team.resize(static_cast<size_t>(m_nDays));
     std::vector<double> sums(static_cast<size_t>(m_nDays), 0.0);
     std::vector<int> counted(static_cast<size_t>(m_nDays), 0);
-    const std::int64_t firstDay = CriticalDays::DayNumberOf(first);
+    const std::int64_t firstDay = Cycles::DayNumber(first);
     for (size_t row = 0; row < m_members.size(); ++row) {
         for (int day = 0; day < m_nDays; ++day) {
-            const CriticalDays::CDayReading reading = CriticalDays::ReadDay(*m_members[row], firstDay + day, shown);
+            const Cycles::CDayReading reading = Cycles::ReadDay(*m_members[row], firstDay + day, shown);
             m_cells[row * m_nDays + day] = {reading.composite ? static_cast<float>(*reading.composite)
                                                               : std::numeric_limits<float>::quiet_NaN(),
                                             static_cast<std::uint8_t>(reading.critical), reading.born};
@@ -108,15 +103,14 @@ CCell CPlanner::Cell(int row, int day) const
 CPlanner CPlanner::OfView(const CCycloraView& view, int days)
 {
     const CCycloraDoc* doc = view.GetDocument();
-    return CPlanner(doc ? CriticalDays::ShownMembers(*doc) : std::vector<const CBeing*>{},
-                    {view.m_nStartMonth, view.m_nStartDay, view.m_nStartYear}, view.m_nStartWeekday, days,
-                    CriticalDays::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional, view.m_bShowIntellectual,
-                                              view.m_bShowIntuitive));
+    return CPlanner(doc ? Cycles::ShownMembers(*doc) : std::vector<const CBeing*>{}, view.FirstDay(), days,
+                    Cycles::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional, view.m_bShowIntellectual,
+                                        view.m_bShowIntuitive));
 }
 
-std::optional<int> CPlanner::DayOf(const Cycles::CDate& date) const
+std::optional<int> CPlanner::DayOf(const Cycles::CCalendarDate& date) const
 {
-    const std::int64_t day = CriticalDays::DayNumberOf(date) - CriticalDays::DayNumberOf(m_first);
+    const std::int64_t day = Cycles::DayNumber(date) - Cycles::DayNumber(m_first);
     if (day < 0 || day >= m_nDays)
         return std::nullopt;
     return static_cast<int>(day);
@@ -153,7 +147,7 @@ COLORREF ScaleColor(double value, bool colorBlind)
     return scales[colorBlind ? 1 : 0][static_cast<size_t>(ScaleStep(value) + kScaleSteps)];
 }
 
-QString DateText(const Cycles::CDate& date)
+QString DateText(const Cycles::CCalendarDate& date)
 {
     const QLocale locale;
     return QStringLiteral("%1 %2 %3")

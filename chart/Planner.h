@@ -3,8 +3,8 @@
 // what a screen reader hears of it.
 #pragma once
 
-#include "chart/CriticalDays.h"
-#include "chart/Cycles.h"
+#include "cycles/CalendarDate.h"
+#include "cycles/DayReading.h"
 #include "framework/Types.h"
 
 #include <QString>
@@ -26,7 +26,7 @@ constexpr int kDefaultWeeks = 13;
 struct CCell {
     bool born = false;
     std::optional<double> composite; // the mean of the shown cycles; none before birth or with none shown
-    CriticalDays::CCycleSet critical = 0;
+    Cycles::CCycleSet critical = 0;
 };
 
 struct CTeamDay {
@@ -37,9 +37,8 @@ struct CTeamDay {
 class CPlanner {
 public:
     CPlanner() = default;
-    // days is cut to 1 .. kMaxDays. weekday is the first day's, 1 Sunday .. 7 Saturday.
-    CPlanner(std::vector<const CBeing*> members, const Cycles::CDate& first, int weekday, int days,
-             CriticalDays::CCycleSet shown);
+    // days is cut to 1 .. kMaxDays.
+    CPlanner(std::vector<const CBeing*> members, const Cycles::CCalendarDate& first, int days, Cycles::CCycleSet shown);
     // The chart's shown members and cycles from the chart's first day on.
     static CPlanner OfView(const CCycloraView& view, int days);
 
@@ -48,14 +47,14 @@ public:
     const CBeing& Member(int row) const { return *m_members[static_cast<size_t>(row)]; }
     CCell Cell(int row, int day) const;
     const CTeamDay& Team(int day) const { return m_team[static_cast<size_t>(day)]; }
-    Cycles::CDate DateOf(int day) const { return CriticalDays::AddDays(m_first, day); }
+    Cycles::CCalendarDate DateOf(int day) const { return Cycles::FromDayNumber(Cycles::DayNumber(m_first) + day); }
     int WeekdayOf(int day) const { return (m_nWeekday - 1 + day) % 7 + 1; }
     // The day that is date, or none outside the range.
-    std::optional<int> DayOf(const Cycles::CDate& date) const;
+    std::optional<int> DayOf(const Cycles::CCalendarDate& date) const;
 
 private:
     std::vector<const CBeing*> m_members;
-    Cycles::CDate m_first;
+    Cycles::CCalendarDate m_first;
     int m_nWeekday = 1;
     int m_nDays = 0;
     // Read once when the planner is made: a picture of the year repaints many times, and each cell is four
@@ -82,6 +81,6 @@ int ScaleStep(double value);
 QString Describe(const CPlanner& planner);
 QString DescribeCell(const CPlanner& planner, int row, int day);
 // "22 Dec 2026" in the chart's calendar.
-QString DateText(const Cycles::CDate& date);
+QString DateText(const Cycles::CCalendarDate& date);
 
 } // namespace Planner

@@ -95,7 +95,7 @@ void DrawHeadings(CDC* pDC, const CPlanner& planner, const CLayout& layout, cons
     {
         const ChartDrawing::CChartFontSelection font(pDC, CLayout::kMonthRow - 1, 0, FW_BOLD);
         for (int day = page.firstDay; day < page.firstDay + page.days; ++day) {
-            const Cycles::CDate date = planner.DateOf(day);
+            const Cycles::CCalendarDate date = planner.DateOf(day);
             if (day == page.firstDay || date.day == 1)
                 pDC->TextOut(DayLeft(layout, page, day) + 1, 0,
                              QStringLiteral("%1 %2").arg(locale.standaloneMonthName(date.month)).arg(date.year));
@@ -166,7 +166,7 @@ void DrawCells(CDC* pDC, const CPlanner& planner, const CLayout& layout, const C
     }
     for (int row = firstRow; row < lastRow; ++row)
         for (int day = page.firstDay; day < page.firstDay + page.days; ++day)
-            DrawMark(pDC, CellRect(layout, page, row, day), CriticalDays::Count(planner.Cell(row, day).critical));
+            DrawMark(pDC, CellRect(layout, page, row, day), Cycles::Count(planner.Cell(row, day).critical));
 }
 
 void DrawTeam(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page, bool colorBlind)

@@ -141,18 +141,18 @@ int RunPlanner(const PlannerOptions& options)
                     kUsageError);
     if (options.dpi < 1 || options.dpi > 2400)
         return Fail(QCoreApplication::translate("Headless", "--dpi takes a whole number from 1 to 2400"), kUsageError);
-    const std::optional<Cycles::CDate> today = TodayOption(options.today);
+    const std::optional<Cycles::CCalendarDate> today = TodayOption(options.today);
     if (!today)
         return kUsageError;
     const std::optional<DayReports::CRange> range =
         RangeOption(options.from, options.to, options.today, 0, Planner::kDefaultWeeks * 7);
     if (!range)
         return kUsageError;
-    const std::int64_t days = CriticalDays::DayNumberOf(range->to) - CriticalDays::DayNumberOf(range->from) + 1;
+    const std::int64_t days = Cycles::DayNumber(range->to) - Cycles::DayNumber(range->from) + 1;
     if (days > Planner::kMaxDays)
         return Fail(
             Tr(QT_TRANSLATE_NOOP("PlannerCommand", "the range from %1 to %2 has %3 days, and a planner at most %4"))
-                .arg(DayReports::FormatDate(range->from), DayReports::FormatDate(range->to))
+                .arg(Cycles::FormatIsoDate(range->from), Cycles::FormatIsoDate(range->to))
                 .arg(days)
                 .arg(Planner::kMaxDays),
             kUsageError);
@@ -166,12 +166,9 @@ int RunPlanner(const PlannerOptions& options)
     CCycloraDoc doc;
     if (!OpenTeam(options.input, doc))
         return kRunFailure;
-    const CriticalDays::CCycleSet shown =
-        curves ? CriticalDays::ShownCycles((*curves)[0], (*curves)[3], (*curves)[1], (*curves)[2])
-               : CriticalDays::ShownCycles(doc);
-    const Planner::CPlanner planner(CriticalDays::ShownMembers(doc), range->from,
-                                    Cycles::Weekday({range->from.year, range->from.month, range->from.day}), int(days),
-                                    shown);
+    const Cycles::CCycleSet shown =
+        curves ? Cycles::ShownCycles((*curves)[0], (*curves)[3], (*curves)[1], (*curves)[2]) : Cycles::ShownCycles(doc);
+    const Planner::CPlanner planner(Cycles::ShownMembers(doc), range->from, int(days), shown);
     const CPicture picture{planner,
                            Planner::CLayout::ForDpi(format == PictureFormat::Png ? options.dpi : 100),
                            {options.colorBlind, planner.DayOf(*today)}};

@@ -1645,22 +1645,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
 <context>
     <name>Planner</name>
     <message>
-        <source>physical</source>
-        <translation>physisch</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>emotional</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>intellektuell</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitiv</translation>
-    </message>
-    <message>
         <source>%1, %2: not born yet</source>
         <translation>%1, %2: noch nicht geboren</translation>
     </message>

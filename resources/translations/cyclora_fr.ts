@@ -1645,22 +1645,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
 <context>
     <name>Planner</name>
     <message>
-        <source>physical</source>
-        <translation>physique</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>émotionnel</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>intellectuel</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitif</translation>
-    </message>
-    <message>
         <source>%1, %2: not born yet</source>
         <translation>%1, %2 : pas encore né(e)</translation>
     </message>

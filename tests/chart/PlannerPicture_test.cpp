@@ -16,8 +16,7 @@ using namespace Planner;
 namespace {
 
 // 60 days from Friday 10 March 2000.
-constexpr Cycles::CDate kFirst{3, 10, 2000};
-constexpr int kFirstWeekday = 6;
+constexpr Cycles::CCalendarDate kFirst{2000, 3, 10};
 constexpr int kDays = 60;
 
 // A member for each thing a cell can show: the standard cycles; one born on the range's 20th day, whose
@@ -34,11 +33,11 @@ public:
         MemberBuilder(QStringLiteral("Even")).Born(2, 2, 1990).Periods(28, 28, 28, 28).AddTo(m_doc);
         MemberBuilder(QStringLiteral("Pair")).Born(3, 3, 1985).Periods(23, 23, 33, 38).AddTo(m_doc);
     }
-    CPlanner Make(int days = kDays, CriticalDays::CCycleSet shown = CriticalDays::kAllCycles) const
+    CPlanner Make(int days = kDays, Cycles::CCycleSet shown = Cycles::kPrimaryCycleSet) const
     {
-        return CPlanner(CriticalDays::ShownMembers(m_doc), kFirst, kFirstWeekday, days, shown);
+        return CPlanner(Cycles::ShownMembers(m_doc), kFirst, days, shown);
     }
-    const CBeing& Member(int row) const { return *CriticalDays::ShownMembers(m_doc)[static_cast<size_t>(row)]; }
+    const CBeing& Member(int row) const { return *Cycles::ShownMembers(m_doc)[static_cast<size_t>(row)]; }
     CCycloraDoc m_doc;
 };
 
@@ -104,8 +103,8 @@ TEST(PlannerPicture, EveryCellShowsTheDayReadingOfItsMemberAndDay)
         for (int row = 0; row < planner.Rows(); ++row)
             for (int day = 0; day < kDays; ++day) {
                 SCOPED_TRACE(testing::Message() << team.Member(row).m_strName.toStdString() << " day " << day);
-                const CriticalDays::CDayReading reading = CriticalDays::ReadDay(
-                    team.Member(row), CriticalDays::DayNumberOf(kFirst) + day, CriticalDays::kAllCycles);
+                const Cycles::CDayReading reading =
+                    Cycles::ReadDay(team.Member(row), Cycles::DayNumber(kFirst) + day, Cycles::kPrimaryCycleSet);
                 const CRect cell = CellRect(layout, page, row, day);
                 const std::optional<COLORREF> fill = FillOf(drawn, cell);
                 if (!reading.born) {
@@ -113,7 +112,7 @@ TEST(PlannerPicture, EveryCellShowsTheDayReadingOfItsMemberAndDay)
                 } else {
                     EXPECT_EQ(fill, ScaleColor(*reading.composite, colorBlind));
                 }
-                const int count = CriticalDays::Count(reading.critical);
+                const int count = Cycles::Count(reading.critical);
                 const auto mark = drawn.marks.find({cell.left, cell.top});
                 const int expected = count == 0 ? 0 : std::min(count, 3);
                 EXPECT_EQ(mark == drawn.marks.end() ? 0 : mark->second, expected) << count << " critical";
@@ -128,14 +127,12 @@ TEST(PlannerPicture, ADamagedLengthLeavesItsCycleOutOfCompositeAndMarks)
     const CPlannerTeam team;
     const CPlanner planner = team.Make();
     const CBeing& broken = team.Member(2);
-    const std::int64_t age0 = CriticalDays::DayNumberOf(kFirst) - Cycles::DayNumber64(1, 1, 1980);
+    const std::int64_t age0 = Cycles::DayNumber(kFirst) - Cycles::DayNumber({1980, 1, 1});
     for (int day = 0; day < kDays; ++day) {
         const std::int64_t age = age0 + day;
-        const double mean =
-            (*CriticalDays::Value(age, 28, 0) + *CriticalDays::Value(age, 33, 0) + *CriticalDays::Value(age, 38, 0)) /
-            3;
+        const double mean = (*Cycles::Value(age, 28, 0) + *Cycles::Value(age, 33, 0) + *Cycles::Value(age, 38, 0)) / 3;
         EXPECT_NEAR(*planner.Cell(2, day).composite, mean, 1e-4) << day;
-        EXPECT_FALSE(planner.Cell(2, day).critical & CriticalDays::Bit(Cycles::Physical)) << day;
+        EXPECT_FALSE(planner.Cell(2, day).critical & Cycles::Bit(Cycles::Physical)) << day;
     }
     EXPECT_EQ(broken.m_nPhysicalPeriod, 0);
 }
@@ -275,7 +272,7 @@ TEST(PlannerPicture, PagesCoverEveryCellOnceWithRoomForHeadingsAndLegend)
     CCycloraDoc doc;
     for (int i = 0; i < 200; ++i)
         MemberBuilder(QStringLiteral("M%1").arg(i)).Born(1 + i % 28, 1 + i % 12, 1960 + i % 40).AddTo(doc);
-    const CPlanner planner(CriticalDays::ShownMembers(doc), kFirst, kFirstWeekday, 91, CriticalDays::kAllCycles);
+    const CPlanner planner(Cycles::ShownMembers(doc), kFirst, 91, Cycles::kPrimaryCycleSet);
     const CLayout layout;
     const CSize sheet{1000, 750}; // a landscape sheet inside its margins, in hundredths of an inch
     const std::vector<CPage> pages = Pages(planner, layout, sheet);

@@ -9,7 +9,7 @@ using namespace Planner;
 
 namespace {
 
-constexpr Cycles::CDate kFirst{3, 10, 2000};
+constexpr Cycles::CCalendarDate kFirst{2000, 3, 10};
 
 } // namespace
 
@@ -18,19 +18,19 @@ TEST(Planner, TheRangeIsCutToAYearAndADayAndItsDatesRunOn)
 {
     CCycloraDoc doc;
     MemberBuilder(QStringLiteral("Ann")).Born(4, 7, 1970).AddTo(doc);
-    const auto members = CriticalDays::ShownMembers(doc);
+    const auto members = Cycles::ShownMembers(doc);
     for (const auto& [asked, kept] : {std::pair{0, 1}, std::pair{-5, 1}, std::pair{91, 91}, std::pair{366, 366},
                                       std::pair{367, 366}, std::pair{100000, 366}})
-        EXPECT_EQ(CPlanner(members, kFirst, 6, asked, CriticalDays::kAllCycles).Days(), kept) << asked;
-    const CPlanner planner(members, {12, 30, 1999}, 5, 40, CriticalDays::kAllCycles);
+        EXPECT_EQ(CPlanner(members, kFirst, asked, Cycles::kPrimaryCycleSet).Days(), kept) << asked;
+    const CPlanner planner(members, {1999, 12, 30}, 40, Cycles::kPrimaryCycleSet);
     EXPECT_EQ(planner.WeekdayOf(0), 5);
     EXPECT_EQ(planner.WeekdayOf(2), 7);
     EXPECT_EQ(planner.WeekdayOf(3), 1);
-    const Cycles::CDate third = planner.DateOf(2);
+    const Cycles::CCalendarDate third = planner.DateOf(2);
     EXPECT_EQ((std::array{third.month, third.day, third.year}), (std::array{1, 1, 2000}));
-    EXPECT_EQ(planner.DayOf({1, 1, 2000}), 2);
-    EXPECT_EQ(planner.DayOf({12, 29, 1999}), std::nullopt);
-    EXPECT_EQ(planner.DayOf({2, 8, 2000}), std::nullopt); // day 40, one past the last
+    EXPECT_EQ(planner.DayOf({2000, 1, 1}), 2);
+    EXPECT_EQ(planner.DayOf({1999, 12, 29}), std::nullopt);
+    EXPECT_EQ(planner.DayOf({2000, 2, 8}), std::nullopt); // day 40, one past the last
 }
 
 // Only the shown cycles make the composite; with none shown there is none, and the critical days, counted
@@ -39,12 +39,12 @@ TEST(Planner, TheCompositeAveragesTheShownCyclesOnly)
 {
     CCycloraDoc doc;
     const CBeing& ann = *MemberBuilder(QStringLiteral("Ann")).Born(4, 7, 1970).AddTo(doc);
-    const auto members = CriticalDays::ShownMembers(doc);
-    const std::int64_t first = CriticalDays::DayNumberOf(kFirst);
-    const CPlanner physical(members, kFirst, 6, 30, CriticalDays::Bit(Cycles::Physical));
-    const CPlanner none(members, kFirst, 6, 30, 0);
+    const auto members = Cycles::ShownMembers(doc);
+    const std::int64_t first = Cycles::DayNumber(kFirst);
+    const CPlanner physical(members, kFirst, 30, Cycles::Bit(Cycles::Physical));
+    const CPlanner none(members, kFirst, 30, 0);
     for (int day = 0; day < 30; ++day) {
-        const auto reading = CriticalDays::ReadDay(ann, first + day, CriticalDays::kAllCycles);
+        const auto reading = Cycles::ReadDay(ann, first + day, Cycles::kPrimaryCycleSet);
         EXPECT_NEAR(*physical.Cell(0, day).composite, *reading.ValueOf(Cycles::Physical), 1e-4);
         EXPECT_EQ(none.Cell(0, day).composite, std::nullopt);
         EXPECT_EQ(none.Cell(0, day).critical, reading.critical);
@@ -57,7 +57,7 @@ TEST(Planner, TheDescriptionNamesRangeMembersExtremesAndCriticalDays)
     CCycloraDoc doc;
     MemberBuilder(QStringLiteral("Ann")).Born(4, 7, 1970).AddTo(doc);
     MemberBuilder(QStringLiteral("Late")).Born(29, 3, 2000).AddTo(doc);
-    const CPlanner planner(CriticalDays::ShownMembers(doc), kFirst, 6, 30, CriticalDays::kAllCycles);
+    const CPlanner planner(Cycles::ShownMembers(doc), kFirst, 30, Cycles::kPrimaryCycleSet);
     const QString text = Describe(planner);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Planner from 10 Mar 2000 to 8 Apr 2000, members shown: 2.")))
         << text.toStdString();
@@ -95,7 +95,7 @@ TEST(Planner, ALongListOfCriticalDaysIsCut)
     CCycloraDoc doc;
     for (int i = 0; i < 30; ++i)
         MemberBuilder(QStringLiteral("M%1").arg(i)).Born(1 + i, 1, 1980).AddTo(doc);
-    const CPlanner planner(CriticalDays::ShownMembers(doc), kFirst, 6, 91, CriticalDays::kAllCycles);
+    const CPlanner planner(Cycles::ShownMembers(doc), kFirst, 91, Cycles::kPrimaryCycleSet);
     const QString text = Describe(planner);
     EXPECT_EQ(text.count(QLatin1Char(';')), 39) << "forty critical days read";
     int total = 0;
