@@ -1078,6 +1078,10 @@
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
         <translation>Verträglichkeit der &amp;angezeigten Mitglieder, 100 im Gleichklang, 0 gegenläufig:</translation>
     </message>
+    <message>
+        <source>License GPL-3.0-or-later</source>
+        <translation>Lizenz GPL-3.0-or-later</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>

@@ -1078,6 +1078,10 @@
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
         <translation>Compatibilité des membres &amp;affichés, 100 en phase, 0 opposés :</translation>
     </message>
+    <message>
+        <source>License GPL-3.0-or-later</source>
+        <translation>Licence GPL-3.0-or-later</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommand</name>
