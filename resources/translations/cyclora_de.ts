@@ -1643,7 +1643,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>P&amp;lanner</source>
-        <translation>P&amp;laner</translation>
+        <translation>Pla&amp;ner</translation>
     </message>
 </context>
 <context>
