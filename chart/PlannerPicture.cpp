@@ -24,6 +24,8 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kWeekend = RGB(190, 190, 190);
 constexpr int kLegendBox = 12;
+// From this step of the scale on, a fill is dark enough that a black mark needs a white rim to stand out.
+constexpr int kDarkStep = 5;
 
 int GridTop(const CLayout& layout)
 {
@@ -65,9 +67,9 @@ CRect FillRect(const CRect& cell)
 }
 
 // A small square for one critical cycle, a larger one for two, and for three or four the larger one with a
-// frame round the cell: black on a white rim, so that each reads on the darkest fill as on the palest. Drawn
-// as fills, as the cells are, since a year of a big team has tens of thousands of them.
-void DrawMark(CDC* pDC, const CRect& cell, int critical)
+// frame round the cell: black, on a white rim where the fill is dark, so that each reads on the darkest fill
+// as on the palest. Drawn as fills, as the cells are, since a year of a big team has tens of thousands.
+void DrawMark(CDC* pDC, const CRect& cell, int critical, bool darkFill)
 {
     if (critical <= 0)
         return;
@@ -83,7 +85,8 @@ void DrawMark(CDC* pDC, const CRect& cell, int critical)
         pDC->FillSolidRect({cell.left, cell.top + 1, cell.left + 1, bottom - 1}, kBlack);
         pDC->FillSolidRect({right - 1, cell.top + 1, right, bottom - 1}, kBlack);
     }
-    pDC->FillSolidRect({cx - r - 1, cy - r - 1, cx + r + 2, cy + r + 2}, kWhite);
+    if (darkFill)
+        pDC->FillSolidRect({cx - r - 1, cy - r - 1, cx + r + 2, cy + r + 2}, kWhite);
     pDC->FillSolidRect({cx - r, cy - r, cx + r + 1, cy + r + 1}, kBlack);
 }
 
@@ -165,8 +168,11 @@ void DrawCells(CDC* pDC, const CPlanner& planner, const CLayout& layout, const C
         }
     }
     for (int row = firstRow; row < lastRow; ++row)
-        for (int day = page.firstDay; day < page.firstDay + page.days; ++day)
-            DrawMark(pDC, CellRect(layout, page, row, day), Cycles::Count(planner.Cell(row, day).critical));
+        for (int day = page.firstDay; day < page.firstDay + page.days; ++day) {
+            const CCell cell = planner.Cell(row, day);
+            DrawMark(pDC, CellRect(layout, page, row, day), Cycles::Count(cell.critical),
+                     cell.composite && std::abs(ScaleStep(*cell.composite)) >= kDarkStep);
+        }
 }
 
 void DrawTeam(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page, bool colorBlind)
@@ -227,7 +233,7 @@ void DrawLegend(CDC* pDC, const CLayout& layout, const CPage& page, bool colorBl
     for (int i = 0; i < int(kMarks.size()); ++i) {
         const CRect sample{x, top, x + 14, top + 14};
         pDC->FillSolidRect(FillRect(sample), ScaleColor(0, colorBlind));
-        DrawMark(pDC, sample, i + 1);
+        DrawMark(pDC, sample, i + 1, false);
         pDC->TextOut(x + 18, top, Tr(kMarks[static_cast<size_t>(i)]));
         x += i == 0 ? 150 : 80;
     }

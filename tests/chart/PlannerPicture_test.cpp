@@ -45,6 +45,7 @@ struct CDrawn {
     std::vector<CRecordedFill> colored;            // the fills in colour, in drawing order
     std::map<std::pair<int, int>, COLORREF> fills; // (left, top) of a fill that is no mark's
     std::map<std::pair<int, int>, int> marks;      // cell (left, top): 1 small square, 2 large, 3 large and framed
+    std::set<std::pair<int, int>> rims;            // cells whose mark stands on a white rim
     std::vector<CRecordedText> texts;
 };
 
@@ -59,6 +60,11 @@ CDrawn Record(const CPlanner& planner, const CLayout& layout, const CPage& page,
         const bool black = fill.color == RGB(0, 0, 0);
         const std::optional<CHit> hit = HitTest(layout, page, {fill.rect.left, fill.rect.top});
         const bool inCell = hit && hit->row >= 0;
+        if (!black && inCell && fill.color == RGB(255, 255, 255) && fill.rect.Height() < layout.rowHeight) {
+            const CRect cell = CellRect(layout, page, hit->row, hit->day);
+            drawn.rims.insert({cell.left, cell.top});
+            continue;
+        }
         if (!black || !inCell) {
             if (fill.color != RGB(255, 255, 255)) {
                 drawn.fills[{fill.rect.left, fill.rect.top}] = fill.color;
@@ -116,6 +122,9 @@ TEST(PlannerPicture, EveryCellShowsTheDayReadingOfItsMemberAndDay)
                 const auto mark = drawn.marks.find({cell.left, cell.top});
                 const int expected = count == 0 ? 0 : std::min(count, 3);
                 EXPECT_EQ(mark == drawn.marks.end() ? 0 : mark->second, expected) << count << " critical";
+                // On a dark fill the black mark stands on a white rim, so that it reads there too.
+                const bool dark = reading.composite && std::abs(ScaleStep(*reading.composite)) >= 5;
+                EXPECT_EQ(drawn.rims.count({cell.left, cell.top}) == 1, expected > 0 && dark) << count << " critical";
                 marksSeen.insert(expected);
             }
         EXPECT_EQ(marksSeen, (std::set<int>{0, 1, 2, 3})) << "the team shows every kind of mark";
