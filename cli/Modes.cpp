@@ -2,7 +2,6 @@
 // and one file with its run function.
 #include "cli/Modes.h"
 
-#include "cli/Headless.h"
 #include "cli/Messages.h"
 
 #include <QCoreApplication>
@@ -19,7 +18,7 @@ constexpr CMode kModes[] = {
                        "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output)."),
      "OUT", "", 1, RunConvertMode},
     {"export", "", "OUT", QT_TRANSLATE_NOOP("Headless", "Draw the chart of the team file into OUT (.png, .pdf, .svg)."),
-     "FILE.zyk", "today,dpi,compare,thin-pen,no-stretch,palette,critical,curves", 1, RunExportMode},
+     "FILE.zyk", "today,dpi,compare,thin-pen,no-stretch,palette,critical,curves", 1, RunExportMode, true},
     {"report", "", "OUT",
      QT_TRANSLATE_NOOP(
          "Headless",
@@ -44,7 +43,7 @@ constexpr CMode kModes[] = {
      QT_TRANSLATE_NOOP("Headless",
                        "Draw the planner of the team file into OUT (.png, .pdf, .svg): a cell for each shown member "
                        "and day, at 100 dpi unless --dpi says otherwise."),
-     "FILE.zyk", "from,to,today,curves,palette,dpi", 1, RunPlannerMode},
+     "FILE.zyk", "from,to,today,curves,palette,dpi", 1, RunPlannerMode, true},
     // Qt's own options, described in Qt's words and translations.
     {"help", "h,help-all", nullptr, nullptr, "", "", -1, RunHelpMode},
     {"version", "v", nullptr, nullptr, "", "", -1, RunVersionMode},
