@@ -199,7 +199,6 @@ int RunHelpMode(const CCall& call)
 
 int RunVersionMode(const CCall&)
 {
-    // The licence goes with the version, as the About box gives it.
     return WriteToStandardOutput(QStringLiteral("%1 %2\n%3\n")
                                      .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
                                           QCoreApplication::translate("Dialog", g_szLicenseLine))

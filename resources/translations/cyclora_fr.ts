@@ -733,6 +733,10 @@
         <source>Spiritual</source>
         <translation>Spirituel</translation>
     </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>%1 attend une date au format AAAA-MM-JJ : %2</translation>
+    </message>
 </context>
 <context>
     <name>DayReadout</name>
@@ -1730,10 +1734,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
 </context>
 <context>
     <name>ReportCommand</name>
-    <message>
-        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
-        <translation>--%1 attend une date au format AAAA-MM-JJ : %2</translation>
-    </message>
     <message>
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
         <translation>%1 : OUT doit être un fichier .json ou .csv, ou - pour du JSON sur la sortie standard</translation>

@@ -190,7 +190,9 @@ TEST_P(DateOption, IsTakenOrRefusedAlikeByEveryMode)
     ASSERT_TRUE(process.waitForFinished(20000)) << "the program did not end";
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(process.exitCode(), date.taken ? 0 : 2) << err.toStdString();
-    EXPECT_EQ(err.contains(QLatin1String("takes a date as YYYY-MM-DD")), !date.taken) << err.toStdString();
+    // One message for every mode, echoing what it refused.
+    EXPECT_EQ(err.contains(QLatin1String("takes a date as YYYY-MM-DD: ") + QString::fromLatin1(date.text)), !date.taken)
+        << err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
