@@ -39,6 +39,9 @@ public:
     void ShowDay(int day, int panel);
     // Print and Print Preview print what this gives instead of the view while it gives a view.
     void SetPrintSubstitute(std::function<CView*()> substitute) { m_printSubstitute = std::move(substitute); }
+    // Where the tooltip of a reading at the pointer (global) goes, for a tooltip of the given size: above
+    // the pointer and to its right, clear of the way it moves along the days, on the screen.
+    static QPoint TooltipPosition(const QPoint& pointer, const QSize& tip, const QRect& screen);
 
     // IViewHost
     void InvalidateView(bool erase) override;
@@ -59,6 +62,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void UpdateScrollBars();
