@@ -84,16 +84,18 @@ void CCalendarExportCommand::OnFileExportCalendar()
                       MB_ICONEXCLAMATION);
         return;
     }
-    // A big team over years takes a while: the pointer says so. The command line's writer: a full disk, a
-    // device or a read-only file leave the old file as it was.
+    // A big team over years takes a while: the pointer says so.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QByteArray bytes = DayReports::CalendarFile(*m_pDoc, choice->range, QDateTime::currentDateTimeUtc());
+    // The command line's writer: a full disk, a device or a read-only file leave the old file as it was.
     Cli::COutput file(choice->path);
     const bool written = file.Open() && file.Write(bytes) && file.Finish();
-    QGuiApplication::restoreOverrideCursor();
     if (!written) {
         file.Cancel();
         file.Finish();
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!written) {
         AfxMessageBox(file.Result().Message(), MB_ICONEXCLAMATION);
         return;
     }

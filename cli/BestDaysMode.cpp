@@ -11,7 +11,6 @@
 #include "model/CycloraDoc.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 namespace {
 
@@ -58,13 +57,8 @@ int RunBestDays(const BestDaysOptions& options)
     const auto best = BestDays::Rank(members, range->from, range->to, cycles, options.count);
     // Nothing on standard output for a script to read, and on standard error why, as the dialog says it;
     // finding no day is no failure.
-    if (best.empty()) {
-        const QByteArray why =
-            (BestDays::EmptyText(BestDays::WhyEmpty(members, range->from, range->to, cycles)) + QLatin1Char('\n'))
-                .toUtf8();
-        std::fwrite(why.constData(), 1, std::size_t(why.size()), stderr);
-        return 0;
-    }
+    if (best.empty())
+        return Fail(BestDays::EmptyText(BestDays::WhyEmpty(members, range->from, range->to, cycles)), 0);
     QByteArray text;
     for (const BestDays::CBestDay& day : best)
         text += QString::asprintf("%04d-%02d-%02d\t%.1f\n", day.date.year, day.date.month, day.date.day, day.score)

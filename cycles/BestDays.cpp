@@ -47,20 +47,9 @@ std::vector<CBestDay> Rank(std::span<const CBeing* const> members, const Cycles:
     return scored;
 }
 
-EmptyReason WhyEmpty(std::span<const CBeing* const> members, const Cycles::CCalendarDate& from,
-                     const Cycles::CCalendarDate& to, Cycles::CCycleSet cycles)
-{
-    if (to < from)
-        return EmptyReason::RangeReversed;
-    if (!(cycles & Cycles::kPrimaryCycleSet))
-        return EmptyReason::NoCycle;
-    if (members.empty())
-        return EmptyReason::NoMembers;
-    return EmptyReason::NoFreeDay;
-}
-
 QString EmptyText(EmptyReason reason)
 {
+    // In the dialog's context, whose translations they have.
     const auto tr = [](const char* text) { return QCoreApplication::translate("CBestDaysDlg", text); };
     switch (reason) {
     case EmptyReason::RangeReversed:
@@ -74,6 +63,18 @@ QString EmptyText(EmptyReason reason)
     }
     return tr(QT_TRANSLATE_NOOP("CBestDaysDlg", "No day in the range is free of critical days in the chosen "
                                                 "cycles. Choose fewer cycles, or a longer range."));
+}
+
+EmptyReason WhyEmpty(std::span<const CBeing* const> members, const Cycles::CCalendarDate& from,
+                     const Cycles::CCalendarDate& to, Cycles::CCycleSet cycles)
+{
+    if (to < from)
+        return EmptyReason::RangeReversed;
+    if (!(cycles & Cycles::kPrimaryCycleSet))
+        return EmptyReason::NoCycle;
+    if (members.empty())
+        return EmptyReason::NoMembers;
+    return EmptyReason::NoFreeDay;
 }
 
 } // namespace BestDays

@@ -1,11 +1,10 @@
 // The team's best days: the days of a range ranked by the mean of the members' values in chosen cycles.
 #pragma once
 
-#include <QString>
-
 #include "cycles/CalendarDate.h"
 #include "cycles/CycleTable.h"
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -42,7 +41,7 @@ std::vector<CBestDay> Rank(std::span<const CBeing* const> members, const Cycles:
 enum class EmptyReason { RangeReversed, NoCycle, NoMembers, NoFreeDay };
 EmptyReason WhyEmpty(std::span<const CBeing* const> members, const Cycles::CCalendarDate& from,
                      const Cycles::CCalendarDate& to, Cycles::CCycleSet cycles);
-// The sentence for the reason, the same in the dialog and on the command line.
+// The sentence for a reason, the same in the dialog and on the command line.
 QString EmptyText(EmptyReason reason);
 
 } // namespace BestDays

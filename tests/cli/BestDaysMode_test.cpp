@@ -126,8 +126,8 @@ TEST_F(BestDaysCommand, SaysWhyNoDayIsListed)
     ASSERT_EQ(Run(options, &out, &err), 0);
 
     EXPECT_EQ(out, "");
-    EXPECT_EQ(err, "No day in the range is free of critical days in the chosen cycles. Choose fewer cycles, or a "
-                   "longer range.\n");
+    EXPECT_EQ(err, "cyclora: No day in the range is free of critical days in the chosen cycles. Choose fewer cycles, "
+                   "or a longer range.\n");
 }
 
 TEST_F(BestDaysCommand, RefusesWhatItCannotRank)
