@@ -68,6 +68,85 @@ void BM_CopyTeamBytes(benchmark::State& state)
 }
 BENCHMARK(BM_CopyTeamBytes)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
+// The floor of the record model under loading: the members a team file holds, made one by one as the same
+// records in the same list, and freed again before the next team, as opening a file does; only the file's
+// bytes are not read. The names share one string, as the names read from a file share the blocks they are
+// decoded into, so the floor pays a reference count for each and no more.
+void BM_MakeAndFreeTeam(benchmark::State& state)
+{
+    // The numbers come from one array, as a file's come from one run of bytes.
+    struct Values {
+        std::int32_t birthYear, birthDay, birthMonth, physicalPhase, menstrualCycle, periodLength;
+    };
+    CCycloraDoc source;
+    FillBenchTeam(source, state.range(0));
+    std::vector<Values> values;
+    for (const CBeing* m : source.m_memberList)
+        values.push_back({m->m_nBirthYear, m->m_nBirthDay, m->m_nBirthMonth, m->m_nPhysicalPhase, m->m_nMenstrualCycle,
+                          m->m_nPeriodLength});
+    const QString name = source.m_memberList.GetTail()->m_strName;
+    source.DeleteContents();
+    CMemberList members;
+    for (auto _ : state) {
+        members.RemoveAll();
+        members.Reserve(std::ptrdiff_t(values.size()));
+        for (const Values& v : values) {
+            auto member = std::make_unique<CBeing>();
+            member->m_strName = name;
+            member->m_nBirthYear = v.birthYear;
+            member->m_nBirthDay = v.birthDay;
+            member->m_nBirthMonth = v.birthMonth;
+            member->m_nPhysicalPhase = v.physicalPhase;
+            member->m_nMenstrualCycle = v.menstrualCycle;
+            member->m_nPeriodLength = v.periodLength;
+            members.AddTail(std::move(member));
+        }
+        benchmark::DoNotOptimize(members.GetCount());
+    }
+}
+BENCHMARK(BM_MakeAndFreeTeam)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
+// The floor of the record model under saving: every member of the team visited in the list, and the bytes of
+// its record in the file copied into a buffer, as saving writes them; only the encoding is left out. A
+// record's bytes are what writing it after another member adds to a file.
+void BM_VisitAndCopyTeam(benchmark::State& state)
+{
+    CCycloraDoc doc;
+    FillBenchTeam(doc, state.range(0));
+    const QByteArray bytes = StoreBenchTeam(doc);
+    const auto stored = [](std::initializer_list<const CBeing*> members) {
+        QByteArray out;
+        CArchive ar(&out);
+        for (const CBeing* member : members)
+            ar.WriteObject(member);
+        ar.Flush();
+        return out.size();
+    };
+    const CBeing* first = doc.m_memberList.GetHead();
+    const qsizetype alone = stored({first});
+    std::vector<qsizetype> lengths;
+    for (const CBeing* member : doc.m_memberList)
+        lengths.push_back(stored({first, member}) - alone);
+    // The settings, the count and the class's name go with the first record.
+    qsizetype rest = bytes.size();
+    for (qsizetype length : lengths)
+        rest -= length;
+    lengths.front() += rest;
+    for (auto _ : state) {
+        QByteArray out;
+        out.reserve(bytes.size());
+        const char* from = bytes.constData();
+        std::size_t i = 0;
+        for (const CBeing* member : doc.m_memberList) {
+            benchmark::DoNotOptimize(member->m_nBirthYear);
+            out.append(from, lengths[i]);
+            from += lengths[i++];
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_VisitAndCopyTeam)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
 // One drawing operation of a chart, already in device pixels with its pen, brush and font made.
 struct Stroke {
     QPen pen;

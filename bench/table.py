@@ -13,10 +13,14 @@ COPY = "copying the same bytes in memory"
 # (figure, program's executable, its benchmark, reference's executable, its benchmark, what the reference is).
 # A benchmark name may hold "(\d+)"; the reference then names the same number as {0}.
 FIGURES = [
+    ("Team file load, {0} members", "model_bench", r"BM_LoadTeam/(\d+)", "reference_bench", "BM_MakeAndFreeTeam/{0}",
+     "making and freeing the same members in memory, the same record and list types, no file (held under 1.5 ×)"),
     ("Team file load, {0} members", "model_bench", r"BM_LoadTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
-     COPY),
+     COPY + " (for information)"),
+    ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_VisitAndCopyTeam/{0}",
+     "visiting the same members and copying the same bytes into a buffer (held under 1.5 ×)"),
     ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
-     COPY),
+     COPY + " (for information)"),
     ("One chart's drawing, 1220 x 740 pixels", "chartdraw_bench", "BM_SingleChart", "reference_bench",
      "BM_SingleChartPolylinesAndTexts", "QPainter drawing the same polylines (wide ones smoothed, as QPainter "
      "draws them) and texts"),
