@@ -10,8 +10,14 @@ import re
 import sys
 
 COPY = "copying the same bytes in memory"
+# The window's actions that window_bench times (its action argument), and the counter of the longest time the
+# window stayed blocked by one, in seconds.
+WINDOW_ACTIONS = [(1, "View toggle"), (2, "Date move"), (3, "Display Members change"), (4, "First paint after opening")]
+BLOCK = "longest_block"
 # (figure, program's executable, its benchmark, reference's executable, its benchmark, what the reference is).
-# A benchmark name may hold "(\d+)"; the reference then names the same number as {0}.
+# A benchmark name may hold "(\d+)"; the reference then names the same number as {0}. A benchmark name ending
+# in "#COUNTER" is that counter of the benchmark, in seconds; a reference without an executable is a fixed
+# number of seconds.
 FIGURES = [
     ("Team file load, {0} members", "model_bench", r"BM_LoadTeam/(\d+)", "reference_bench", "BM_MakeAndFreeTeam/{0}",
      "making and freeing the same members in memory, the same record and list types, no file (held under 1.5 ×)"),
@@ -21,6 +27,12 @@ FIGURES = [
      "visiting the same members and copying the same bytes into a buffer (held under 1.5 ×)"),
     ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
      COPY + " (for information)"),
+    *[(f"{what} on a 1000-member team, to the next paint", "window_bench", f"BM_WindowAction/action:{action}",
+       "window_bench", "BM_WindowAction/action:0", "repainting the same visible area of the window (held under 2 ×)")
+      for action, what in WINDOW_ACTIONS],
+    *[(f"Longest block of the window by {what[0].lower() + what[1:]} on a 1000-member team", "window_bench",
+       f"BM_WindowAction/action:{action}#{BLOCK}", None, 0.1, "100 ms, the most the window may stay blocked")
+      for action, what in WINDOW_ACTIONS],
     ("One chart's drawing, 1220 x 740 pixels", "chartdraw_bench", "BM_SingleChart", "reference_bench",
      "BM_SingleChartPolylinesAndTexts", "QPainter drawing the same polylines (wide ones smoothed, as QPainter "
      "draws them) and texts"),
@@ -57,7 +69,7 @@ UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 def base_name(run_name):
     """The benchmark's name and arguments without the options Google Benchmark appends."""
-    parts = [p for p in run_name.split("/") if not re.match(r"(real_time|iterations:\d+|min_time:.*|repeats:\d+)$", p)]
+    parts = [p for p in run_name.split("/") if not re.match(r"(real_time|manual_time|iterations:\d+|min_time:.*|repeats:\d+)$", p)]
     return "/".join(parts)
 
 
@@ -74,6 +86,9 @@ def load(paths):
             key = (exe, base_name(b.get("run_name", b["name"])))
             value = b[MEMORY] if MEMORY in b else b["real_time"] * UNITS[b.get("time_unit", "ns")]
             times[key] = min(value, times.get(key, value))
+            if BLOCK in b:
+                key = (exe, key[1] + "#" + BLOCK)
+                times[key] = min(b[BLOCK], times.get(key, b[BLOCK]))
     return times
 
 
@@ -90,7 +105,7 @@ def rows(times):
             continue
         for _, groups, name in sorted(matches):
             ours = times[(exe, name)]
-            theirs = times.get((ref_exe, ref_name.format(*groups)))
+            theirs = ref_name if ref_exe is None else times.get((ref_exe, ref_name.format(*groups)))
             out.append((figure.format(*groups), ours, theirs, reference))
     return out
 
