@@ -41,6 +41,9 @@ FIGURES = [
      "repainting the middle of the same page"),
     ("`--export` PNG of one chart, whole process", "chartdraw_bench", "BM_ExportProcess", "reference_bench",
      "BM_QtPngProcess", "a Qt process writing a white PNG of the same size"),
+    ("`--export` PDF of a {0}-member team", "chartdraw_bench", r"BM_ExportPdf/(\d+)", "reference_bench",
+     "BM_PdfPolylinesAndTexts/{0}", "Qt's PDF writer drawing the same polylines and texts on the same pages "
+     "(held under 1.5 ×)"),
     ("`--report` JSON of {0} members for a year", "critical_bench", r"BM_ReportYear/(\d+)", "critical_bench",
      "BM_PlainReportYear/{0}", "four sines a member and day and a printf'd JSON line, no calendar or critical days"),
     ("The calendar's keys for 20 000 identical members (`--ics` over a fortnight)", "critical_bench",
