@@ -3,6 +3,7 @@
 
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
+#include "framework/WaitCursor.h"
 #include "resources/Resource.h"
 
 #include <QCoreApplication>
@@ -74,9 +75,14 @@ void CCalendarExportCommand::OnFileExportCalendar()
             MB_ICONEXCLAMATION);
         return;
     }
-    const QByteArray bytes = DayReports::CalendarFile(*m_pDoc, choice->range, QDateTime::currentDateTimeUtc());
     QSaveFile file(choice->path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    const bool written = [&] {
+        // A large team's year is hundreds of thousands of days to read.
+        const CWaitCursor busy;
+        const QByteArray bytes = DayReports::CalendarFile(*m_pDoc, choice->range, QDateTime::currentDateTimeUtc());
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    }();
+    if (!written)
         AfxMessageBox(Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "%1 could not be written: %2"))
                           .arg(choice->path, file.errorString()),
                       MB_ICONEXCLAMATION);

@@ -7,6 +7,7 @@
 #include "framework/QtDc.h"
 #include "framework/SafeFile.h"
 #include "framework/View.h"
+#include "framework/WaitCursor.h"
 #include "resources/StringTable.h"
 
 #include <QDir>
@@ -96,12 +97,16 @@ bool CPrintManager::PrintView(CView& view, QWidget* parent, const QString& docum
         return false;
     }
     {
-        CQtDC dc(painter, CQtMapping::LoEnglish(printer.logicalDpiX(), printer.logicalDpiY()));
-        view.OnBeginPrinting(&dc, &info);
-        DrawPage(view, dc, printer, info);
-        view.OnEndPrinting(&dc, &info);
+        // A large team's page takes seconds to draw and hand over.
+        const CWaitCursor busy;
+        {
+            CQtDC dc(painter, CQtMapping::LoEnglish(printer.logicalDpiX(), printer.logicalDpiY()));
+            view.OnBeginPrinting(&dc, &info);
+            DrawPage(view, dc, printer, info);
+            view.OnEndPrinting(&dc, &info);
+        }
+        painter.end();
     }
-    painter.end();
     return true;
 }
 
@@ -138,6 +143,7 @@ bool CPrintManager::PrintToPdfFile(CView& view, CPrintInfo& info, const QString&
     CSafeFile file(path);
     bool printed = file.Open();
     if (printed) {
+        const CWaitCursor busy;
         QPdfWriter writer(&file);
         writer.setTitle(documentTitle);
         writer.setCreator(printer.creator());
