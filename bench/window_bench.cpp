@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -56,8 +57,9 @@ struct CWindowSession {
     CViewHost& Host() const { return *app->GetMainFrame()->GetViewHost(); }
 
     // Runs trigger, then the event loop until the chart is painted: the seconds from *from (by default the
-    // trigger's start) to the paint, and in longest the longest stretch after *from in which the window
-    // handled no event.
+    // trigger's start) to the paint, and in longest the longest the window was busy after *from without
+    // coming back to its event loop (the trigger's own run included). Between its turns the loop sleeps a
+    // millisecond, as a window waiting for events would, and leaves the processor to the drawing.
     double WaitForPaint(const std::function<void()>& trigger, double* longest = nullptr,
                         const std::optional<Clock::time_point>* from = nullptr)
     {
@@ -67,26 +69,26 @@ struct CWindowSession {
             painted = true;
             paintedAt = Clock::now();
         });
+        std::vector<std::pair<Clock::time_point, Clock::time_point>> busy;
         const Clock::time_point started = Clock::now();
         trigger();
-        std::vector<Clock::time_point> ticks;
+        busy.emplace_back(started, Clock::now());
         const Clock::time_point limit = started + std::chrono::seconds(20);
         while (!painted && Clock::now() < limit) {
-            ticks.push_back(Clock::now());
+            const Clock::time_point turn = Clock::now();
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+            busy.emplace_back(turn, Clock::now());
+            if (!painted)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ticks.push_back(Clock::now());
         QObject::disconnect(connection);
         if (!painted || (from && !*from))
             return -1;
         const Clock::time_point begin = from ? **from : started;
-        Clock::time_point last = begin;
         Clock::duration block{};
-        for (const Clock::time_point tick : ticks) {
-            if (tick < begin)
-                continue;
-            block = std::max(block, tick - last);
-            last = tick;
+        for (const auto& [since, until] : busy) {
+            if (until > begin)
+                block = std::max(block, until - std::max(since, begin));
         }
         if (longest)
             *longest = std::max(*longest, std::chrono::duration<double>(block).count());
@@ -100,10 +102,14 @@ struct CWindowSession {
     bool started = false;
 };
 
+// Made at the first benchmark and ended before the program does, while Qt is still whole.
+std::unique_ptr<CWindowSession> g_session;
+
 CWindowSession& Session()
 {
-    static CWindowSession session;
-    return session;
+    if (!g_session)
+        g_session = std::make_unique<CWindowSession>();
+    return *g_session;
 }
 
 // The Display Members dialog as the user leaves it: one member hidden or shown again, then OK. The time runs
@@ -201,4 +207,11 @@ BENCHMARK(BM_WindowAction)
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_session.reset();
+    return 0;
+}
