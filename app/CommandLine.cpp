@@ -58,8 +58,12 @@ bool IsFlag(const QString& argument)
 CCommandLineInfo ParseCommandLine(const QStringList& arguments)
 {
     CCommandLineInfo info;
+    bool optionsEnded = false;
     for (const QString& argument : arguments) {
-        if (IsFlag(argument))
+        // After "--" a word is a file name, whatever it begins with ("cyclora -- -dash.zyk").
+        if (!optionsEnded && argument == QLatin1String("--"))
+            optionsEnded = true;
+        else if (!optionsEnded && IsFlag(argument))
             ParseFlag(info, argument.mid(1));
         else if (!argument.isEmpty())
             ParseParam(info, argument);

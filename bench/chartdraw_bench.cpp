@@ -1,6 +1,6 @@
 // The chart drawn for real: one member's whole chart, a window-sized repaint of a long stacked page against a
 // short one, and the export command as a whole process.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
 #include "chart/CycloraView.h"
@@ -107,7 +107,7 @@ void BM_ExportPdf(benchmark::State& state)
     ExportOptions options;
     options.input = dir.filePath(QStringLiteral("team.zyk"));
     options.output = dir.filePath(QStringLiteral("chart.pdf"));
-    options.today = QDate(2000, 3, 15);
+    options.today = QStringLiteral("2000-03-15");
     {
         CBenchChart members(static_cast<int>(state.range(0)), false);
         if (!members.doc.OnSaveDocument(options.input)) {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -67,7 +68,7 @@ QByteArray RandomSuffix()
 void RemoveStaleTemporaries(const QByteArray& finalName)
 {
     const QByteArray folder = FolderOf(finalName);
-    const QByteArray prefix = QFile::encodeName(CSafeFile::TemporaryPrefix(QFile::decodeName(BaseNameOf(finalName))));
+    const QByteArray prefix = AfxEncodeFileName(CSafeFile::TemporaryPrefix(AfxDecodeFileName(BaseNameOf(finalName))));
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
         return;
@@ -92,13 +93,21 @@ void RemoveStaleTemporaries(const QByteArray& finalName)
 // The file a save replaces: a symbolic link's target, so that the link stays a link.
 QByteArray FinalNameOf(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
-        if (!target.isEmpty())
-            return QFile::encodeName(target);
+    const QByteArray name = AfxEncodeFileName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        if (char* target = ::realpath(name.constData(), nullptr)) {
+            const QByteArray resolved(target);
+            std::free(target);
+            return resolved;
+        }
     }
-    return QFile::encodeName(info.absoluteFilePath());
+    if (name.startsWith('/'))
+        return name;
+    char* folder = ::getcwd(nullptr, 0);
+    const QByteArray absolute = folder ? QByteArray(folder) + '/' + name : name;
+    std::free(folder);
+    return absolute;
 }
 
 } // namespace
@@ -121,10 +130,33 @@ QString CSafeFile::TemporaryPrefix(const QString& fileName)
     return QLatin1Char('.') + fileName + QStringLiteral(".cyclora-");
 }
 
+// Whether the file at the path may not be replaced; the reason is then the failure.
+bool CSafeFile::Refuses()
+{
+    using Kind = CFileResult::Kind;
+#ifdef Q_OS_UNIX
+    // Through a link to what it names, since a save writes a link's target: a link to /dev/full is refused.
+    struct stat status {};
+    if (::stat(AfxEncodeFileName(m_strPath).constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            return !Fail(Kind::NotRegular, S_ISDIR(status.st_mode) ? qt_error_string(EISDIR) : QString());
+    } else if (const int error = errno; error != ENOENT) {
+        // A link loop, a name too long, a folder that may not be searched: nothing may be written there.
+        return !Fail(error == EACCES ? Kind::AccessDenied : Kind::WriteFailed, qt_error_string(error));
+    }
+#endif
+    struct stat folder {};
+    if (::stat(FolderOf(m_finalName).constData(), &folder) != 0)
+        return !Fail(Kind::NoFolder);
+    if (!AfxMayReplace(m_strPath))
+        return !Fail(Kind::AccessDenied, qt_error_string(EACCES));
+    return false;
+}
+
 bool CSafeFile::Open()
 {
-    if (!AfxMayReplace(m_strPath))
-        return Fail(SystemReason(EACCES));
+    if (Refuses())
+        return false;
     RemoveStaleTemporaries(m_finalName);
     if (!OpenTemporary())
         return false;
@@ -141,12 +173,12 @@ bool CSafeFile::OpenTemporary()
         if (m_fd >= 0)
             return true;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
-            return Fail(SystemReason(errno));
+            return FailToCreate(errno);
         if (errno == ENOENT && ::access(folder.constData(), F_OK) != 0)
             return Fail(SystemReason(ENOENT));
     }
     const QByteArray stem =
-        folder + '/' + QFile::encodeName(TemporaryPrefix(QFile::decodeName(BaseNameOf(m_finalName))));
+        folder + '/' + AfxEncodeFileName(TemporaryPrefix(AfxDecodeFileName(BaseNameOf(m_finalName))));
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = stem + RandomSuffix();
         m_fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -156,7 +188,7 @@ bool CSafeFile::OpenTemporary()
             return true;
         }
         if (errno != EEXIST)
-            return Fail(SystemReason(errno));
+            return FailToCreate(errno);
     }
     return Fail(SystemReason(EEXIST));
 }
@@ -205,7 +237,7 @@ bool CSafeFile::Commit()
     if (m_tempName.isEmpty()) {
         // An unnamed temporary is given a name of its own only now, and at once renamed over the file.
         const QByteArray stem = FolderOf(m_finalName) + '/' +
-                                QFile::encodeName(TemporaryPrefix(QFile::decodeName(BaseNameOf(m_finalName))));
+                                AfxEncodeFileName(TemporaryPrefix(AfxDecodeFileName(BaseNameOf(m_finalName))));
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
         for (int attempt = 0; attempt < 100 && m_tempName.isEmpty(); ++attempt) {
             const QByteArray name = stem + RandomSuffix();
@@ -250,11 +282,22 @@ void CSafeFile::Discard()
     }
 }
 
+bool CSafeFile::FailToCreate(int error)
+{
+    const bool denied = error == EACCES || error == EPERM || error == EROFS;
+    return Fail(denied ? CFileResult::Kind::AccessDenied : CFileResult::Kind::WriteFailed, SystemReason(error));
+}
+
 bool CSafeFile::Fail(const QString& reason)
+{
+    return Fail(CFileResult::Kind::WriteFailed, reason);
+}
+
+bool CSafeFile::Fail(CFileResult::Kind kind, const QString& reason)
 {
     if (!m_bFailed) {
         m_bFailed = true;
-        m_strError = reason;
+        m_result = CFileResult::Failure(kind, m_strPath, reason);
     }
     m_buffer.clear();
     return false;
