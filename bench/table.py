@@ -69,6 +69,8 @@ FIGURES = [
     ("A 100-year `--report` JSON of 1000 members, whole process", "memory_bench", "BM_CenturyReport/measure:1",
      "critical_bench", "BM_PlainReportYear/1000",
      "four sines a member and day and a printf'd JSON line for one year (a century is 100 of them)"),
+    ("`--compat` JSON of 1000 members", "insight_bench", "BM_CompatJson", "insight_bench", "BM_PrintfCompatJson",
+     "printf'ing the same scores with one decimal into a file (held under 1.5 ×)"),
     ("Compatibility matrix, 1000 members, four cycles", "insight_bench", "BM_CompatibilityMatrix", "insight_bench",
      "BM_CompatibilityByCosines", "one cosine per pair and cycle, straight from the definition"),
     ("Best days of 1000 members (five birthday cohorts) over a year", "insight_bench", "BM_BestDaysOfAYear", "insight_bench",

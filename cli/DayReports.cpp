@@ -50,9 +50,26 @@ QByteArray CycleNames(CCycleSet cycles, const char* separator)
     return names;
 }
 
-QByteArray Number(const std::optional<double>& value, const char* none)
+void AppendNumber(CTextOut& out, const std::optional<double>& value, const char* none)
 {
-    return value ? QByteArray::number(Rounded(*value)) : QByteArray(none);
+    if (value)
+        out.AppendNumber(Rounded(*value));
+    else
+        out += none;
+}
+
+// The cycle names of a set, in reading order, each between quotes and written straight out.
+void AppendQuotedCycleNames(CTextOut& out, CCycleSet cycles)
+{
+    bool first = true;
+    for (int i = 0; i < kCycleCount; ++i) {
+        if (!(cycles & (1u << i)))
+            continue;
+        out += first ? "\"" : ", \"";
+        first = false;
+        out += CycleKey(kCycles[static_cast<size_t>(i)]);
+        out += '"';
+    }
 }
 
 // A listed cycle's value: the reading's for the four, the standard untuned curve for a secondary one.
@@ -68,16 +85,19 @@ std::optional<double> ValueOf(const CBeing& member, const CDay& day, const CDayR
 void AppendJsonDay(CTextOut& out, const CBeing& member, const CDay& day, const CDayReading& reading,
                    const CColumns& columns)
 {
-    out += "        {\"date\": \"" + day.text + '"';
+    out += "        {\"date\": \"";
+    out += day.text;
+    out += '"';
     for (const int cycle : columns) {
         out += ", \"";
         out += CycleKey(cycle);
-        out += "\": " + Number(ValueOf(member, day, reading, cycle), "null");
+        out += "\": ";
+        AppendNumber(out, ValueOf(member, day, reading, cycle), "null");
     }
-    out += ", \"composite\": " + Number(reading.composite, "null");
+    out += ", \"composite\": ";
+    AppendNumber(out, reading.composite, "null");
     out += ", \"critical\": [";
-    if (reading.critical)
-        out += '"' + CycleNames(reading.critical, "\", \"") + '"';
+    AppendQuotedCycleNames(out, reading.critical);
     out += "]}";
 }
 
@@ -232,10 +252,10 @@ bool WriteReportCsv(QIODevice& device, const CCycloraDoc& doc, const CRange& ran
             out += day.text;
             for (const int cycle : columns) {
                 out += ',';
-                out += Number(ValueOf(*member, day, reading, cycle), "");
+                AppendNumber(out, ValueOf(*member, day, reading, cycle), "");
             }
             out += ',';
-            out += Number(reading.composite, "");
+            AppendNumber(out, reading.composite, "");
             out += ',';
             out += CycleNames(reading.critical, "+");
             out += "\r\n";
