@@ -1,9 +1,9 @@
 // The chart drawn for real: one member's whole chart, a window-sized repaint of a long stacked page against a
 // short one, and the export command as a whole process.
-#include "cli/Headless.h"
 #include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
 #include "chart/CycloraView.h"
+#include "cli/Headless.h"
 #include "framework/QtDc.h"
 #include "model/CycloraDoc.h"
 
