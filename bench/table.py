@@ -12,7 +12,8 @@ import sys
 COPY = "copying the same bytes in memory"
 # The window's actions that window_bench times (its action argument), and the counter of the longest time the
 # window stayed blocked by one, in seconds.
-WINDOW_ACTIONS = [(1, "View toggle"), (2, "Date move"), (3, "Display Members change"), (4, "First paint after opening")]
+WINDOW_ACTIONS = [(1, "View toggle on a 1000-member team"), (2, "Date move on a 1000-member team"),
+                  (3, "Display Members change on a 1000-member team"), (4, "First paint after opening a 1000-member team")]
 BLOCK = "longest_block"
 # (figure, program's executable, its benchmark, reference's executable, its benchmark, what the reference is).
 # A benchmark name may hold "(\d+)"; the reference then names the same number as {0}. A benchmark name ending
@@ -27,11 +28,11 @@ FIGURES = [
      "visiting the same members and copying the same bytes into a buffer (held under 1.5 ×)"),
     ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
      COPY + " (for information)"),
-    *[(f"{what} on a 1000-member team, to the next paint", "window_bench", f"BM_WindowAction/action:{action}",
-       "window_bench", "BM_WindowAction/action:0", "repainting the same visible area of the window (held under 2 ×)")
+    *[(f"{what}, to the next paint", "window_bench", f"BM_WindowAction/action:{action}", "window_bench",
+       "BM_WindowAction/action:0", "drawing the same visible area of the window once (held under 2 ×)")
       for action, what in WINDOW_ACTIONS],
-    *[(f"Longest block of the window by {what[0].lower() + what[1:]} on a 1000-member team", "window_bench",
-       f"BM_WindowAction/action:{action}#{BLOCK}", None, 0.1, "100 ms, the most the window may stay blocked")
+    *[(f"{what}, longest the window is blocked", "window_bench", f"BM_WindowAction/action:{action}#{BLOCK}", None, 0.1,
+       "100 ms, the most the window may stay blocked")
       for action, what in WINDOW_ACTIONS],
     ("One chart's drawing, 1220 x 740 pixels", "chartdraw_bench", "BM_SingleChart", "reference_bench",
      "BM_SingleChartPolylinesAndTexts", "QPainter drawing the same polylines (wide ones smoothed, as QPainter "
