@@ -195,6 +195,10 @@ void CViewHost::paintEvent(QPaintEvent* event)
     }
     m_bPictureValid = false;
     m_picture = QImage();
+    if (m_bBusyCursor) {
+        viewport()->unsetCursor();
+        m_bBusyCursor = false;
+    }
     // Every paint starts from a white page, as the window's background is erased before the view draws.
     painter.fillRect(event->rect(), Qt::white);
     if (m_pView && m_pView->GetMapMode() != 0) {
@@ -229,17 +233,22 @@ bool CViewHost::PaintPicture(QPainter& painter, const QRect& rect)
             TakePicture(false);
     }
     const bool current = m_bPictureValid && m_pictureKey == key;
-    // Until the new picture is there the window keeps the one it had, where it still fits.
+    // Until the new picture is there the window keeps the one it had, stretched over a window resized since.
     if (m_bPictureValid && m_picture.deviceIndependentSize().toSize() == key.size) {
         const qreal ratio = m_picture.devicePixelRatio();
         painter.drawImage(rect, m_picture, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+    } else if (m_bPictureValid) {
+        painter.drawImage(QRect(QPoint(), key.size), m_picture);
     } else {
         painter.fillRect(rect, Qt::white);
     }
-    if (current)
-        viewport()->unsetCursor();
-    else
-        viewport()->setCursor(Qt::WaitCursor);
+    if (current != !m_bBusyCursor) {
+        m_bBusyCursor = !current;
+        if (m_bBusyCursor)
+            viewport()->setCursor(Qt::WaitCursor);
+        else
+            viewport()->unsetCursor();
+    }
     return current;
 }
 

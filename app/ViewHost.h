@@ -94,5 +94,6 @@ private:
     QImage m_picture;
     CPictureKey m_pictureKey;
     bool m_bPictureValid = false;
+    bool m_bBusyCursor = false;          // while the window waits for a picture
     std::unique_ptr<CPictureJob> m_pJob; // at most one drawing at a time
 };

@@ -67,6 +67,8 @@ void TestViewHost::latestChangeReachesTheScreen_data()
     // Each change comes while the picture of the one before is still being drawn.
     QTest::newRow("changes in a row") << QList<int>{int(ID_VIEW_PHYSICAL), int(ID_MONTH_FORWARD), int(ID_YEAR_FORWARD),
                                                     int(ID_VIEW_COMPOSITE)};
+    // Normal View draws in place again, while a picture is still being drawn.
+    QTest::newRow("normal view while drawing") << QList<int>{int(ID_VIEW_PHYSICAL), int(ID_NORMAL_VIEW)};
 }
 
 void TestViewHost::latestChangeReachesTheScreen()
