@@ -1,17 +1,9 @@
 // Reading the windowed program's command line.
 #include "app/CommandLine.h"
 
-namespace {
+#include "cli/Modes.h"
 
-// Whether flag names an option in any case; which case counts is ParseFlag's business.
-bool IsKnownFlag(const QString& flag)
-{
-    for (const char* name : {"p", "pt", "dde", "Unregister", "Unregserver", "Embedding", "Automation"}) {
-        if (flag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
+namespace {
 
 void ParseFlag(CCommandLineInfo& info, const QString& flag)
 {
@@ -50,7 +42,7 @@ bool IsFlag(const QString& argument)
         return false;
     if (argument.front() == QLatin1Char('-'))
         return true;
-    return argument.front() == QLatin1Char('/') && IsKnownFlag(argument.mid(1));
+    return argument.front() == QLatin1Char('/') && Cli::IsWindowOption(argument.mid(1));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // and one file with its run function.
 #include "cli/Modes.h"
 
-#include "cli/Headless.h"
 #include "cli/Messages.h"
 
 #include <QCoreApplication>
@@ -19,7 +18,7 @@ constexpr CMode kModes[] = {
                        "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output)."),
      "OUT", "", 1, RunConvertMode},
     {"export", "", "OUT", QT_TRANSLATE_NOOP("Headless", "Draw the chart of the team file into OUT (.png, .pdf, .svg)."),
-     "FILE.zyk", "today,dpi,compare,thin-pen,no-stretch,palette,critical,curves", 1, RunExportMode},
+     "FILE.zyk", "today,dpi,compare,thin-pen,no-stretch,palette,critical,curves", 1, RunExportMode, true},
     {"report", "", "OUT",
      QT_TRANSLATE_NOOP(
          "Headless",
@@ -73,6 +72,10 @@ constexpr COption kModifiers[] = {
      "LIST"},
 };
 
+// The window's own options (any case, after "/" or "-"), which start the window rather than a mode; a new one
+// is one more name here, and its reading is the window's (app/CommandLine.cpp).
+constexpr const char* kWindowOptions[] = {"p", "pt", "dde", "Unregister", "Unregserver", "Embedding", "Automation"};
+
 bool InList(const char* list, const QString& name)
 {
     const QStringList names = QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -114,6 +117,12 @@ const CMode* FindMode(const QString& name)
         return name == QLatin1String(mode.name) || InList(mode.aliases, name);
     });
     return it == std::end(kModes) ? nullptr : &*it;
+}
+
+bool IsWindowOption(const QString& name)
+{
+    return std::any_of(std::begin(kWindowOptions), std::end(kWindowOptions),
+                       [&](const char* known) { return name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0; });
 }
 
 bool Takes(const CMode& mode, const QString& option)
