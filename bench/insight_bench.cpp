@@ -166,7 +166,7 @@ BENCHMARK(BM_CompatJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PrintfCompatJson(benchmark::State& state)
 {
     CInsightTeam team(0);
-    const std::int64_t day = Cycles::DayNumber64(kFrom.month, kFrom.day, kFrom.year);
+    const std::int64_t day = Cycles::DayNumber(kFrom);
     std::vector<double> scores;
     for (const Compatibility::CChoice& choice : Compatibility::kChoices)
         for (const CBeing* a : team.members)
