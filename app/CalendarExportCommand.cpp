@@ -5,7 +5,6 @@
 
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
-#include "framework/WaitCursor.h"
 #include "resources/Resource.h"
 
 #include <QCoreApplication>
@@ -70,14 +69,9 @@ void CCalendarExportCommand::OnFileExportCalendar()
     }
     // The command line's writer: a full disk, a device or a read-only file leave the old file as it was.
     Cli::COutput file(choice->path);
-    const bool written = [&] {
-        // A large team's year is hundreds of thousands of days to read.
-        const CWaitCursor busy;
-        return file.Open() &&
-               DayReports::WriteCalendarFile(file.Device(), *m_pDoc, choice->range, QDateTime::currentDateTimeUtc()) &&
-               file.Finish();
-    }();
-    if (!written) {
+    if (!file.Open() ||
+        !DayReports::WriteCalendarFile(file.Device(), *m_pDoc, choice->range, QDateTime::currentDateTimeUtc()) ||
+        !file.Finish()) {
         file.Cancel();
         file.Finish();
         AfxMessageBox(file.Result().Message(), MB_ICONEXCLAMATION);
