@@ -7,6 +7,7 @@
 #include "framework/QtDc.h"
 #include "framework/SafeFile.h"
 #include "framework/View.h"
+#include "framework/WaitCursor.h"
 #include "resources/StringTable.h"
 
 #include <QDir>
@@ -98,14 +99,18 @@ bool CPrintManager::PrintView(CView& view, QWidget* parent, const QString& docum
         return false;
     }
     {
-        CQtDC dc(painter, PrintMapping(view, printer.logicalDpiX(), printer.logicalDpiY()));
-        SetPageRect(printer.pageLayout().paintRectPixels(printer.resolution()), printer.logicalDpiX(),
-                    printer.logicalDpiY(), info);
-        view.OnBeginPrinting(&dc, &info);
-        DrawPages(view, dc, printer, printer.pageLayout().paintRectPixels(printer.resolution()), info);
-        view.OnEndPrinting(&dc, &info);
+        // A large team's page takes seconds to draw and hand over.
+        const CWaitCursor busy;
+        {
+            CQtDC dc(painter, PrintMapping(view, printer.logicalDpiX(), printer.logicalDpiY()));
+            SetPageRect(printer.pageLayout().paintRectPixels(printer.resolution()), printer.logicalDpiX(),
+                        printer.logicalDpiY(), info);
+            view.OnBeginPrinting(&dc, &info);
+            DrawPages(view, dc, printer, printer.pageLayout().paintRectPixels(printer.resolution()), info);
+            view.OnEndPrinting(&dc, &info);
+        }
+        painter.end();
     }
-    painter.end();
     return true;
 }
 
@@ -144,6 +149,7 @@ bool CPrintManager::PrintToPdfFile(CView& view, CPrintInfo& info, const QString&
     CSafeFile file(path);
     bool printed = file.Open();
     if (printed) {
+        const CWaitCursor busy;
         QPdfWriter writer(&file);
         writer.setTitle(documentTitle);
         writer.setCreator(printer.creator());
