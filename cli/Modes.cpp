@@ -39,6 +39,11 @@ constexpr CMode kModes[] = {
     {"best-days", "", nullptr,
      QT_TRANSLATE_NOOP("Headless", "List the best days of the shown members of the team file."), "FILE.zyk",
      "from,to,today,cycles,count", 1, RunBestDaysMode},
+    {"planner", "", "OUT",
+     QT_TRANSLATE_NOOP("Headless",
+                       "Draw the planner of the team file into OUT (.png, .pdf, .svg): a cell for each shown member "
+                       "and day, at 100 dpi unless --dpi says otherwise."),
+     "FILE.zyk", "from,to,today,curves,palette,dpi", 1, RunPlannerMode, true},
     {"import", "", "IN",
      QT_TRANSLATE_NOOP("Headless",
                        "Add the people of a vCard or CSV file IN to the team file (created if missing; - for JSON on "
@@ -56,8 +61,8 @@ constexpr COption kModifiers[] = {
     {"today",
      QT_TRANSLATE_NOOP("Headless", "Stand in for today's date; --export starts its window five days before it."),
      "YYYY-MM-DD"},
-    {"from", QT_TRANSLATE_NOOP("Headless", "First day of the report, calendar or best days."), "YYYY-MM-DD"},
-    {"to", QT_TRANSLATE_NOOP("Headless", "Last day of the report, calendar or best days."), "YYYY-MM-DD"},
+    {"from", QT_TRANSLATE_NOOP("Headless", "First day of the report, calendar, planner or best days."), "YYYY-MM-DD"},
+    {"to", QT_TRANSLATE_NOOP("Headless", "Last day of the report, calendar, planner or best days."), "YYYY-MM-DD"},
     {"dpi", QT_TRANSLATE_NOOP("Headless", "PNG resolution (default 200)."), "N", "200"},
     {"cycles",
      QT_TRANSLATE_NOOP("Headless", "Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive."),
