@@ -78,6 +78,8 @@ void TestViewHost::latestChangeReachesTheScreen()
     CViewHost& host = *frame.GetViewHost();
     CCycloraView& view = *frame.GetActiveView();
     QCOMPARE(view.m_nShownMembers, kMembers);
+    // The frame that shows the chart has the keyboard is the window's, no part of the chart.
+    host.clearFocus();
     for (const int command : commands) {
         frame.OnCommand(UINT(command));
         // The window paints, and starts drawing the picture, before the next command.
