@@ -1,6 +1,8 @@
 // Reading the windowed program's command line.
 #include "app/CommandLine.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Whether flag names an option in any case; which case counts is ParseFlag's business.
@@ -53,13 +55,30 @@ bool IsFlag(const QString& argument)
     return argument.front() == QLatin1Char('/') && IsKnownFlag(argument.mid(1));
 }
 
+// "--day" or "-day", with "=DATE" or without; the value when it is one.
+bool IsReferenceDay(const QString& argument, QString& value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^--?day(=(.*))?$"));
+    const QRegularExpressionMatch match = pattern.match(argument);
+    if (!match.hasMatch())
+        return false;
+    value = match.captured(2);
+    return true;
+}
+
 } // namespace
 
 CCommandLineInfo ParseCommandLine(const QStringList& arguments)
 {
     CCommandLineInfo info;
-    for (const QString& argument : arguments) {
-        if (IsFlag(argument))
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (QString value; IsReferenceDay(argument, value)) {
+            info.m_bReferenceDay = true;
+            if (!argument.contains(QLatin1Char('=')) && i + 1 < arguments.size())
+                value = arguments[++i];
+            info.m_strReferenceDay = value;
+        } else if (IsFlag(argument))
             ParseFlag(info, argument.mid(1));
         else if (!argument.isEmpty())
             ParseParam(info, argument);

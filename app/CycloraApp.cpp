@@ -1,12 +1,14 @@
 // The application object: start-up, the command line, settings, and the document commands in Qt's terms.
 #include "app/CycloraApp.h"
 #include "app/CalendarExportCommand.h"
+#include "app/DayReports.h"
 
 #include "app/AboutDlg.h"
 #include "app/DesktopIntegration.h"
 #include "app/DocumentCommands.h"
 #include "app/IconCache.h"
 #include "app/MainFrame.h"
+#include "app/RemindersCommand.h"
 #include "app/ViewHost.h"
 #include "chart/ChartDescription.h"
 #include "chart/CycloraView.h"
@@ -35,6 +37,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -142,6 +145,8 @@ CCycloraApp::~CCycloraApp()
     // A start that ends before its first paint still leaves the file type registered.
     RegisterPendingFileTypes();
     // The targets go before what they work on, the window before the document it shows.
+    m_pReminders.reset();
+    m_pCalendarExport.reset();
     m_pDocumentCommands.reset();
     m_pTeamMembersCommand.reset();
     m_pViewCommands.reset();
@@ -178,6 +183,17 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     BuildRoute();
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
+    if (info.m_bReferenceDay) {
+        m_startDay = DayReports::ParseDate(info.m_strReferenceDay);
+        if (!m_startDay) {
+            const QString text =
+                QCoreApplication::translate("CCycloraApp", "cyclora: --day takes a date as YYYY-MM-DD: %1")
+                    .arg(info.m_strReferenceDay);
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            m_nExitCode = 2;
+            return false;
+        }
+    }
     m_bRegistrationPending = info.m_nShellCommand != CCommandLineInfo::AppUnregister;
     if (!ProcessShellCommand(info)) {
         RegisterPendingFileTypes();
@@ -230,8 +246,9 @@ void CCycloraApp::BuildRoute()
     // The view's commands first, then the document's (its own, then the framework's Save and Save As), the
     // frame's and the application's.
     m_pCalendarExport = std::make_unique<CCalendarExportCommand>(*m_pDocument, m_pMainFrame.get());
+    m_pReminders = std::make_unique<CRemindersCommand>(*m_pDocument, m_pMainFrame.get());
     m_pMainFrame->SetRoute({m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(),
-                            m_pCalendarExport.get(), m_pMainFrame.get(), this});
+                            m_pCalendarExport.get(), m_pReminders.get(), m_pMainFrame.get(), this});
     CFrameCallbacks callbacks;
     callbacks.canClose = [this] { return SaveModified(); };
     callbacks.openFile = [this](const QString& path) { OpenDocumentFile(path); };
@@ -464,6 +481,10 @@ QString CCycloraApp::DoPromptFileName(bool open, const QString& proposed)
 void CCycloraApp::InitialUpdate()
 {
     m_pMainFrame->GetActiveView()->OnInitialUpdate();
+    if (m_startDay) {
+        m_pMainFrame->GetActiveView()->ShowReferenceDay(*m_startDay);
+        m_startDay.reset();
+    }
     m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
     m_pMainFrame->UpdateCommandUI();
 }

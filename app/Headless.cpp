@@ -2,6 +2,9 @@
 // compatibility and best days.
 #include "app/Headless.h"
 
+#include "app/DayReports.h"
+#include "app/ReminderCommands.h"
+#include "reminders/ReminderUnits.h"
 #include "resources/Translations.h"
 
 #include <QCommandLineParser>
@@ -51,6 +54,12 @@ constexpr HeadlessOption kHeadlessOptions[] = {
      "OUT"},
     {"best-days", HeadlessOption::Mode,
      QT_TRANSLATE_NOOP("Headless", "List the best days of the shown members of the team file.")},
+    {"notify", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "Show a desktop notification of the shown members' coming critical days.")},
+    {"remind", HeadlessOption::Mode,
+     QT_TRANSLATE_NOOP("Headless", "Remind of the team's critical days every day: a systemd user timer, or an "
+                                   "autostart entry where there is no systemd user instance.")},
+    {"remind-off", HeadlessOption::Mode, QT_TRANSLATE_NOOP("Headless", "Remove the team's reminder.")},
     {"dpi", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "PNG resolution (default 200)."), "N", "200"},
     {"today", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP("Headless", "Stand in for today's date; --export starts its window five days before it."),
@@ -64,6 +73,10 @@ constexpr HeadlessOption kHeadlessOptions[] = {
      "LIST"},
     {"count", HeadlessOption::Modifier,
      QT_TRANSLATE_NOOP("Headless", "How many days to list (--best-days, default 10)."), "N", "10"},
+    {"days", HeadlessOption::Modifier,
+     QT_TRANSLATE_NOOP("Headless", "How many days after today a reminder looks ahead (1 to 14, default 1)."), "N", "1"},
+    {"at", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "When the reminder comes each day (default 08:00)."),
+     "HH:MM", "08:00"},
     {"compare", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Compare mode.")},
     {"thin-pen", HeadlessOption::Modifier, QT_TRANSLATE_NOOP("Headless", "Use the thin pen.")},
     {"no-stretch", HeadlessOption::Modifier,
@@ -86,7 +99,8 @@ constexpr HeadlessOption kHeadlessOptions[] = {
 constexpr const char* kBuiltinModes[] = {"help", "h", "help-all", "version", "v"};
 
 // The windowed program's options (any case, after "/" or "-"), which stay its business.
-constexpr const char* kWindowedOptions[] = {"p", "pt", "dde", "Unregister", "Unregserver", "Embedding", "Automation"};
+constexpr const char* kWindowedOptions[] = {"p",           "pt",        "dde",        "Unregister",
+                                            "Unregserver", "Embedding", "Automation", "day"};
 
 // Qt's own options for a windowed application, which QApplication takes off the command line itself.
 constexpr const char* kQtOptions[] = {"platform",
@@ -214,6 +228,48 @@ int RunBestDaysMode(const QCommandLineParser& parser, const QStringList& rest)
     return RunBestDays(options);
 }
 
+// --notify, --remind and --remind-off, which take the team file alone.
+int RunReminderMode(const QCommandLineParser& parser, const QStringList& rest)
+{
+    const bool notify = parser.isSet(QStringLiteral("notify"));
+    const bool off = parser.isSet(QStringLiteral("remind-off"));
+    if (rest.size() != 1) {
+        const char* usage =
+            notify ? QT_TRANSLATE_NOOP("Headless", "usage: cyclora --notify FILE.zyk [--days N] [--today DATE]")
+            : off  ? QT_TRANSLATE_NOOP("Headless", "usage: cyclora --remind-off FILE.zyk")
+                   : QT_TRANSLATE_NOOP("Headless", "usage: cyclora --remind FILE.zyk [--at HH:MM] [--days N]");
+        Fail(QCoreApplication::translate("Headless", usage));
+        return 2;
+    }
+    bool ok = false;
+    const int days = parser.value(QStringLiteral("days")).toInt(&ok);
+    if (!ok || days < Reminders::kMinDaysAhead || days > Reminders::kMaxDaysAhead) {
+        Fail(QCoreApplication::translate("Headless", "--days takes a whole number from %1 to %2")
+                 .arg(Reminders::kMinDaysAhead)
+                 .arg(Reminders::kMaxDaysAhead));
+        return 2;
+    }
+    if (notify) {
+        NotifyOptions options{rest.front(), days, std::nullopt};
+        if (parser.isSet(QStringLiteral("today"))) {
+            options.today = DayReports::ParseDate(parser.value(QStringLiteral("today")));
+            if (!options.today) {
+                Fail(QCoreApplication::translate("Headless", "--%1 takes a date as YYYY-MM-DD")
+                         .arg(QLatin1String("today")));
+                return 2;
+            }
+        }
+        return RunNotify(options);
+    }
+    const QString atText = parser.value(QStringLiteral("at"));
+    const QTime at = QTime::fromString(atText, QStringLiteral("HH:mm"));
+    if (!at.isValid() || atText.size() != 5) {
+        Fail(QCoreApplication::translate("Headless", "--at takes a time of day as HH:MM"));
+        return 2;
+    }
+    return RunRemind({rest.front(), off, at, days});
+}
+
 void AddHeadlessOptions(QCommandLineParser& parser)
 {
     parser.addHelpOption();
@@ -337,6 +393,9 @@ int RunHeadless(int argc, char** argv)
         return RunCompatMode(parser, rest);
     if (parser.isSet(QStringLiteral("best-days")))
         return RunBestDaysMode(parser, rest);
+    if (parser.isSet(QStringLiteral("notify")) || parser.isSet(QStringLiteral("remind")) ||
+        parser.isSet(QStringLiteral("remind-off")))
+        return RunReminderMode(parser, rest);
     if (parser.isSet(QStringLiteral("export"))) {
         if (rest.size() != 1) {
             Fail(QCoreApplication::translate("Headless", "usage: cyclora --export OUT FILE.zyk"));

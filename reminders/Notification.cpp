@@ -1,0 +1,124 @@
+// The reminder's notification: the days it names, read from the one day reading, and its texts.
+#include "reminders/Notification.h"
+
+#include "model/Being.h"
+#include "model/CycloraDoc.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+using namespace CriticalDays;
+
+namespace Reminders {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Reminders", text);
+}
+
+QString CycleName(int cycle)
+{
+    switch (cycle) {
+    case Cycles::Physical:
+        return Tr(QT_TRANSLATE_NOOP("Reminders", "physical"));
+    case Cycles::Emotional:
+        return Tr(QT_TRANSLATE_NOOP("Reminders", "emotional"));
+    case Cycles::Intellectual:
+        return Tr(QT_TRANSLATE_NOOP("Reminders", "intellectual"));
+    default:
+        return Tr(QT_TRANSLATE_NOOP("Reminders", "intuitive"));
+    }
+}
+
+QString CycleNames(CCycleSet cycles)
+{
+    QStringList names;
+    for (int i = 0; i < kCycleCount; ++i) {
+        if (cycles & (1u << i))
+            names << CycleName(kCycles[static_cast<size_t>(i)]);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString DayLabel(const CCriticalDay& day, const QLocale& locale)
+{
+    if (day.offset == 0)
+        return Tr(QT_TRANSLATE_NOOP("Reminders", "Today"));
+    if (day.offset == 1)
+        return Tr(QT_TRANSLATE_NOOP("Reminders", "Tomorrow"));
+    const QDate date(day.date.year, day.date.month, day.date.day);
+    // The chart's calendar has a 29 February in 2100, which no locale can write.
+    if (!date.isValid())
+        return QStringLiteral("%1-%2-%3")
+            .arg(day.date.year, 4, 10, QLatin1Char('0'))
+            .arg(day.date.month, 2, 10, QLatin1Char('0'))
+            .arg(day.date.day, 2, 10, QLatin1Char('0'));
+    return locale.toString(date, QLocale::LongFormat);
+}
+
+// A name read from a file may hold line breaks or other control characters, which would make lines of
+// their own in the body.
+QString OneLine(QString name)
+{
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return name;
+}
+
+} // namespace
+
+std::vector<CCriticalDay> CriticalDaysAhead(const CCycloraDoc& doc, const Cycles::CDate& today, int daysAhead)
+{
+    const std::vector<const CBeing*> members = ShownMembers(doc);
+    std::vector<CCriticalDay> days;
+    const std::int64_t first = DayNumberOf(today);
+    Cycles::CDate date = today;
+    for (int offset = 0; offset <= daysAhead; ++offset, date = AddDays(date, 1)) {
+        CCriticalDay day{date, offset, {}};
+        for (const CBeing* member : members) {
+            if (const CCycleSet critical = ReadDay(*member, first + offset, 0).critical)
+                day.members.push_back({member->m_strName, critical});
+        }
+        if (!day.members.empty())
+            days.push_back(std::move(day));
+    }
+    return days;
+}
+
+std::optional<CNotification> BuildNotification(const std::vector<CCriticalDay>& days, const QString& team,
+                                               const QLocale& locale)
+{
+    if (days.empty())
+        return std::nullopt;
+    CNotification notification;
+    notification.summary = Tr(QT_TRANSLATE_NOOP("Reminders", "Critical days in %1")).arg(team);
+    notification.firstDay = days.front().date;
+    for (const CCriticalDay& day : days) {
+        QStringList members;
+        for (const CCriticalMember& member : day.members) {
+            members
+                << Tr(QT_TRANSLATE_NOOP("Reminders", "%1 (%2)")).arg(OneLine(member.name), CycleNames(member.cycles));
+            if (Count(member.cycles) >= 2)
+                notification.urgency = CUrgency::Critical;
+        }
+        notification.bodyLines << Tr(QT_TRANSLATE_NOOP("Reminders", "%1: %2"))
+                                      .arg(DayLabel(day, locale), members.join(QStringLiteral(", ")));
+    }
+    return notification;
+}
+
+QString CNotification::Body(bool markup) const
+{
+    QStringList lines = bodyLines;
+    if (markup) {
+        for (QString& line : lines)
+            line = line.toHtmlEscaped();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace Reminders
