@@ -1,7 +1,6 @@
 // The application object: start-up, the command line, settings, and the document commands in Qt's terms.
 #include "app/CycloraApp.h"
 #include "app/CalendarExportCommand.h"
-#include "app/DayReports.h"
 
 #include "app/AboutDlg.h"
 #include "app/DesktopIntegration.h"
@@ -14,6 +13,7 @@
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
 #include "commands/ViewPreferences.h"
+#include "cycles/CalendarDate.h"
 #include "editing/TeamMembersCommand.h"
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
@@ -184,8 +184,10 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
     if (info.m_bReferenceDay) {
-        m_startDay = DayReports::ParseDate(info.m_strReferenceDay);
-        if (!m_startDay) {
+        const std::optional<Cycles::CCalendarDate> day = Cycles::ParseIsoDate(info.m_strReferenceDay);
+        if (day) {
+            m_startDay = Cycles::CDate{day->month, day->day, day->year};
+        } else {
             const QString text =
                 QCoreApplication::translate("CCycloraApp", "cyclora: --day takes a date as YYYY-MM-DD: %1")
                     .arg(info.m_strReferenceDay);

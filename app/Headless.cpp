@@ -2,7 +2,6 @@
 // compatibility and best days.
 #include "app/Headless.h"
 
-#include "app/DayReports.h"
 #include "app/ReminderCommands.h"
 #include "reminders/ReminderUnits.h"
 #include "resources/Translations.h"
@@ -252,7 +251,7 @@ int RunReminderMode(const QCommandLineParser& parser, const QStringList& rest)
     if (notify) {
         NotifyOptions options{rest.front(), days, std::nullopt};
         if (parser.isSet(QStringLiteral("today"))) {
-            options.today = DayReports::ParseDate(parser.value(QStringLiteral("today")));
+            options.today = Cycles::ParseIsoDate(parser.value(QStringLiteral("today")));
             if (!options.today) {
                 Fail(QCoreApplication::translate("Headless", "--%1 takes a date as YYYY-MM-DD")
                          .arg(QLatin1String("today")));

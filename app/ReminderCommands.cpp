@@ -2,7 +2,6 @@
 #include "app/ReminderCommands.h"
 
 #include "app/DBusNotifier.h"
-#include "app/DayReports.h"
 #include "app/Headless.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
@@ -34,10 +33,10 @@ void Say(const QString& text)
     std::fflush(stdout);
 }
 
-bool StartWindow(const QString& team, const Cycles::CDate& day)
+bool StartWindow(const QString& team, const Cycles::CCalendarDate& day)
 {
     return QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                   {QStringLiteral("--day"), DayReports::FormatDate(day), team});
+                                   {QStringLiteral("--day"), Cycles::FormatIsoDate(day), team});
 }
 
 } // namespace
@@ -53,20 +52,21 @@ int RunNotify(const NotifyOptions& options, Reminders::CNotifier& notifier, cons
     CCycloraDoc doc;
     if (const CFileResult read = doc.OnOpenDocument(options.input); !read)
         return Fail(ReadFailureText(options.input, read.message));
-    Cycles::CDate today;
+    Cycles::CCalendarDate today;
     if (options.today) {
         today = *options.today;
     } else {
         const CLocalDate now = AfxGetToday();
-        today = {now.month, now.day, now.year};
+        today = {now.year, now.month, now.day};
     }
     const QString team = QFileInfo(options.input).absoluteFilePath();
     const std::optional<Reminders::CNotification> notification = Reminders::BuildNotification(
         Reminders::CriticalDaysAhead(doc, today, options.daysAhead), Reminders::TeamName(team), QLocale());
     if (!notification) {
         Say(Tr(QT_TRANSLATE_NOOP("ReminderCommands", "No critical days in %1 from %2 to %3."))
-                .arg(Reminders::TeamName(team), DayReports::FormatDate(today),
-                     DayReports::FormatDate(CriticalDays::AddDays(today, options.daysAhead))));
+                .arg(Reminders::TeamName(team), Cycles::FormatIsoDate(today),
+                     Cycles::FormatIsoDate(Cycles::AddDays(today, options.daysAhead)
+                                               .value_or(Cycles::CCalendarDate{Cycles::kLastYear, 12, 31}))));
         return 0;
     }
     const Reminders::CNotifyOutcome outcome = notifier.Show(*notification);

@@ -1,7 +1,7 @@
 // cyclora --notify, --remind and --remind-off: the desktop reminder of a team's critical days.
 #pragma once
 
-#include "chart/Cycles.h"
+#include "cycles/CalendarDate.h"
 
 #include <QString>
 #include <QTime>
@@ -14,12 +14,12 @@ class CReminderInstaller;
 } // namespace Reminders
 
 struct NotifyOptions {
-    QString input;                      // the team file
-    int daysAhead = 1;                  // today and this many days after it
-    std::optional<Cycles::CDate> today; // default the real date
+    QString input;                              // the team file
+    int daysAhead = 1;                          // today and this many days after it
+    std::optional<Cycles::CCalendarDate> today; // default the real date
 };
 // Opens the window on the team with the day as its reference day; false when it could not be started.
-using OpenChart = std::function<bool(const QString& team, const Cycles::CDate& day)>;
+using OpenChart = std::function<bool(const QString& team, const Cycles::CCalendarDate& day)>;
 // cyclora --notify FILE.zyk: one desktop notification of the shown members' critical days, on the session bus.
 int RunNotify(const NotifyOptions& options);
 int RunNotify(const NotifyOptions& options, Reminders::CNotifier& notifier, const OpenChart& openChart);

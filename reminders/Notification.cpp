@@ -48,14 +48,10 @@ QString DayLabel(const CCriticalDay& day, const QLocale& locale)
         return Tr(QT_TRANSLATE_NOOP("Reminders", "Today"));
     if (day.offset == 1)
         return Tr(QT_TRANSLATE_NOOP("Reminders", "Tomorrow"));
-    const QDate date(day.date.year, day.date.month, day.date.day);
     // The chart's calendar has a 29 February in 2100, which no locale can write.
-    if (!date.isValid())
-        return QStringLiteral("%1-%2-%3")
-            .arg(day.date.year, 4, 10, QLatin1Char('0'))
-            .arg(day.date.month, 2, 10, QLatin1Char('0'))
-            .arg(day.date.day, 2, 10, QLatin1Char('0'));
-    return locale.toString(date, QLocale::LongFormat);
+    if (const std::optional<QDate> date = Cycles::ToQDate(day.date))
+        return locale.toString(*date, QLocale::LongFormat);
+    return Cycles::FormatIsoDate(day.date);
 }
 
 // A name read from a file may hold line breaks or other control characters, which would make lines of
@@ -71,16 +67,17 @@ QString OneLine(QString name)
 
 } // namespace
 
-std::vector<CCriticalDay> CriticalDaysAhead(const CCycloraDoc& doc, const Cycles::CDate& today, int daysAhead)
+std::vector<CCriticalDay> CriticalDaysAhead(const CCycloraDoc& doc, const Cycles::CCalendarDate& today, int daysAhead)
 {
     const std::vector<const CBeing*> members = ShownMembers(doc);
     std::vector<CCriticalDay> days;
-    const std::int64_t first = DayNumberOf(today);
-    Cycles::CDate date = today;
-    for (int offset = 0; offset <= daysAhead; ++offset, date = AddDays(date, 1)) {
-        CCriticalDay day{date, offset, {}};
+    for (int offset = 0; offset <= daysAhead; ++offset) {
+        const std::optional<Cycles::CCalendarDate> date = Cycles::AddDays(today, offset);
+        if (!date)
+            break;
+        CCriticalDay day{*date, offset, {}};
         for (const CBeing* member : members) {
-            if (const CCycleSet critical = ReadDay(*member, first + offset, 0).critical)
+            if (const CCycleSet critical = ReadDay(*member, Cycles::DayNumber(*date), 0).critical)
                 day.members.push_back({member->m_strName, critical});
         }
         if (!day.members.empty())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/CriticalDays.h"
+#include "cycles/CalendarDate.h"
 
 #include <QLocale>
 #include <QString>
@@ -20,13 +21,14 @@ struct CCriticalMember {
 
 // One day with critical members: `offset` days after today.
 struct CCriticalDay {
-    Cycles::CDate date;
+    Cycles::CCalendarDate date;
     int offset = 0;
     std::vector<CCriticalMember> members; // in list order
 };
 
-// The shown members' critical days from today through `daysAhead` days after it, days without any left out.
-std::vector<CCriticalDay> CriticalDaysAhead(const CCycloraDoc& doc, const Cycles::CDate& today, int daysAhead);
+// The shown members' critical days from today through `daysAhead` days after it (none past 9999-12-31), days
+// without any left out.
+std::vector<CCriticalDay> CriticalDaysAhead(const CCycloraDoc& doc, const Cycles::CCalendarDate& today, int daysAhead);
 
 // The freedesktop urgency levels.
 enum class CUrgency { Low = 0, Normal = 1, Critical = 2 };
@@ -35,7 +37,7 @@ struct CNotification {
     QString summary;       // "Critical days in family"
     QStringList bodyLines; // "Today: Anna (physical, emotional)", one per day
     CUrgency urgency = CUrgency::Normal;
-    Cycles::CDate firstDay; // the day the chart opens on when the notification is clicked
+    Cycles::CCalendarDate firstDay; // the day the chart opens on when the notification is clicked
     // The body as the server shows it: with markup the names are escaped, since a member may be called
     // "<b>Ben & Co</b>".
     QString Body(bool markup) const;

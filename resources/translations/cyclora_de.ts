@@ -678,6 +678,21 @@
     </message>
 </context>
 <context>
+    <name>Cycles</name>
+    <message>
+        <source>the range ends (%1) before it starts (%2)</source>
+        <translation>der Zeitraum endet (%1), bevor er beginnt (%2)</translation>
+    </message>
+    <message>
+        <source>the range from %1 to %2 is longer than %3 years</source>
+        <translation>der Zeitraum von %1 bis %2 ist länger als %3 Jahre</translation>
+    </message>
+    <message>
+        <source>the range from %1 would run past %2, the last day there is</source>
+        <translation>der Zeitraum ab %1 reicht über %2 hinaus, den letzten Tag, den es gibt</translation>
+    </message>
+</context>
+<context>
     <name>DayReadout</name>
     <message>
         <source>Sun</source>

@@ -678,6 +678,21 @@
     </message>
 </context>
 <context>
+    <name>Cycles</name>
+    <message>
+        <source>the range ends (%1) before it starts (%2)</source>
+        <translation>la période se termine (%1) avant de commencer (%2)</translation>
+    </message>
+    <message>
+        <source>the range from %1 to %2 is longer than %3 years</source>
+        <translation>la période du %1 au %2 dépasse %3 ans</translation>
+    </message>
+    <message>
+        <source>the range from %1 would run past %2, the last day there is</source>
+        <translation>la période à partir du %1 dépasserait le %2, dernier jour possible</translation>
+    </message>
+</context>
+<context>
     <name>DayReadout</name>
     <message>
         <source>Sun</source>
