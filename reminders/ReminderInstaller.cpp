@@ -25,6 +25,15 @@ constexpr int kSystemctlTimeoutMs = 30000;
 
 const QString kGroup = QStringLiteral("Reminders/");
 
+// systemd refuses a command whose path holds these, however it is quoted; an argument may hold anything.
+bool IsSystemdSafeProgram(const QString& path)
+{
+    return std::none_of(path.begin(), path.end(), [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('\\') ||
+               c.category() == QChar::Other_Control;
+    });
+}
+
 std::optional<QString> RunProcess(const QStringList& arguments)
 {
     QProcess process;
@@ -64,6 +73,10 @@ QString ErrorText(const CInstallError& error)
         return Tr(QT_TRANSLATE_NOOP("Reminders", "%1 could not be removed: %2")).arg(error.what, error.reason);
     case CInstallError::SystemctlFailed:
         return Tr(QT_TRANSLATE_NOOP("Reminders", "systemctl --user %1 failed: %2")).arg(error.what, error.reason);
+    case CInstallError::ProgramRefused:
+        return Tr(QT_TRANSLATE_NOOP("Reminders", "systemd starts no program whose path holds a quote, a backslash or "
+                                                 "a control character: %1"))
+            .arg(error.what);
     }
     return error.reason;
 }
@@ -174,6 +187,8 @@ CInstallResult CReminderInstaller::TurnOn(const CReminderSetup& setup)
         return result;
     };
     if (result.kind == CScheduleKind::SystemdTimer) {
+        if (!IsSystemdSafeProgram(setup.program))
+            return fail(CInstallError{CInstallError::ProgramRefused, setup.program, {}});
         if (auto error = Remove(AutostartFolder() + QLatin1Char('/') + AutostartFileName(setup.team)))
             return fail(error);
         if (auto error = Write(UnitFolder(), ServiceFileName(setup.team), ServiceUnit(setup)))

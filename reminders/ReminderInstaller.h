@@ -31,9 +31,9 @@ public:
 enum class CScheduleKind { SystemdTimer, Autostart };
 
 struct CInstallError {
-    enum Kind { WriteFailed, RemoveFailed, SystemctlFailed };
+    enum Kind { WriteFailed, RemoveFailed, SystemctlFailed, ProgramRefused };
     Kind kind;
-    QString what;   // the file, or the systemctl arguments
+    QString what;   // the file, the systemctl arguments, or the program
     QString reason; // the system's words
 };
 QString ErrorText(const CInstallError& error);

@@ -36,11 +36,19 @@ QString SystemdText(const QString& text)
     return QString(text).replace(QLatin1Char('%'), QStringLiteral("%%"));
 }
 
-QString ExecLine(const CReminderSetup& setup, QString (*word)(const QString&))
+QString SystemdExecLine(const CReminderSetup& setup)
 {
-    QStringList words{word(setup.program)};
+    QStringList words{SystemdExecWord(setup.program, CExecWord::Program)};
     for (const QString& argument : NotifyArguments(setup))
-        words << word(argument);
+        words << SystemdExecWord(argument, CExecWord::Argument);
+    return words.join(QLatin1Char(' '));
+}
+
+QString DesktopExecLine(const CReminderSetup& setup)
+{
+    QStringList words{DesktopExecWord(setup.program)};
+    for (const QString& argument : NotifyArguments(setup))
+        words << DesktopExecWord(argument);
     return words.join(QLatin1Char(' '));
 }
 
@@ -56,7 +64,7 @@ QStringList NotifyArguments(const CReminderSetup& setup)
     return {QStringLiteral("--notify"), setup.team, QStringLiteral("--days"), QString::number(setup.daysAhead)};
 }
 
-QString SystemdExecWord(const QString& word)
+QString SystemdExecWord(const QString& word, CExecWord kind)
 {
     QString quoted = QStringLiteral("\"");
     for (const QChar c : word) {
@@ -65,7 +73,7 @@ QString SystemdExecWord(const QString& word)
             quoted += QLatin1Char('\\') + c;
         else if (u == u'%')
             quoted += QStringLiteral("%%");
-        else if (u == u'$')
+        else if (u == u'$' && kind == CExecWord::Argument)
             quoted += QStringLiteral("$$");
         else if (u < 0x20 || u == 0x7f)
             quoted += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
@@ -137,7 +145,7 @@ QString ServiceUnit(const CReminderSetup& setup)
                           "[Service]\n"
                           "Type=exec\n"
                           "ExecStart=%2\n")
-        .arg(SystemdText(Description(setup)), ExecLine(setup, SystemdExecWord));
+        .arg(SystemdText(Description(setup)), SystemdExecLine(setup));
 }
 
 QString TimerUnit(const CReminderSetup& setup)
@@ -166,8 +174,7 @@ QString AutostartEntry(const CReminderSetup& setup)
                           "Icon=" CYCLORA_APP_ID "\n"
                           "NoDisplay=true\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(QString(Description(setup)).replace(QLatin1Char('\\'), QStringLiteral("\\\\")),
-             ExecLine(setup, DesktopExecWord));
+        .arg(QString(Description(setup)).replace(QLatin1Char('\\'), QStringLiteral("\\\\")), DesktopExecLine(setup));
 }
 
 } // namespace Reminders

@@ -26,9 +26,11 @@ QString TeamName(const QString& path);
 // The arguments of the run a reminder starts: cyclora --notify TEAM --days N.
 QStringList NotifyArguments(const CReminderSetup& setup);
 
-// One word of an ExecStart= line: in double quotes with C-style escapes, every "%" doubled (systemd
-// expands specifiers in it) and every "$" doubled (and environment variables).
-QString SystemdExecWord(const QString& word);
+// One word of an ExecStart= line: in double quotes with C-style escapes and every "%" doubled (systemd expands
+// specifiers in the whole line). In an argument every "$" is doubled too, since environment variables are
+// expanded there; the program's own path is taken as it stands.
+enum class CExecWord { Program, Argument };
+QString SystemdExecWord(const QString& word, CExecWord kind);
 // A desktop entry Exec= argument: quoted when it holds a reserved character, "%" doubled for the field
 // codes, then escaped once more as the entry's string values are.
 QString DesktopExecWord(const QString& word);
