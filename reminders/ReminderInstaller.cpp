@@ -191,17 +191,24 @@ CInstallResult CReminderInstaller::TurnOn(const CReminderSetup& setup)
             return fail(CInstallError{CInstallError::ProgramRefused, setup.program, {}});
         if (auto error = Remove(AutostartFolder() + QLatin1Char('/') + AutostartFileName(setup.team)))
             return fail(error);
+        // A timer that cannot be enabled leaves no unit behind that would look like a reminder.
+        const auto undo = [&](std::optional<CInstallError> error) {
+            for (const QString& name : {QStringLiteral("timers.target.wants/") + TimerFileName(setup.team),
+                                        TimerFileName(setup.team), ServiceFileName(setup.team)})
+                Remove(UnitFolder() + QLatin1Char('/') + name);
+            return fail(std::move(error));
+        };
         if (auto error = Write(UnitFolder(), ServiceFileName(setup.team), ServiceUnit(setup)))
-            return fail(error);
+            return undo(error);
         if (auto error = Write(UnitFolder(), TimerFileName(setup.team), TimerUnit(setup)))
-            return fail(error);
+            return undo(error);
         if (auto error = Systemctl({QStringLiteral("daemon-reload")}))
-            return fail(error);
+            return undo(error);
         // A timer that ran before starts again, with its new time.
         if (auto error = Systemctl({QStringLiteral("enable"), TimerFileName(setup.team)}))
-            return fail(error);
+            return undo(error);
         if (auto error = Systemctl({QStringLiteral("restart"), TimerFileName(setup.team)}))
-            return fail(error);
+            return undo(error);
     } else {
         if (auto error = RemoveUnits(setup.team, nullptr))
             return fail(error);

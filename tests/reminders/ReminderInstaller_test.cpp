@@ -2,6 +2,8 @@
 // desktop read back, with paths that need every escape, and what systemctl was asked.
 #include "reminders/ReminderInstaller.h"
 
+#include "tests/support/FakeSystemctl.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,22 +16,6 @@
 namespace {
 
 using namespace Reminders;
-
-class FakeSystemctl : public CSystemctl {
-public:
-    bool available = true;
-    QString failing; // the first argument of a call that fails
-    std::vector<QStringList> calls;
-
-    bool IsAvailable() override { return available; }
-    std::optional<QString> Run(const QStringList& arguments) override
-    {
-        calls.push_back(arguments);
-        if (!failing.isEmpty() && arguments.value(0) == failing)
-            return QStringLiteral("Unit file is masked.");
-        return std::nullopt;
-    }
-};
 
 QString Read(const QString& path)
 {
