@@ -130,7 +130,8 @@ std::optional<CInstallError> CReminderInstaller::Write(const QString& folder, co
 {
     const QString path = folder + QLatin1Char('/') + name;
     if (!QDir().mkpath(folder))
-        return CInstallError{CInstallError::WriteFailed, path, Tr(QT_TRANSLATE_NOOP("Reminders", "no folder"))};
+        return CInstallError{CInstallError::WriteFailed, path,
+                             Tr(QT_TRANSLATE_NOOP("Reminders", "its folder could not be made"))};
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())

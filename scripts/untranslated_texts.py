@@ -25,6 +25,10 @@ NOT_FOR_PEOPLE = {
     'There is not enough memory for this.\n',
     # The document string: its fields for people are marked one by one beside it.
     'Cyclora\n\nCycra\nCyclor aFiles (*.zyk)\n.zyk\nCyclora\nCyclora Document',
+    # The reminders' settings group, and the desktop notification service's methods and signals.
+    'Reminders/', 'GetCapabilities', 'Notify', 'CloseNotification', 'ActionInvoked', 'NotificationClosed',
+    # The program's name in front of a command-line message, which is translated on its own.
+    'cyclora: %s\n',
 }
 
 # Files whose texts no person reads in a translated program, and why.
@@ -32,6 +36,7 @@ NOT_FOR_PEOPLE_IN = {
     'framework/Archive.cpp': "the archive's exception texts, for programs; the document reports its own",
     'model/Calendar.h': 'the English month and weekday names; other languages take theirs from the locale',
     'app/tools/RenderIcons.cpp': 'a build tool: the source it writes and its messages are for the build',
+    'reminders/ReminderUnits.cpp': "the keys of the unit files and the autostart entry, which systemd and the desktop read",
 }
 
 TRANSLATING = {'QT_TRANSLATE_NOOP', 'QT_TRANSLATE_NOOP3', 'QT_TR_NOOP', 'translate', 'tr'}

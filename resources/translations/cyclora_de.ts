@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>CCycloraApp</name>
+    <message>
+        <source>cyclora: --day takes a date as YYYY-MM-DD: %1</source>
+        <translation>cyclora: --day erwartet ein Datum als JJJJ-MM-TT: %1</translation>
+    </message>
+</context>
+<context>
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
@@ -248,6 +255,33 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CRemindersCommand</name>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>&amp;Remind me every day of the critical days in %1</source>
+        <translation>Jeden Tag an die kritischen Tage in %1 &amp;erinnern</translation>
+    </message>
+    <message>
+        <source>&amp;Time of day:</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Days ahead:</source>
+        <translation>&amp;Tage voraus:</translation>
+    </message>
+    <message>
+        <source>A systemd timer shows the reminder at this time of day. Where there is no systemd user instance, an autostart entry shows it each time you log in instead.</source>
+        <translation>Ein systemd-Timer zeigt die Erinnerung zu dieser Uhrzeit. Wo es keine systemd-Benutzerinstanz gibt, zeigt sie stattdessen ein Autostart-Eintrag bei jeder Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Save the team first: the reminder reads its file every day.</source>
+        <translation>Speichern Sie das Team zuerst: Die Erinnerung liest jeden Tag seine Datei.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +657,10 @@
         <source>Colour-Blind Palette</source>
         <translation>Farbenblind-Palette</translation>
     </message>
+    <message>
+        <source>Have the desktop remind you of this team&apos;s critical days every day</source>
+        <translation>Sich vom Desktop jeden Tag an die kritischen Tage dieses Teams erinnern lassen</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -690,6 +728,13 @@
     <message>
         <source>the range from %1 would run past %2, the last day there is</source>
         <translation>der Zeitraum ab %1 reicht über %2 hinaus, den letzten Tag, den es gibt</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open the chart</source>
+        <translation>Diagramm öffnen</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1276,46 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source>--palette takes standard or colorblind</source>
         <translation>--palette erwartet standard oder colorblind</translation>
     </message>
+    <message>
+        <source>Show a desktop notification of the shown members&apos; coming critical days.</source>
+        <translation>Eine Desktop-Benachrichtigung über die kommenden kritischen Tage der angezeigten Mitglieder zeigen.</translation>
+    </message>
+    <message>
+        <source>Remind of the team&apos;s critical days every day: a systemd user timer, or an autostart entry where there is no systemd user instance.</source>
+        <translation>Jeden Tag an die kritischen Tage des Teams erinnern: ein systemd-Benutzertimer oder, wo es keine systemd-Benutzerinstanz gibt, ein Autostart-Eintrag.</translation>
+    </message>
+    <message>
+        <source>Remove the team&apos;s reminder.</source>
+        <translation>Die Erinnerung des Teams entfernen.</translation>
+    </message>
+    <message>
+        <source>How many days after today a reminder looks ahead (1 to 14, default 1).</source>
+        <translation>Wie viele Tage nach heute eine Erinnerung vorausschaut (1 bis 14, Standard 1).</translation>
+    </message>
+    <message>
+        <source>When the reminder comes each day (default 08:00).</source>
+        <translation>Wann die Erinnerung jeden Tag kommt (Standard 08:00).</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --notify FILE.zyk [--days N] [--today DATE]</source>
+        <translation>Aufruf: cyclora --notify DATEI.zyk [--days N] [--today DATUM]</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --remind-off FILE.zyk</source>
+        <translation>Aufruf: cyclora --remind-off DATEI.zyk</translation>
+    </message>
+    <message>
+        <source>usage: cyclora --remind FILE.zyk [--at HH:MM] [--days N]</source>
+        <translation>Aufruf: cyclora --remind DATEI.zyk [--at HH:MM] [--days N]</translation>
+    </message>
+    <message>
+        <source>--days takes a whole number from %1 to %2</source>
+        <translation>--days erwartet eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>--at takes a time of day as HH:MM</source>
+        <translation>--at erwartet eine Uhrzeit als HH:MM</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1612,6 +1697,112 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>Colour-&amp;Blind Palette</source>
         <translation>&amp;Farbenblind-Palette</translation>
+    </message>
+    <message>
+        <source>&amp;Reminders...</source>
+        <translation>&amp;Erinnerungen...</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderCommands</name>
+    <message>
+        <source>No critical days in %1 from %2 to %3.</source>
+        <translation>Keine kritischen Tage in %1 vom %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>there is no desktop session to notify.</source>
+        <translation>es gibt keine Desktop-Sitzung, die benachrichtigt werden kann.</translation>
+    </message>
+    <message>
+        <source>the desktop did not show the notification: %1</source>
+        <translation>der Desktop hat die Benachrichtigung nicht gezeigt: %1</translation>
+    </message>
+    <message>
+        <source>the chart of %1 could not be opened.</source>
+        <translation>das Diagramm von %1 konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>physical</source>
+        <translation>physisch</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>geistig</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitiv</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Critical days in %1</source>
+        <translation>Kritische Tage in %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>systemctl --user %1 failed: %2</source>
+        <translation>systemctl --user %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>systemd starts no program whose path holds a quote, a backslash or a control character: %1</source>
+        <translation>systemd startet kein Programm, dessen Pfad ein Anführungszeichen, einen Backslash oder ein Steuerzeichen enthält: %1</translation>
+    </message>
+    <message>
+        <source>There is no systemd user instance here, so an autostart entry now reminds you of the critical days in %1 each time you log in.</source>
+        <translation>Hier gibt es keine systemd-Benutzerinstanz, daher erinnert Sie jetzt ein Autostart-Eintrag bei jeder Anmeldung an die kritischen Tage in %1.</translation>
+    </message>
+    <message>
+        <source>A systemd timer now reminds you of the critical days in %1 every day at %2.</source>
+        <translation>Ein systemd-Timer erinnert Sie jetzt jeden Tag um %2 an die kritischen Tage in %1.</translation>
+    </message>
+    <message>
+        <source>The reminder of %1 is off.</source>
+        <translation>Die Erinnerung für %1 ist aus.</translation>
+    </message>
+    <message>
+        <source>%1 had no reminder.</source>
+        <translation>%1 hatte keine Erinnerung.</translation>
+    </message>
+    <message>
+        <source>Cyclora: the critical days in %1</source>
+        <translation>Cyclora: die kritischen Tage in %1</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>sein Ordner konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
