@@ -1,6 +1,8 @@
 // File > Export Calendar...: a range dialog, the file dialog, then the calendar file written whole or not at all.
 #include "app/CalendarExportCommand.h"
 
+#include "cli/Output.h"
+
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
 #include "resources/Resource.h"
@@ -11,7 +13,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QSaveFile>
 #include <array>
 
 namespace {
@@ -74,12 +75,15 @@ void CCalendarExportCommand::OnFileExportCalendar()
             MB_ICONEXCLAMATION);
         return;
     }
-    const QByteArray bytes = DayReports::CalendarFile(*m_pDoc, choice->range, QDateTime::currentDateTimeUtc());
-    QSaveFile file(choice->path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        AfxMessageBox(Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "%1 could not be written: %2"))
-                          .arg(choice->path, file.errorString()),
-                      MB_ICONEXCLAMATION);
+    // The command line's writer: a full disk, a device or a read-only file leave the old file as it was.
+    Cli::COutput file(choice->path);
+    if (!file.Open() ||
+        !DayReports::WriteCalendarFile(file.Device(), *m_pDoc, choice->range, QDateTime::currentDateTimeUtc()) ||
+        !file.Finish()) {
+        file.Cancel();
+        file.Finish();
+        AfxMessageBox(file.Result().Message(), MB_ICONEXCLAMATION);
+    }
 }
 
 std::optional<CCalendarExportCommand::CChoice> CCalendarExportCommand::AskUser(const DayReports::CRange& proposed) const

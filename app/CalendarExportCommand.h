@@ -2,7 +2,7 @@
 // written into an iCalendar file, as cyclora --ics writes it.
 #pragma once
 
-#include "app/DayReports.h"
+#include "cli/DayReports.h"
 #include "framework/CmdTarget.h"
 
 #include <QString>

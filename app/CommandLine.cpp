@@ -71,14 +71,18 @@ bool IsReferenceDay(const QString& argument, QString& value)
 CCommandLineInfo ParseCommandLine(const QStringList& arguments)
 {
     CCommandLineInfo info;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (QString value; IsReferenceDay(argument, value)) {
+        // After "--" a word is a file name, whatever it begins with ("cyclora -- -dash.zyk").
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (QString value; !optionsEnded && IsReferenceDay(argument, value)) {
             info.m_bReferenceDay = true;
             if (!argument.contains(QLatin1Char('=')) && i + 1 < arguments.size())
                 value = arguments[++i];
             info.m_strReferenceDay = value;
-        } else if (IsFlag(argument))
+        } else if (!optionsEnded && IsFlag(argument))
             ParseFlag(info, argument.mid(1));
         else if (!argument.isEmpty())
             ParseParam(info, argument);

@@ -422,7 +422,7 @@ CDocument* CCycloraApp::OpenDocumentFile(const QString& path)
     const bool wasModified = m_pDocument->IsModified();
     const CFileResult result = m_pDocument->OnOpenDocument(path);
     if (!result) {
-        ShowError(result.message);
+        ShowError(result.Message());
         // A read that failed part way has emptied the team; the view must show what is left of it.
         if (Snapshot(*m_pDocument) == before)
             m_pDocument->SetModifiedFlag(wasModified);

@@ -80,7 +80,7 @@ bool CDocumentCommands::DoSave(const QString& path)
     // that name as it was; there is nothing to clean up.
     const CFileResult result = m_pDoc->OnSaveDocument(newName);
     if (!result) {
-        AfxMessageBox(result.message, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(result.Message(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (m_saved)

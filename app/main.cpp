@@ -1,6 +1,6 @@
 // The cyclora executable: the headless modes need no display; everything else opens the window.
 #include "app/GuiMain.h"
-#include "app/Headless.h"
+#include "cli/Headless.h"
 
 #include <cstdio>
 #include <new>

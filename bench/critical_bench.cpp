@@ -1,6 +1,6 @@
 // The critical days: the report of a large team for a year against the same numbers written plainly, and
 // one chart drawn with the critical-day marks against the same chart without them.
-#include "app/DayReports.h"
+#include "cli/DayReports.h"
 #include "bench/BenchTeams.h"
 #include "chart/CycloraView.h"
 #include "framework/QtDc.h"

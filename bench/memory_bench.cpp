@@ -1,5 +1,6 @@
 // Peak memory of the export of a long team as a whole process: 10 000 members as a PDF over its pages, and as a
-// PNG drawn and written in bands. Each is one run of the real program; the figures hold the bound of 1 GB.
+// PNG drawn and written in bands. Each is one run of the real program; the figures hold the bound of 1 GB. And
+// a century's report of 1000 members, written as it is computed: its peak memory and its time.
 #include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
 #include "model/CycloraDoc.h"
@@ -36,6 +37,45 @@ void BM_LongTeamExportPeakMemory(benchmark::State& state)
 // Format 0 is the PDF, 1 the PNG at 50 dpi (305 x 925 000 pixels; at 200 dpi the PNG would be refused).
 BENCHMARK(BM_LongTeamExportPeakMemory)
     ->ArgName("format")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// Measure 0 is the peak memory, 1 the time of the whole process; the report goes to standard output, which
+// peak_of sends nowhere, so that the disk holds none of its gigabytes.
+void BM_CenturyReport(benchmark::State& state)
+{
+    constexpr int kReportMembers = 1000;
+    QTemporaryDir dir;
+    const QString team = dir.filePath(QStringLiteral("team.zyk"));
+    {
+        CCycloraDoc doc;
+        FillBenchTeam(doc, kReportMembers);
+        if (!doc.OnSaveDocument(team)) {
+            state.SkipWithError("cannot write the team file");
+            return;
+        }
+    }
+    const QStringList arguments = {QStringLiteral("--report"),  QStringLiteral("-"),          team,
+                                   QStringLiteral("--from"),    QStringLiteral("2000-01-01"), QStringLiteral("--to"),
+                                   QStringLiteral("2099-12-31")};
+    const QString cyclora = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cyclora"));
+    if (state.range(0) == 0) {
+        MeasurePeakMemory(state, cyclora, arguments, QProcessEnvironment::systemEnvironment());
+        return;
+    }
+    for (auto _ : state) {
+        if (PeakMemoryOf(cyclora, arguments, QProcessEnvironment::systemEnvironment()) < 0) {
+            state.SkipWithError("the process failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_CenturyReport)
+    ->ArgName("measure")
     ->Arg(0)
     ->Arg(1)
     ->Iterations(1)

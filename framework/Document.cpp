@@ -7,13 +7,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <new>
-
-namespace {
-
-const char* const kUnexpectedFormat = QT_TRANSLATE_NOOP("CDocument", "Unexpected file format.");
-
-} // namespace
 
 CDocument::~CDocument()
 {
@@ -49,19 +44,19 @@ CFileResult CDocument::OnOpenDocument(const QString& path)
     SetModifiedFlag(true);
     // An empty file is an empty document whose state stays as it was.
     if (!bytes.isEmpty()) {
-        QString failure;
+        CFileResult failure;
         try {
             CArchive ar(bytes);
             Serialize(ar);
         } catch (const CArchiveException&) {
-            failure = QCoreApplication::translate("CDocument", kUnexpectedFormat);
+            failure = CFileResult::Failure(CFileResult::Kind::Damaged, path);
         } catch (const std::bad_alloc&) {
-            failure = QCoreApplication::translate("CDocument", "Failed to open document.");
+            failure = CFileResult::Failure(CFileResult::Kind::OutOfMemory, path);
         }
         AfxWipeBytes(bytes);
-        if (!failure.isEmpty()) {
+        if (!failure) {
             OnNewDocument();
-            return CFileResult::Failure(failure);
+            return failure;
         }
     }
     SetPathName(path);
@@ -75,8 +70,10 @@ CFileResult CDocument::OnSaveDocument(const QString& path)
     try {
         CArchive ar(&bytes);
         Serialize(ar);
-    } catch (const std::exception&) {
-        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
+    } catch (const std::bad_alloc&) {
+        return CFileResult::Failure(CFileResult::Kind::WriteFailed, path, qt_error_string(ENOMEM));
+    } catch (const std::exception& e) {
+        return CFileResult::Failure(CFileResult::Kind::WriteFailed, path, QString::fromLocal8Bit(e.what()));
     }
     if (CFileResult saved = AfxSaveFile(path, bytes); !saved)
         return saved;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -19,83 +20,114 @@
 
 namespace {
 
-QString WithPath(const char* text, const QString& path)
+using Kind = CFileResult::Kind;
+
+CFileResult Failed(Kind kind, const QString& path, const QString& detail = {})
 {
-    return QCoreApplication::translate("CDocument", text).arg(QDir::toNativeSeparators(path));
+    return CFileResult::Failure(kind, path, detail);
 }
 
-CFileResult OpenFailure(const QString& path)
+// What a failed open() of path tells, by the system's own error.
+CFileResult OpenFailure(const QString& path, int error)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "%1 was not found."), path));
-    if (!info.isReadable())
-        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
-    return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to open document."));
+    switch (error) {
+    case ENOENT:
+        return Failed(Kind::NotFound, path);
+    case EACCES:
+    case EPERM:
+        return Failed(Kind::AccessDenied, path);
+    case EISDIR:
+        return Failed(Kind::NotRegular, path, qt_error_string(error));
+    case ENOMEM:
+        return Failed(Kind::OutOfMemory, path);
+    default:
+        return Failed(Kind::ReadFailed, path, qt_error_string(error));
+    }
 }
 
-CFileResult TooLarge(const QString& path)
+QString Tr(const char* text)
 {
-    return CFileResult::Failure(
-        QCoreApplication::translate("CDocument", "%1 is larger than a team file can be (%2 MB).")
-            .arg(QDir::toNativeSeparators(path))
-            .arg(kMaxReadBytes >> 20));
-}
-
-CFileResult CreateFailure(const QString& path)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.exists())
-        return CFileResult::Failure(
-            WithPath(QT_TRANSLATE_NOOP("CDocument", "The folder %1 does not exist."), folder.absoluteFilePath()));
-    if (folder.isDir() && (!folder.isWritable() || (info.exists() && !info.isWritable())))
-        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
-    return CFileResult::Failure(QCoreApplication::translate("CDocument", "Invalid filename."));
+    return QCoreApplication::translate("CDocument", text);
 }
 
 } // namespace
 
+QString CFileResult::Message() const
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (kind) {
+    case Kind::None:
+        return {};
+    case Kind::NotFound:
+        return Tr(QT_TRANSLATE_NOOP("CDocument", "%1 was not found.")).arg(file);
+    case Kind::AccessDenied:
+        return Tr(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied.")).arg(file);
+    case Kind::NotRegular:
+        return Tr(QT_TRANSLATE_NOOP("CDocument", "%1 is not a regular file.")).arg(file);
+    case Kind::TooLarge:
+        return Tr(QT_TRANSLATE_NOOP("CDocument", "%1 is larger than a team file can be (%2 MB)."))
+            .arg(file)
+            .arg(kMaxReadBytes >> 20);
+    case Kind::Damaged:
+        // A parser that can say where gives its words; a team file is either whole or not.
+        return detail.isEmpty() ? Tr(QT_TRANSLATE_NOOP("CDocument", "Unexpected file format."))
+                                : QStringLiteral("%1: %2").arg(file, detail);
+    case Kind::OutOfMemory:
+        return Tr(QT_TRANSLATE_NOOP("CDocument", "There is not enough memory to open %1.")).arg(file);
+    case Kind::NoFolder:
+        return Tr(QT_TRANSLATE_NOOP("CDocument", "The folder %1 does not exist."))
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    case Kind::ReadFailed:
+        return Tr(QT_TRANSLATE_NOOP("CDocument", "%1 could not be read: %2.")).arg(file, detail);
+    case Kind::WriteFailed:
+        return Tr(QT_TRANSLATE_NOOP("CDocument", "%1 could not be written: %2.")).arg(file, detail);
+    }
+    return {};
+}
+
+bool CFileResult::MessageNamesFile() const
+{
+    return kind != Kind::None && !(kind == Kind::Damaged && detail.isEmpty());
+}
+
 CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
-    if (QFileInfo(path).isDir())
-        return OpenFailure(path);
 #ifdef Q_OS_UNIX
     // Opened without waiting, so that a FIFO cannot hold the program up; only a regular file has an end.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return OpenFailure(path);
+        return OpenFailure(path, errno);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const bool folder = S_ISDIR(status.st_mode);
         ::close(fd);
-        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "%1 is not a regular file."), path));
+        return Failed(Kind::NotRegular, path, folder ? qt_error_string(EISDIR) : QString());
     }
     if (status.st_size > kMaxReadBytes) {
         ::close(fd);
-        return TooLarge(path);
+        return Failed(Kind::TooLarge, path);
     }
     // Unbuffered, so that no copy of the bytes stays behind in the file's own buffer.
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return OpenFailure(path);
+        return Failed(Kind::ReadFailed, path, file.errorString());
     }
 #else
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return OpenFailure(path);
+        return Failed(QFileInfo::exists(path) ? Kind::AccessDenied : Kind::NotFound, path);
 #endif
     try {
         bytes = file.readAll();
     } catch (const std::bad_alloc&) {
-        return CFileResult::Failure(
-            WithPath(QT_TRANSLATE_NOOP("CDocument", "There is not enough memory to open %1."), path));
+        return Failed(Kind::OutOfMemory, path);
     }
     if (file.error() != QFileDevice::NoError)
-        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to open document."));
+        return Failed(Kind::ReadFailed, path, file.errorString());
     // A file that grew while it was read.
     if (bytes.size() > kMaxReadBytes) {
         bytes.clear();
-        return TooLarge(path);
+        return Failed(Kind::TooLarge, path);
     }
     return CFileResult::Success();
 }
@@ -119,13 +151,10 @@ bool AfxMayReplace(const QString& path)
 
 CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes)
 {
-    // A file the user made read-only stays as it is, although renaming over it would work.
-    if (!AfxMayReplace(path))
-        return CFileResult::Failure(WithPath(QT_TRANSLATE_NOOP("CDocument", "Access to %1 was denied."), path));
     CSafeFile file(path);
     if (!file.Open())
-        return CreateFailure(path);
+        return file.Result();
     if (file.write(bytes) != bytes.size() || !file.Commit())
-        return CFileResult::Failure(QCoreApplication::translate("CDocument", "Failed to save document."));
+        return file.Result();
     return CFileResult::Success();
 }

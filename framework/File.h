@@ -1,27 +1,49 @@
-// Whole-file reading and safe replacement of a file, with the texts the user is shown when either fails.
+// Whole-file reading and safe replacement of a file; their failures as kinds, made into text where shown.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
-// The outcome of opening or saving a file: empty message on success, else the text the user is shown
-// ("Unexpected file format.", "%1 was not found.", ...), already filled in.
+// The outcome of opening or saving a file: on failure what went wrong, which file, and the system's (or the
+// parser's) own words for it. The sentence the user reads is made by Message() where it is shown, so no code
+// ever needs to look into a translated text to learn what happened.
 struct CFileResult {
-    bool ok = true;
-    QString message;
-    explicit operator bool() const { return ok; }
+    enum class Kind {
+        None,         // success
+        NotFound,     // no such file
+        AccessDenied, // the permissions forbid it
+        NotRegular,   // a folder, a FIFO, a device, a link to one of them
+        TooLarge,     // beyond kMaxReadBytes
+        Damaged,      // the bytes are no team; detail may say where
+        OutOfMemory,  // the memory left cannot hold it
+        NoFolder,     // the folder to write in does not exist
+        ReadFailed,   // any other failure to read; detail says why
+        WriteFailed,  // the file could not be written; detail says why ("No space left on device")
+    };
+    Kind kind = Kind::None;
+    QString path;
+    QString detail;
+
+    explicit operator bool() const { return kind == Kind::None; }
+    // The sentence of a message box ("Unexpected file format.", "Access to team.zyk was denied.").
+    QString Message() const;
+    // Whether Message() names the file itself; a front that may read several names it in front otherwise.
+    bool MessageNamesFile() const;
+
     static CFileResult Success() { return {}; }
-    static CFileResult Failure(QString text) { return {false, std::move(text)}; }
+    static CFileResult Failure(Kind kind, QString path, QString detail = {})
+    {
+        return {kind, std::move(path), std::move(detail)};
+    }
 };
 
 // The largest file AfxReadFile reads: 256 MB, which holds more than two million members of a team file or a
 // few hundred thousand in JSON.
 inline constexpr qint64 kMaxReadBytes = qint64(256) << 20;
 
-// Reads the whole file into bytes. Fails with "%1 was not found.", "Access to %1 was denied." or
-// "Failed to open document."; and, without waiting or reading, for anything but a regular file ("%1 is not a
-// regular file.": a FIFO, a device such as /dev/zero) and a file larger than kMaxReadBytes; and when the
-// memory for its bytes cannot be had.
+// Reads the whole file into bytes. Refuses, without waiting or reading, anything but a regular file (a FIFO, a
+// device such as /dev/zero, a folder) and a file larger than kMaxReadBytes; fails too when the memory for its
+// bytes cannot be had.
 CFileResult AfxReadFile(const QString& path, QByteArray& bytes);
 // Overwrites bytes with zeros that the compiler may not leave out, then empties them: what a file held may be
 // a secret, and freed memory keeps it for anyone who reads the heap later.
@@ -32,7 +54,6 @@ void AfxWipeBytes(QByteArray& bytes);
 bool AfxMayReplace(const QString& path);
 
 // Replaces path by bytes without ever leaving a half-written file: the bytes go to a temporary file in the
-// same folder, which is synced and then renamed over path (see CSafeFile). On failure path is untouched, the temporary
-// is gone, and the result says "Access to %1 was denied.", "The folder %1 does not exist.", "Invalid filename." (cannot
-// be created otherwise) or "Failed to save document." (writing failed).
+// same folder, which is synced and then renamed over path (see CSafeFile). On failure path is untouched and
+// the temporary is gone.
 CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes);

@@ -44,13 +44,41 @@ CSafeFile::~CSafeFile()
         m_file.cancelWriting();
 }
 
+// Whether the file at the path may not be replaced; the reason is then the failure.
+bool CSafeFile::Refuses()
+{
+    using Kind = CFileResult::Kind;
+#ifdef Q_OS_UNIX
+    // Through a link to what it names: renaming over a link to /dev/full would replace the link, and QSaveFile
+    // writes a link's target.
+    struct stat status {};
+    if (::stat(QFile::encodeName(m_strPath).constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            return !Fail(Kind::NotRegular, S_ISDIR(status.st_mode) ? qt_error_string(EISDIR) : QString());
+    } else if (const int error = errno; error != ENOENT) {
+        // A link loop, a name too long, a folder that may not be searched: nothing may be written there.
+        return !Fail(error == EACCES ? Kind::AccessDenied : Kind::WriteFailed, qt_error_string(error));
+    }
+#endif
+    const QFileInfo folder(QFileInfo(m_strPath).absolutePath());
+    if (!folder.exists())
+        return !Fail(Kind::NoFolder);
+    if (!AfxMayReplace(m_strPath))
+        return !Fail(Kind::AccessDenied, qt_error_string(EACCES));
+    return false;
+}
+
 bool CSafeFile::Open()
 {
-    if (!AfxMayReplace(m_strPath))
-        return Fail(qt_error_string(EACCES));
+    if (Refuses())
+        return false;
     // Unbuffered, so that the save file itself sees every write that fails; the buffering is this class's.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Fail(m_file.errorString());
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QFileInfo folder(QFileInfo(m_strPath).absolutePath());
+        return Fail(folder.isDir() && !folder.isWritable() ? CFileResult::Kind::AccessDenied
+                                                           : CFileResult::Kind::WriteFailed,
+                    m_file.errorString());
+    }
     KeepModeAndOwner();
     return QIODevice::open(QIODevice::WriteOnly);
 }
@@ -115,9 +143,14 @@ void CSafeFile::Cancel()
 
 bool CSafeFile::Fail(const QString& reason)
 {
+    return Fail(CFileResult::Kind::WriteFailed, reason);
+}
+
+bool CSafeFile::Fail(CFileResult::Kind kind, const QString& reason)
+{
     if (!m_bFailed) {
         m_bFailed = true;
-        m_strError = reason;
+        m_result = CFileResult::Failure(kind, m_strPath, reason);
     }
     m_buffer.clear();
     return false;

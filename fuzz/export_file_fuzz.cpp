@@ -2,7 +2,7 @@
 // banded PNG, by the PDF writer over its pages and by the SVG generator, each through the checked file. Every
 // team that reads must export to a whole picture; one that does not read must fail without leaving one.
 // The first byte chooses the format, the resolution and the view's switches; the rest is the team file.
-#include "app/Headless.h"
+#include "cli/Headless.h"
 #include "fuzz/TeamChecks.h"
 
 #include <QDir>
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.input = Folder().filePath(QStringLiteral("team.zyk"));
     options.output = Folder().filePath(QString::fromLatin1(kOutputs[switches & 3]));
     options.dpi = 10 + 10 * ((switches >> 2) & 3); // small pictures: 10 to 40 dots per inch
-    options.today = QDate(2000, 3, 15);
+    options.today = QStringLiteral("2000-03-15");
     options.compare = (switches >> 4) & 1;
     options.thinPen = (switches >> 5) & 1;
     options.noStretch = (switches >> 6) & 1;

@@ -290,7 +290,7 @@ CFileResult OpenTeamJson(const QString& path, CCycloraDoc& doc)
     const bool read = TeamFromJson(bytes, doc, error);
     AfxWipeBytes(bytes);
     if (!read)
-        return CFileResult::Failure(path + QStringLiteral(": ") + error);
+        return CFileResult::Failure(CFileResult::Kind::Damaged, path, error);
     return CFileResult::Success();
 }
 

@@ -17,9 +17,12 @@ int main(int argc, char** argv)
     if (pid < 0)
         return 1;
     if (pid == 0) {
+        // Only the figure below goes to standard output; what the program writes there is not measured.
         const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0)
+        if (null >= 0) {
+            dup2(null, 1);
             dup2(null, 2);
+        }
         execv(argv[1], argv + 1);
         _exit(127);
     }

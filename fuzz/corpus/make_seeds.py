@@ -74,6 +74,11 @@ TEAM_FILES = {
     "long-name.zyk": team([record("x" * 300)]),
     "wide-name.zyk": team([record("Zo\u00eb \u4e2d\u6587", wide=True), record("Eve")]),
     "long-count-and-tags.zyk": team([record("A"), record("B"), record("C")], long_count=True, long_tags=True),
+    # Names made to break a reader: a terminal's escape sequences, a NUL, formulas for a spreadsheet, quotes,
+    # separators and line breaks of every output.
+    "hostile-names.zyk": team([record("\x1b]0;owned\x07\x1b[2J", year=1980), record("=cmd|' /C calc'!A0", year=1981),
+                               record("-2+3", year=1982), record("@SUM(A1)\x00,\"x\"\r\n;\\", year=1983),
+                               record("\tTab\x7f", year=1984), record("Same", year=1990), record("Same", year=1990)]),
     "odd-numbers.zyk": team([record("Z", year=-5, day=0, month=99, periods=(0, -1, 2147483647, -2147483648),
                                     menstrual=-3, ovulation=-1)]),
 }
@@ -114,6 +119,12 @@ def main():
     for name in ("family.zyk", "odd-numbers.zyk", "example-family.zyk", "wide-name.zyk", "empty.zyk"):
         for switches in (0x00, 0x19, 0x6A, 0x53):
             (charts / f"{switches:02x}-{name}").write_bytes(bytes([switches]) + (files / name).read_bytes())
+    # The text outputs' fuzzer: one byte that moves the range, then a team file.
+    reports = HERE / "report_output_fuzz"
+    reports.mkdir(exist_ok=True)
+    for name in ("family.zyk", "odd-numbers.zyk", "example-family.zyk", "wide-name.zyk", "hostile-names.zyk"):
+        for start in (0x00, 0x02, 0x8D, 0xFF):
+            (reports / f"{start:02x}-{name}").write_bytes(bytes([start]) + (files / name).read_bytes())
 
 
 if __name__ == "__main__":

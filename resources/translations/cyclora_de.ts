@@ -4,24 +4,8 @@
 <context>
     <name>BestDaysCommand</name>
     <message>
-        <source>--to %1 is before --from %2</source>
-        <translation>--to %1 liegt vor --from %2</translation>
-    </message>
-    <message>
-        <source>the range may span at most %1 years</source>
-        <translation>der Zeitraum darf höchstens %1 Jahre umfassen</translation>
-    </message>
-    <message>
-        <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
-        <translation>--cycles nimmt beliebige aus physical,emotional,intellectual,intuitive, durch Kommas getrennt</translation>
-    </message>
-    <message>
         <source>--count takes a whole number from 1 on</source>
         <translation>--count erwartet eine ganze Zahl ab 1</translation>
-    </message>
-    <message>
-        <source>standard output could not be written</source>
-        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -29,10 +13,6 @@
     <message>
         <source>The calendar cannot be written: %1.</source>
         <translation>Der Kalender kann nicht geschrieben werden: %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Export Calendar</source>
@@ -156,10 +136,6 @@
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <source>Failed to open document.</source>
-        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>Failed to save document.</source>
         <translation>Das Dokument konnte nicht gespeichert werden.</translation>
     </message>
@@ -170,10 +146,6 @@
     <message>
         <source>Access to %1 was denied.</source>
         <translation>Der Zugriff auf %1 wurde verweigert.</translation>
-    </message>
-    <message>
-        <source>Invalid filename.</source>
-        <translation>Ungültiger Dateiname.</translation>
     </message>
     <message>
         <source>%1 is larger than a team file can be (%2 MB).</source>
@@ -190,6 +162,14 @@
     <message>
         <source>There is not enough memory to open %1.</source>
         <translation>Zum Öffnen von %1 reicht der Arbeitsspeicher nicht aus.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -413,6 +393,13 @@
     <message>
         <source>Members not told: %1.</source>
         <translation>Nicht beschriebene Mitglieder: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
     </message>
 </context>
 <context>
@@ -668,10 +655,6 @@
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
         <translation>%1: OUT muss eine .json- oder .csv-Datei sein oder - für JSON auf der Standardausgabe</translation>
     </message>
-    <message>
-        <source>standard output could not be written</source>
-        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
-    </message>
 </context>
 <context>
     <name>Compatibility</name>
@@ -705,10 +688,6 @@
     <message>
         <source>%1: OUT must be a .zyk or .json file, or - for standard output</source>
         <translation>%1: OUT muss eine .zyk- oder .json-Datei sein oder - für die Standardausgabe</translation>
-    </message>
-    <message>
-        <source>Failed to write to standard output.</source>
-        <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>There is not enough memory to hash the passwords.</source>
@@ -1117,10 +1096,6 @@
         <translation>%1: OUT muss eine .png-, .pdf- oder .svg-Datei sein</translation>
     </message>
     <message>
-        <source>%1: the picture could not be written (%2)</source>
-        <translation>%1: Das Bild konnte nicht geschrieben werden (%2)</translation>
-    </message>
-    <message>
         <source>the chart is %1 inches high, and an SVG may be at most %2 (%3 stacked members); export a PDF instead</source>
         <translation>das Diagramm ist %1 Zoll hoch, ein SVG darf höchstens %2 hoch sein (%3 gestapelte Mitglieder); exportieren Sie stattdessen ein PDF</translation>
     </message>
@@ -1169,20 +1144,8 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>Die Gesamtkurve mit dem festen Faktor zeichnen.</translation>
     </message>
     <message>
-        <source>usage: cyclora --convert IN OUT</source>
-        <translation>Aufruf: cyclora --convert IN OUT</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --export OUT FILE.zyk</source>
-        <translation>Aufruf: cyclora --export OUT DATEI.zyk</translation>
-    </message>
-    <message>
         <source>--dpi takes a whole number from 1 to 2400</source>
         <translation>--dpi erwartet eine ganze Zahl von 1 bis 2400</translation>
-    </message>
-    <message>
-        <source>--today takes a date as YYYY-MM-DD</source>
-        <translation>--today erwartet ein Datum als JJJJ-MM-TT</translation>
     </message>
     <message>
         <source>Write every shown member&apos;s values and critical days into OUT (.json, .csv, or - for JSON on standard output).</source>
@@ -1195,18 +1158,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>Write the shown members&apos; critical days into an iCalendar file.</source>
         <translation>Die kritischen Tage der angezeigten Mitglieder in eine iCalendar-Datei schreiben.</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]</source>
-        <translation>Aufruf: cyclora --report OUT DATEI.zyk [--from DATUM] [--to DATUM] [--curves LISTE]</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --upcoming N FILE.zyk [--today DATE]</source>
-        <translation>Aufruf: cyclora --upcoming N DATEI.zyk [--today DATUM]</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]</source>
-        <translation>Aufruf: cyclora --ics OUT.ics DATEI.zyk [--from DATUM] [--to DATUM]</translation>
     </message>
     <message>
         <source>OUT for --convert, the team file for the other modes.</source>
@@ -1245,22 +1196,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>Zu zeichnende Kurven: beliebige aus physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</translation>
     </message>
     <message>
-        <source>--%1 takes a date as YYYY-MM-DD</source>
-        <translation>--%1 erwartet ein Datum als JJJJ-MM-TT</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]</source>
-        <translation>Aufruf: cyclora --compat OUT DATEI.zyk [--today JJJJ-MM-TT]</translation>
-    </message>
-    <message>
-        <source>--count takes a whole number from 1 on</source>
-        <translation>--count erwartet eine ganze Zahl ab 1</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] [--count N]</source>
-        <translation>Aufruf: cyclora --best-days DATEI.zyk [--from DATUM] [--to DATUM] [--cycles LISTE] [--count N]</translation>
-    </message>
-    <message>
         <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, separated by commas</source>
         <translation>--curves nimmt beliebige aus physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, durch Kommas getrennt</translation>
     </message>
@@ -1275,6 +1210,22 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>--palette takes standard or colorblind</source>
         <translation>--palette erwartet standard oder colorblind</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Only one of --%1 and --%2 can be given.</source>
+        <translation>Nur eine der Optionen --%1 und --%2 kann angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to --%2.</source>
+        <translation>--%1 gilt nicht für --%2.</translation>
+    </message>
+    <message>
+        <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
+        <translation>--cycles nimmt beliebige aus physical,emotional,intellectual,intuitive, durch Kommas getrennt</translation>
     </message>
     <message>
         <source>Show a desktop notification of the shown members&apos; coming critical days.</source>
@@ -1295,18 +1246,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>When the reminder comes each day (default 08:00).</source>
         <translation>Wann die Erinnerung jeden Tag kommt (Standard 08:00).</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --notify FILE.zyk [--days N] [--today DATE]</source>
-        <translation>Aufruf: cyclora --notify DATEI.zyk [--days N] [--today DATUM]</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --remind-off FILE.zyk</source>
-        <translation>Aufruf: cyclora --remind-off DATEI.zyk</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --remind FILE.zyk [--at HH:MM] [--days N]</source>
-        <translation>Aufruf: cyclora --remind DATEI.zyk [--at HH:MM] [--days N]</translation>
     </message>
     <message>
         <source>--days takes a whole number from %1 to %2</source>
@@ -1704,7 +1643,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
 </context>
 <context>
-    <name>ReminderCommands</name>
+    <name>NotifyMode</name>
     <message>
         <source>No critical days in %1 from %2 to %3.</source>
         <translation>Keine kritischen Tage in %1 vom %2 bis %3.</translation>
@@ -1797,12 +1736,12 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>%1 hatte keine Erinnerung.</translation>
     </message>
     <message>
-        <source>Cyclora: the critical days in %1</source>
-        <translation>Cyclora: die kritischen Tage in %1</translation>
-    </message>
-    <message>
         <source>its folder could not be made</source>
         <translation>sein Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cyclora: the critical days in %1</source>
+        <translation>Cyclora: die kritischen Tage in %1</translation>
     </message>
 </context>
 <context>
@@ -1810,10 +1749,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>--%1 takes a date as YYYY-MM-DD: %2</source>
         <translation>--%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
-    </message>
-    <message>
-        <source>Failed to write to standard output.</source>
-        <translation>Das Schreiben auf die Standardausgabe ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>

@@ -4,24 +4,8 @@
 <context>
     <name>BestDaysCommand</name>
     <message>
-        <source>--to %1 is before --from %2</source>
-        <translation>--to %1 précède --from %2</translation>
-    </message>
-    <message>
-        <source>the range may span at most %1 years</source>
-        <translation>la période ne peut pas dépasser %1 ans</translation>
-    </message>
-    <message>
-        <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
-        <translation>--cycles accepte n&apos;importe lesquels de physical,emotional,intellectual,intuitive, séparés par des virgules</translation>
-    </message>
-    <message>
         <source>--count takes a whole number from 1 on</source>
         <translation>--count attend un nombre entier à partir de 1</translation>
-    </message>
-    <message>
-        <source>standard output could not be written</source>
-        <translation>impossible d&apos;écrire sur la sortie standard</translation>
     </message>
 </context>
 <context>
@@ -29,10 +13,6 @@
     <message>
         <source>The calendar cannot be written: %1.</source>
         <translation>Impossible d&apos;écrire le calendrier : %1.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Export Calendar</source>
@@ -156,10 +136,6 @@
         <translation>Sans titre</translation>
     </message>
     <message>
-        <source>Failed to open document.</source>
-        <translation>Impossible d&apos;ouvrir le document.</translation>
-    </message>
-    <message>
         <source>Failed to save document.</source>
         <translation>Impossible d&apos;enregistrer le document.</translation>
     </message>
@@ -170,10 +146,6 @@
     <message>
         <source>Access to %1 was denied.</source>
         <translation>L&apos;accès à %1 a été refusé.</translation>
-    </message>
-    <message>
-        <source>Invalid filename.</source>
-        <translation>Nom de fichier non valide.</translation>
     </message>
     <message>
         <source>%1 is larger than a team file can be (%2 MB).</source>
@@ -190,6 +162,14 @@
     <message>
         <source>There is not enough memory to open %1.</source>
         <translation>Il n&apos;y a pas assez de mémoire pour ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -413,6 +393,13 @@
     <message>
         <source>Members not told: %1.</source>
         <translation>Membres non décrits : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
     </message>
 </context>
 <context>
@@ -668,10 +655,6 @@
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
         <translation>%1 : OUT doit être un fichier .json ou .csv, ou - pour du JSON sur la sortie standard</translation>
     </message>
-    <message>
-        <source>standard output could not be written</source>
-        <translation>impossible d&apos;écrire sur la sortie standard</translation>
-    </message>
 </context>
 <context>
     <name>Compatibility</name>
@@ -705,10 +688,6 @@
     <message>
         <source>%1: OUT must be a .zyk or .json file, or - for standard output</source>
         <translation>%1 : OUT doit être un fichier .zyk ou .json, ou - pour la sortie standard</translation>
-    </message>
-    <message>
-        <source>Failed to write to standard output.</source>
-        <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
     </message>
     <message>
         <source>There is not enough memory to hash the passwords.</source>
@@ -1117,10 +1096,6 @@
         <translation>%1 : OUT doit être un fichier .png, .pdf ou .svg</translation>
     </message>
     <message>
-        <source>%1: the picture could not be written (%2)</source>
-        <translation>%1 : impossible d&apos;écrire l&apos;image (%2)</translation>
-    </message>
-    <message>
         <source>the chart is %1 inches high, and an SVG may be at most %2 (%3 stacked members); export a PDF instead</source>
         <translation>le graphique mesure %1 pouces de haut, et un SVG peut mesurer au plus %2 (%3 membres empilés) ; exportez plutôt un PDF</translation>
     </message>
@@ -1169,20 +1144,8 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>Tracer la courbe composite avec le facteur fixe.</translation>
     </message>
     <message>
-        <source>usage: cyclora --convert IN OUT</source>
-        <translation>usage : cyclora --convert IN OUT</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --export OUT FILE.zyk</source>
-        <translation>usage : cyclora --export OUT FICHIER.zyk</translation>
-    </message>
-    <message>
         <source>--dpi takes a whole number from 1 to 2400</source>
         <translation>--dpi attend un nombre entier de 1 à 2400</translation>
-    </message>
-    <message>
-        <source>--today takes a date as YYYY-MM-DD</source>
-        <translation>--today attend une date au format AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>Write every shown member&apos;s values and critical days into OUT (.json, .csv, or - for JSON on standard output).</source>
@@ -1195,18 +1158,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>Write the shown members&apos; critical days into an iCalendar file.</source>
         <translation>Écrire les jours critiques des membres affichés dans un fichier iCalendar.</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --report OUT FILE.zyk [--from DATE] [--to DATE] [--curves LIST]</source>
-        <translation>usage : cyclora --report OUT FICHIER.zyk [--from DATE] [--to DATE] [--curves LISTE]</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --upcoming N FILE.zyk [--today DATE]</source>
-        <translation>usage : cyclora --upcoming N FICHIER.zyk [--today DATE]</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --ics OUT.ics FILE.zyk [--from DATE] [--to DATE]</source>
-        <translation>usage : cyclora --ics OUT.ics FICHIER.zyk [--from DATE] [--to DATE]</translation>
     </message>
     <message>
         <source>OUT for --convert, the team file for the other modes.</source>
@@ -1245,22 +1196,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>Courbes à tracer : n&apos;importe lesquelles de physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual.</translation>
     </message>
     <message>
-        <source>--%1 takes a date as YYYY-MM-DD</source>
-        <translation>--%1 attend une date au format AAAA-MM-JJ</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --compat OUT FILE.zyk [--today YYYY-MM-DD]</source>
-        <translation>usage : cyclora --compat OUT FICHIER.zyk [--today AAAA-MM-JJ]</translation>
-    </message>
-    <message>
-        <source>--count takes a whole number from 1 on</source>
-        <translation>--count attend un nombre entier à partir de 1</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --best-days FILE.zyk [--from DATE] [--to DATE] [--cycles LIST] [--count N]</source>
-        <translation>usage : cyclora --best-days FICHIER.zyk [--from DATE] [--to DATE] [--cycles LISTE] [--count N]</translation>
-    </message>
-    <message>
         <source>--curves takes any of physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, separated by commas</source>
         <translation>--curves accepte n&apos;importe lesquels de physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual, séparés par des virgules</translation>
     </message>
@@ -1275,6 +1210,22 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>--palette takes standard or colorblind</source>
         <translation>--palette attend standard ou colorblind</translation>
+    </message>
+    <message>
+        <source>usage: %1</source>
+        <translation>usage : %1</translation>
+    </message>
+    <message>
+        <source>Only one of --%1 and --%2 can be given.</source>
+        <translation>Une seule des options --%1 et --%2 peut être donnée.</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to --%2.</source>
+        <translation>--%1 ne s&apos;applique pas à --%2.</translation>
+    </message>
+    <message>
+        <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
+        <translation>--cycles accepte n&apos;importe lesquels de physical,emotional,intellectual,intuitive, séparés par des virgules</translation>
     </message>
     <message>
         <source>Show a desktop notification of the shown members&apos; coming critical days.</source>
@@ -1295,18 +1246,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>When the reminder comes each day (default 08:00).</source>
         <translation>L&apos;heure du rappel chaque jour (par défaut 08:00).</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --notify FILE.zyk [--days N] [--today DATE]</source>
-        <translation>usage : cyclora --notify FICHIER.zyk [--days N] [--today DATE]</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --remind-off FILE.zyk</source>
-        <translation>usage : cyclora --remind-off FICHIER.zyk</translation>
-    </message>
-    <message>
-        <source>usage: cyclora --remind FILE.zyk [--at HH:MM] [--days N]</source>
-        <translation>usage : cyclora --remind FICHIER.zyk [--at HH:MM] [--days N]</translation>
     </message>
     <message>
         <source>--days takes a whole number from %1 to %2</source>
@@ -1704,7 +1643,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
 </context>
 <context>
-    <name>ReminderCommands</name>
+    <name>NotifyMode</name>
     <message>
         <source>No critical days in %1 from %2 to %3.</source>
         <translation>Aucun jour critique dans %1 du %2 au %3.</translation>
@@ -1797,12 +1736,12 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>%1 n&apos;avait pas de rappel.</translation>
     </message>
     <message>
-        <source>Cyclora: the critical days in %1</source>
-        <translation>Cyclora : les jours critiques de %1</translation>
-    </message>
-    <message>
         <source>its folder could not be made</source>
         <translation>son dossier n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Cyclora: the critical days in %1</source>
+        <translation>Cyclora : les jours critiques de %1</translation>
     </message>
 </context>
 <context>
@@ -1810,10 +1749,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>--%1 takes a date as YYYY-MM-DD: %2</source>
         <translation>--%1 attend une date au format AAAA-MM-JJ : %2</translation>
-    </message>
-    <message>
-        <source>Failed to write to standard output.</source>
-        <translation>Échec de l&apos;écriture sur la sortie standard.</translation>
     </message>
     <message>
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>

@@ -55,6 +55,8 @@ void TestCommandLine::parse_data()
     QTest::newRow("embedding") << QStringList{"/embedding"} << C::FileNew << "" << none << true << false;
     QTest::newRow("automation") << QStringList{"-Automation", "t.zyk"} << C::FileOpen << "t.zyk" << none << false << true;
     QTest::newRow("unknown option") << QStringList{"-x", "t.zyk"} << C::FileOpen << "t.zyk" << none << false << false;
+    QTest::newRow("a dash name after --") << QStringList{"--", "-dash.zyk"} << C::FileOpen << "-dash.zyk" << none << false << false;
+    QTest::newRow("an option's name after --") << QStringList{"/p", "--", "/p"} << C::FilePrint << "/p" << none << false << false;
     // clang-format on
 }
 

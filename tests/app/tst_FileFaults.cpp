@@ -115,7 +115,8 @@ void TestFileFaults::failedSaveKeepsTheOldFileAndTheOpenTeam_data()
     QTest::addColumn<bool>("fullDisk"); // else the folder is read-only
     QTest::addColumn<QString>("message");
     // clang-format off
-    QTest::newRow("full disk") << true << QStringLiteral("Failed to save document.");
+    // The file and the system's reason, not a bare "Failed to save document.".
+    QTest::newRow("full disk") << true << QStringLiteral("%1 could not be written: File too large.");
     QTest::newRow("read-only folder") << false << QStringLiteral("Access to %1 was denied.");
     // clang-format on
 }

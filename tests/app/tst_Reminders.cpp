@@ -4,8 +4,8 @@
 #include "tests/support/Captured.h"
 #include "tests/support/FakeSystemctl.h"
 
-#include "app/ReminderCommands.h"
 #include "app/RemindersCommand.h"
+#include "cli/Headless.h"
 #include "resources/Resource.h"
 
 #include <QCheckBox>
@@ -203,7 +203,7 @@ void TestReminders::commandLine()
         const QString team =
             step == QLatin1String("on-unreadable") ? m_folders->File(QStringLiteral("gone.zyk")) : m_team;
         const CCaptured run = Captured([&] {
-            return RunRemind({team, step == QLatin1String("off"), QTime(7, 30), 3}, *m_installer, Program());
+            return RunRemind({team, step == QLatin1String("off"), QStringLiteral("07:30"), 3}, *m_installer, Program());
         });
         QCOMPARE(run.status, statuses[i]);
         const QString expected =
@@ -219,13 +219,14 @@ void TestReminders::commandLineRefusesBadValues_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     // clang-format off
-    QTest::newRow("no team") << QStringList{"--remind"} << "usage: cyclora --remind FILE.zyk [--at HH:MM] [--days N]";
+    QTest::newRow("no team") << QStringList{"--remind"} << "usage: cyclora --remind FILE.zyk [--days N] [--at HH:MM]";
     QTest::newRow("two teams") << QStringList{"--remind-off", "a.zyk", "b.zyk"} << "usage: cyclora --remind-off FILE.zyk";
+    QTest::newRow("a modifier the mode does not take") << QStringList{"--remind-off", "a.zyk", "--days", "2"} << "--days does not apply to --remind-off.";
     QTest::newRow("a time without its leading zero") << QStringList{"--remind", "a.zyk", "--at", "8:00"} << "--at takes a time of day as HH:MM";
     QTest::newRow("no such time") << QStringList{"--remind", "a.zyk", "--at", "24:00"} << "--at takes a time of day as HH:MM";
     QTest::newRow("too many days") << QStringList{"--remind", "a.zyk", "--days", "15"} << "--days takes a whole number from 1 to 14";
     QTest::newRow("no days") << QStringList{"--notify", "a.zyk", "--days", "0"} << "--days takes a whole number from 1 to 14";
-    QTest::newRow("a day that is none") << QStringList{"--notify", "a.zyk", "--today", "2026-02-29"} << "--today takes a date as YYYY-MM-DD";
+    QTest::newRow("a day that is none") << QStringList{"--notify", "a.zyk", "--today", "2026-02-29"} << "--today takes a date as YYYY-MM-DD: 2026-02-29";
     // clang-format on
 }
 
@@ -241,7 +242,8 @@ void TestReminders::commandLineRefusesBadValues()
     program.start(QStringLiteral(CYCLORA_BINARY), arguments);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 2);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardError()).trimmed(), message);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             QStringLiteral("cyclora: ") + message + QLatin1Char('\n'));
     QVERIFY(!QFileInfo::exists(Config()));
 }
 

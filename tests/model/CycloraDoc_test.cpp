@@ -45,7 +45,7 @@ TEST_F(DocumentFiles, SaveThenOpenGivesTheSameTeamPathAndTitle)
 
     CCycloraDoc other;
     const CFileResult opened = other.OnOpenDocument(path);
-    ASSERT_TRUE(opened) << opened.message.toStdString();
+    ASSERT_TRUE(opened) << opened.Message().toStdString();
     EXPECT_FALSE(other.IsModified());
     EXPECT_EQ(other.GetPathName(), path);
     EXPECT_EQ(other.GetTitle(), QStringLiteral("team.zyk"));
@@ -68,7 +68,7 @@ TEST_F(DocumentFiles, DamagedFileLeavesAnUntitledTeamWithTheSettingsItRead)
 
     const CFileResult result = doc.OnOpenDocument(Path("damaged.zyk"));
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.message, QStringLiteral("Unexpected file format."));
+    EXPECT_EQ(result.Message(), QStringLiteral("Unexpected file format."));
     EXPECT_TRUE(doc.m_memberList.IsEmpty());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
     EXPECT_TRUE(doc.GetPathName().isEmpty());
@@ -92,7 +92,7 @@ TEST_F(DocumentFiles, FileThatCannotBeOpenedChangesNothing)
     OpenTeamOfTwo();
     const QString missing = Path("missing.zyk");
     const CFileResult result = doc.OnOpenDocument(missing);
-    EXPECT_EQ(result.message, missing + QStringLiteral(" was not found."));
+    EXPECT_EQ(result.Message(), missing + QStringLiteral(" was not found."));
     EXPECT_EQ(doc.m_memberList.GetCount(), 2);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
@@ -101,7 +101,7 @@ TEST_F(DocumentFiles, FileThatCannotBeOpenedChangesNothing)
         GTEST_SKIP() << "root reads files without read permission";
     WriteFile(Path("locked.zyk"), StoreTeam(doc));
     QFile::setPermissions(Path("locked.zyk"), QFileDevice::WriteOwner);
-    EXPECT_EQ(doc.OnOpenDocument(Path("locked.zyk")).message,
+    EXPECT_EQ(doc.OnOpenDocument(Path("locked.zyk")).Message(),
               QStringLiteral("Access to %1 was denied.").arg(Path("locked.zyk")));
     EXPECT_EQ(doc.m_memberList.GetCount(), 2);
 }
@@ -123,7 +123,7 @@ TEST_F(DocumentFiles, SaveIntoAMissingFolderFailsAndKeepsTheModifiedFlag)
 {
     OpenTeamOfTwo();
     const CFileResult result = doc.OnSaveDocument(Path("no/such/folder/team.zyk"));
-    EXPECT_EQ(result.message, QStringLiteral("The folder %1 does not exist.").arg(Path("no/such/folder")));
+    EXPECT_EQ(result.Message(), QStringLiteral("The folder %1 does not exist.").arg(Path("no/such/folder")));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
     EXPECT_TRUE(Entries().isEmpty());
@@ -137,7 +137,7 @@ TEST_F(DocumentFiles, SaveOverAReadOnlyFileOrIntoAReadOnlyFolderKeepsTheOldFile)
     const QString path = Path("team.zyk");
     WriteFile(path, "old");
     QFile::setPermissions(path, QFileDevice::ReadOwner);
-    EXPECT_EQ(doc.OnSaveDocument(path).message, QStringLiteral("Access to %1 was denied.").arg(path));
+    EXPECT_EQ(doc.OnSaveDocument(path).Message(), QStringLiteral("Access to %1 was denied.").arg(path));
     EXPECT_EQ(ReadFile(path), "old");
 
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -162,7 +162,9 @@ TEST_F(DocumentFiles, WriteFailingHalfWayKeepsTheOldFileAndLeavesNoTemporary)
         FileSizeLimit limit(512);
         result = doc.OnSaveDocument(path);
     }
-    EXPECT_EQ(result.message, QStringLiteral("Failed to save document."));
+    // The file and the system's reason, not a bare "Failed to save document.".
+    EXPECT_EQ(result.kind, CFileResult::Kind::WriteFailed);
+    EXPECT_EQ(result.Message(), QStringLiteral("%1 could not be written: File too large.").arg(path));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("team.zyk")});

@@ -92,7 +92,7 @@ class FileClaimingMoreThanItHolds : public testing::TestWithParam<Claim> {};
     CCycloraDoc doc;
     AddMembers(doc, 2);
     const CFileResult result = doc.OnOpenDocument(path);
-    if (result.message != QLatin1String("Unexpected file format."))
+    if (result.Message() != QLatin1String("Unexpected file format."))
         std::_Exit(11);
     if (!doc.m_memberList.IsEmpty() || doc.GetTitle() != QLatin1String("Untitled"))
         std::_Exit(12);
@@ -194,8 +194,8 @@ class EndlessInputFile : public testing::TestWithParam<EndlessInput> {};
         const FifoWriter writer(path);
         result = doc.OnOpenDocument(path);
     }
-    if (result.message != expected) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(result.message));
+    if (result.Message() != expected) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(result.Message()));
         std::_Exit(11);
     }
     if (doc.m_memberList.GetCount() != 2 || !doc.IsModified())
@@ -285,10 +285,10 @@ TEST_P(SaveOverAFile, KeepsModeOwnerAndGroupOrRefusesAReadOnlyFile)
         EXPECT_EQ(after.st_gid, kOtherGroup);
     }
     if (c.saved) {
-        EXPECT_TRUE(result) << result.message.toStdString();
+        EXPECT_TRUE(result) << result.Message().toStdString();
         EXPECT_EQ(ReadFile(path), StoreTeam(doc));
     } else {
-        EXPECT_EQ(result.message, QStringLiteral("Access to %1 was denied.").arg(path));
+        EXPECT_EQ(result.Message(), QStringLiteral("Access to %1 was denied.").arg(path));
         EXPECT_EQ(ReadFile(path), before);
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("team.zyk")});
@@ -342,7 +342,7 @@ TEST(SaveFault, ReadOnlyFolderKeepsTheOldFileAndTheOpenTeam)
         result = doc.OnSaveDocument(path);
     }
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.message, QStringLiteral("Access to %1 was denied.").arg(path));
+    EXPECT_EQ(result.Message(), QStringLiteral("Access to %1 was denied.").arg(path));
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("team.zyk")});
     EXPECT_TRUE(doc.IsModified());
@@ -359,7 +359,8 @@ TEST(SaveFault, PathThroughARegularFileFailsAndKeepsTheOpenTeam)
     AddMembers(doc, 2);
     doc.SetModifiedFlag(true);
     const CFileResult result = doc.OnSaveDocument(file + QStringLiteral("/team.zyk"));
-    EXPECT_EQ(result.message, QStringLiteral("Invalid filename."));
+    EXPECT_EQ(result.Message(),
+              QStringLiteral("%1 could not be written: Not a directory.").arg(file + QStringLiteral("/team.zyk")));
     EXPECT_EQ(ReadFile(file), "not a folder");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_memberList.GetCount(), 2);
