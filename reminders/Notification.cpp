@@ -3,6 +3,7 @@
 
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
+#include "reminders/ReminderUnits.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -52,17 +53,6 @@ QString DayLabel(const CCriticalDay& day, const QLocale& locale)
     if (const std::optional<QDate> date = Cycles::ToQDate(day.date))
         return locale.toString(*date, QLocale::LongFormat);
     return Cycles::FormatIsoDate(day.date);
-}
-
-// A name read from a file may hold line breaks or other control characters, which would make lines of
-// their own in the body.
-QString OneLine(QString name)
-{
-    for (QChar& c : name) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return name;
 }
 
 } // namespace

@@ -15,16 +15,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("Reminders", text);
 }
 
-// A text for a Description= or Name= line: one line, whatever the file's name holds.
-QString OneLine(QString text)
-{
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
 QString Description(const CReminderSetup& setup)
 {
     return OneLine(Tr(QT_TRANSLATE_NOOP("Reminders", "Cyclora: the critical days in %1")).arg(TeamName(setup.team)));
@@ -53,6 +43,15 @@ QString DesktopExecLine(const CReminderSetup& setup)
 }
 
 } // namespace
+
+QString OneLine(QString text)
+{
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
 
 QString TeamName(const QString& path)
 {

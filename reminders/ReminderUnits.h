@@ -20,6 +20,10 @@ struct CReminderSetup {
     int daysAhead = kDefaultDaysAhead;
 };
 
+// A text from a file on one line, whatever it holds: every control character (line breaks, ESC) becomes
+// U+FFFD, as in every text the program writes.
+QString OneLine(QString text);
+
 // The team's name as reminders show it: the file's name without its folder and ending.
 QString TeamName(const QString& path);
 

@@ -104,9 +104,9 @@ TEST(ReminderNotificationText, NamesStayOneLineAndAreEscapedForMarkup)
     const auto notification = Reminders::BuildNotification(Reminders::CriticalDaysAhead(doc, kToday, 1),
                                                            QStringLiteral("family"), QLocale::c());
     ASSERT_TRUE(notification);
-    EXPECT_EQ(notification->Body(false), QStringLiteral("Today: <b>Ben & Co</b> Tomorrow: nobody (emotional)"));
+    EXPECT_EQ(notification->Body(false), QStringLiteral("Today: <b>Ben & Co</b>\uFFFDTomorrow: nobody (emotional)"));
     EXPECT_EQ(notification->Body(true),
-              QStringLiteral("Today: &lt;b&gt;Ben &amp; Co&lt;/b&gt; Tomorrow: nobody (emotional)"));
+              QStringLiteral("Today: &lt;b&gt;Ben &amp; Co&lt;/b&gt;\uFFFDTomorrow: nobody (emotional)"));
 }
 
 TEST(ReminderNotificationText, StopsAtTheLastDayTheCalendarHolds)
