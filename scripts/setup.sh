@@ -14,6 +14,9 @@ CYCLORA_PACKAGES=(
   xvfb xdotool x11-utils imagemagick
   # the screen-reader test: the desktop's accessibility bus, and Debian's Python with the reader's library
   dbus-daemon at-spi2-core python3-pyatspi
+  # the reminder's tests: systemd-analyze for the units, gio to read the autostart entry as a desktop does,
+  # and a real notification server for the window stage
+  systemd libglib2.0-bin dunst
   python3
   # the Debian package and the checks of what it installs
   dpkg-dev lintian desktop-file-utils appstream mandoc xdg-utils shared-mime-info libfile-mimeinfo-perl
