@@ -1,12 +1,14 @@
 // The cyclora executable: the headless modes need no display; everything else opens the window.
 #include "app/GuiMain.h"
 #include "cli/Headless.h"
+#include "framework/StandardStreams.h"
 
 #include <cstdio>
 #include <new>
 
 int main(int argc, char** argv)
 {
+    AfxOpenClosedStandardStreams();
     if (IsHeadlessInvocation(argc, argv)) {
         // A script learns of a failed allocation from a message and the status, not from an abort.
         try {

@@ -5,6 +5,7 @@
 #include "chart/CycloraView.h"
 #include "framework/QtDc.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -72,6 +73,22 @@ void BM_PlainReportYear(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainReportYear)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The calendar file of 20 000 members born on one day over a fortnight, all of one name (1) or each of a
+// name of its own (0): telling namesakes apart must cost no more than telling names apart.
+void BM_CalendarNamesakes(benchmark::State& state)
+{
+    CCycloraDoc doc;
+    for (int i = 0; i < 20000; ++i)
+        MemberBuilder(state.range(0) ? QStringLiteral("Twin") : QStringLiteral("Twin %1").arg(i))
+            .Born(1, 1, 2000)
+            .AddTo(doc);
+    const DayReports::CRange fortnight{{1, 1, 2025}, {1, 14, 2025}};
+    const QDateTime stamp(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DayReports::CalendarFile(doc, fortnight, stamp));
+}
+BENCHMARK(BM_CalendarNamesakes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One member's whole chart scaled to fit 1220 x 740 pixels, as the chart drawing's figure, with the marks
 // on (1) or off (0).

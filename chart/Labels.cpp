@@ -92,12 +92,26 @@ QString FormatDate(const QString& pattern, int day, int month, int year)
     return text;
 }
 
+// No glyph of the label's font that shows is narrower than one logical unit, so no more characters of a name
+// than the page is wide can show. A damaged or hostile file may hold a name of millions: shaping all of them
+// would take gigabytes for text past the page's edge.
+constexpr qsizetype kMaxLabelNameLength = 610;
+
+QString VisibleName(const QString& name)
+{
+    if (name.size() <= kMaxLabelNameLength)
+        return name;
+    const qsizetype cut =
+        name.at(kMaxLabelNameLength - 1).isHighSurrogate() ? kMaxLabelNameLength - 1 : kMaxLabelNameLength;
+    return name.left(cut);
+}
+
 QString MemberLabel(const CBeing& member)
 {
     const QString pattern = QCoreApplication::translate(
         "CCycloraView", "M/d/yyyy",
         "The birth date in a member's label: d or dd the day, M or MM the month, yyyy the year");
-    return member.m_strName + QStringLiteral(" : ") +
+    return VisibleName(member.m_strName) + QStringLiteral(" : ") +
            FormatDate(pattern, member.m_nBirthDay, member.m_nBirthMonth, member.m_nBirthYear);
 }
 

@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <vector>
 
 using namespace CriticalDays;
@@ -115,18 +115,18 @@ QByteArray MemberKey(const CBeing& member)
     return QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
 }
 
-// Members of the same name and birth date are told apart by their order.
+// Members of the same name and birth date are told apart by their order: the n-th of them gets "-n" (n from
+// 2). A base key is hex and has no dash, so no member's key can meet another's numbered one; counting per base
+// keeps a team of many namesakes linear.
 std::vector<QByteArray> MemberKeys(const std::vector<const CBeing*>& members)
 {
     std::vector<QByteArray> keys;
-    QSet<QByteArray> used;
+    keys.reserve(members.size());
+    QHash<QByteArray, int> seen;
     for (const CBeing* member : members) {
         const QByteArray base = MemberKey(*member);
-        QByteArray key = base;
-        for (int n = 2; used.contains(key); ++n)
-            key = base + '-' + QByteArray::number(n);
-        used.insert(key);
-        keys.push_back(key);
+        const int n = ++seen[base];
+        keys.push_back(n == 1 ? base : base + '-' + QByteArray::number(n));
     }
     return keys;
 }

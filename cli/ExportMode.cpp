@@ -190,6 +190,17 @@ QString TooLargeFor(PictureFormat format, const CCycloraView& view, int dpi)
             .arg(inches)
             .arg(kMaxExportPageUnits / 100)
             .arg(kMaxExportPageUnits / 185);
+    if (format == PictureFormat::Pdf) {
+        const std::size_t pages = PdfPages(view).size();
+        if (pages > std::size_t(kMaxPdfPages))
+            return QCoreApplication::translate("ExportCommand",
+                                               "the chart would take %1 pages, and a PDF may have at most %2 (%3 "
+                                               "stacked members); show fewer members, or draw the team's season "
+                                               "with --planner instead")
+                .arg(pages)
+                .arg(kMaxPdfPages)
+                .arg(kMaxPdfPages * (kMaxExportPageUnits / 185));
+    }
     if (format == PictureFormat::Png) {
         const QSize pixels = CQtMapping::LoEnglishPageSize(page, dpi, dpi);
         if (pixels.height() > kMaxPngRows || qint64(pixels.width()) * pixels.height() > kMaxPngPixels)

@@ -5,6 +5,7 @@
 #include "cli/Messages.h"
 #include "cli/Modes.h"
 #include "cli/Output.h"
+#include "framework/File.h"
 #include "resources/Translations.h"
 
 #include <QCommandLineParser>
@@ -235,7 +236,6 @@ int RunHeadless(int argc, char** argv)
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("cyclora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
     InstallTranslations(QLocale::system());
@@ -248,7 +248,11 @@ int RunHeadless(int argc, char** argv)
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("Headless", "OUT for --convert, the team file for the other modes."));
-    if (!parser.parse(app.arguments()))
+    // Decoded without loss, so that a file name that is not UTF-8 still names its file.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << AfxDecodeFileName(argv[i]);
+    if (!parser.parse(arguments))
         return Cli::Fail(parser.errorText() + QLatin1Char('\n') + parser.helpText(), Cli::kUsageError);
     return Cli::Run(parser);
 }

@@ -33,11 +33,14 @@ struct ExportOptions {
         curves; // physical,intellectual,emotional,intuitive,composite,female,aesthetic,awareness,spiritual
 };
 // Bounds of what --export writes: a PDF page and an SVG at most 200 inches high (14 400 points, where PDF
-// viewers stop; a longer chart's PDF takes as many pages as it needs), a PNG at most a million rows (where
-// PNG readers stop) and 2^30 pixels.
+// viewers stop; a longer chart's PDF takes as many pages as it needs, up to kMaxPdfPages), a PNG at most a
+// million rows (where PNG readers stop) and 2^30 pixels.
 inline constexpr int kMaxExportPageUnits = 20000;
 inline constexpr int kMaxPngRows = 1000000;
 inline constexpr qint64 kMaxPngPixels = qint64(1) << 30;
+// A PDF of more pages (10 800 stacked members) takes minutes and gigabytes for a picture nobody can read;
+// the planner shows such a team on a page.
+inline constexpr int kMaxPdfPages = 100;
 
 class CCycloraView;
 class QIODevice;

@@ -9,7 +9,8 @@ namespace Cli {
 int Fail(const QString& text, int status)
 {
     // The program's name, as every message of a command-line tool begins.
-    const QByteArray line = "cyclora: " + text.toLocal8Bit() + '\n';
+    // A file name that is not UTF-8 is written as the bytes it was given as.
+    const QByteArray line = "cyclora: " + AfxEncodeFileName(text) + '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
     return status;

@@ -90,12 +90,63 @@ bool CFileResult::MessageNamesFile() const
     return kind != Kind::None && !(kind == Kind::Damaged && detail.isEmpty());
 }
 
+QString AfxDecodeFileName(QByteArrayView bytes)
+{
+    QString name;
+    name.reserve(bytes.size());
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const unsigned char lead = byte(i);
+        // The length of a well-formed UTF-8 sequence that starts here, or 0.
+        qsizetype length = lead < 0x80                    ? 1
+                           : lead >= 0xC2 && lead <= 0xDF ? 2
+                           : lead >= 0xE0 && lead <= 0xEF ? 3
+                           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                          : 0;
+        if (length > bytes.size() - i)
+            length = 0;
+        for (qsizetype k = 1; k < length; ++k)
+            if ((byte(i + k) & 0xC0) != 0x80)
+                length = 0;
+        // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8 either.
+        if (length == 3 && ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) >= 0xA0)))
+            length = 0;
+        if (length == 4 && ((lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) >= 0x90)))
+            length = 0;
+        if (length == 0) {
+            name += QChar(char16_t(0xDC00 + lead));
+            ++i;
+        } else {
+            name += QString::fromUtf8(bytes.sliced(i, length));
+            i += length;
+        }
+    }
+    return name;
+}
+
+QByteArray AfxEncodeFileName(QStringView name)
+{
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool pairedLow = i > 0 && QChar::isHighSurrogate(name[i - 1].unicode());
+        if (c >= 0xDC80 && c <= 0xDCFF && !pairedLow) {
+            bytes += name.sliced(start, i - start).toUtf8();
+            bytes += char(c - 0xDC00);
+            start = i + 1;
+        }
+    }
+    return bytes + name.sliced(start).toUtf8();
+}
+
 CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
 {
     QFile file(path);
 #ifdef Q_OS_UNIX
     // Opened without waiting, so that a FIFO cannot hold the program up; only a regular file has an end.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(AfxEncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return OpenFailure(path, errno);
     struct stat status {};
@@ -142,11 +193,19 @@ void AfxWipeBytes(QByteArray& bytes)
 
 bool AfxMayReplace(const QString& path)
 {
+#ifdef Q_OS_UNIX
+    const QByteArray name = AfxEncodeFileName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return true;
+    return ::access(name.constData(), W_OK) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
+#else
     const QFileInfo info(path);
     if (!info.exists())
         return true;
     constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return info.isWritable() && (info.permissions() & kAnyWrite);
+#endif
 }
 
 CFileResult AfxSaveFile(const QString& path, const QByteArray& bytes)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // The outcome of opening or saving a file: on failure what went wrong, which file, and the system's (or the
 // parser's) own words for it. The sentence the user reads is made by Message() where it is shown, so no code
@@ -36,6 +37,13 @@ struct CFileResult {
         return {kind, std::move(path), std::move(detail)};
     }
 };
+
+// A file name's bytes as text and back, losing none: the system takes any bytes but '/' and NUL in a name, and
+// Qt's own decoding turns those that are not UTF-8 into U+FFFD, so that "bad\xff.zyk" would name another
+// file. Each such byte is kept as a lone surrogate (U+DC80 to U+DCFF), which no UTF-8 text holds, and is written
+// back as the byte it was; everything else is UTF-8 both ways.
+QString AfxDecodeFileName(QByteArrayView bytes);
+QByteArray AfxEncodeFileName(QStringView name);
 
 // The largest file AfxReadFile reads: 256 MB, which holds more than two million members of a team file or a
 // few hundred thousand in JSON.

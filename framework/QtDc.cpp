@@ -293,7 +293,8 @@ QFont CQtDC::MakeFont(const LOGFONT& log, const CQtMapping& mapping, double font
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     if (log.stock || log.height == 0) {
-        font.setPixelSize(int(std::lround(kStockFontPoints * mapping.dpiY / 72.0)));
+        // Below 6 dpi the size would round to no pixel at all, which Qt refuses; one pixel is what shows.
+        font.setPixelSize(std::max(1, int(std::lround(kStockFontPoints * mapping.dpiY / 72.0))));
         return font;
     }
     font.setWeight(QFont::Weight(std::clamp(log.weight, 1, 1000)));

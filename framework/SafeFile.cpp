@@ -1,47 +1,133 @@
-// CSafeFile: buffered writing into a QSaveFile that sees every failed write, then sync, rename and folder sync.
+// CSafeFile: buffered writing into a temporary that sees every failed write, then sync, rename and folder sync.
 #include "framework/SafeFile.h"
 
 #include "framework/File.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
-#ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
 // Large enough that a writer's many small pieces make few system calls.
 constexpr qsizetype kBufferBytes = 256 * 1024;
+// A named temporary this much older than now, and not locked, was left by a save that never finished.
+constexpr time_t kStaleSeconds = 60;
+
+std::atomic<bool> g_namedTemporaries{false};
+
+QString SystemReason(int error)
+{
+    return qt_error_string(error);
+}
+
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray BaseNameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
 
 // The rename is only lasting once the folder's entry is on disk too; a folder that cannot be synced is no
 // reason to call the write failed.
-void SyncFolder(const QString& path)
+void SyncFolder(const QByteArray& folder)
 {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
-#else
-    (void)path;
-#endif
+}
+
+QByteArray RandomSuffix()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(6, '\0');
+    for (char& c : suffix)
+        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return suffix;
+}
+
+// Removes the temporaries of `finalName` that no running save holds: a save keeps its own locked.
+void RemoveStaleTemporaries(const QByteArray& finalName)
+{
+    const QByteArray folder = FolderOf(finalName);
+    const QByteArray prefix = AfxEncodeFileName(CSafeFile::TemporaryPrefix(AfxDecodeFileName(BaseNameOf(finalName))));
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue;
+        const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && now - status.st_mtime >= kStaleSeconds &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, name.constData(), 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// The file a save replaces: a symbolic link's target, so that the link stays a link.
+QByteArray FinalNameOf(const QString& path)
+{
+    const QByteArray name = AfxEncodeFileName(path);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        if (char* target = ::realpath(name.constData(), nullptr)) {
+            const QByteArray resolved(target);
+            std::free(target);
+            return resolved;
+        }
+    }
+    if (name.startsWith('/'))
+        return name;
+    char* folder = ::getcwd(nullptr, 0);
+    const QByteArray absolute = folder ? QByteArray(folder) + '/' + name : name;
+    std::free(folder);
+    return absolute;
 }
 
 } // namespace
 
-CSafeFile::CSafeFile(const QString& path) : m_strPath(path), m_file(path) {}
+CSafeFile::CSafeFile(const QString& path) : m_strPath(path), m_finalName(FinalNameOf(path)) {}
 
 CSafeFile::~CSafeFile()
 {
     if (!m_bDone)
-        m_file.cancelWriting();
+        Discard();
+}
+
+void CSafeFile::UseNamedTemporaries(bool named)
+{
+    g_namedTemporaries = named;
+}
+
+QString CSafeFile::TemporaryPrefix(const QString& fileName)
+{
+    return QLatin1Char('.') + fileName + QStringLiteral(".cyclora-");
 }
 
 // Whether the file at the path may not be replaced; the reason is then the failure.
@@ -49,10 +135,9 @@ bool CSafeFile::Refuses()
 {
     using Kind = CFileResult::Kind;
 #ifdef Q_OS_UNIX
-    // Through a link to what it names: renaming over a link to /dev/full would replace the link, and QSaveFile
-    // writes a link's target.
+    // Through a link to what it names, since a save writes a link's target: a link to /dev/full is refused.
     struct stat status {};
-    if (::stat(QFile::encodeName(m_strPath).constData(), &status) == 0) {
+    if (::stat(AfxEncodeFileName(m_strPath).constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
             return !Fail(Kind::NotRegular, S_ISDIR(status.st_mode) ? qt_error_string(EISDIR) : QString());
     } else if (const int error = errno; error != ENOENT) {
@@ -60,8 +145,8 @@ bool CSafeFile::Refuses()
         return !Fail(error == EACCES ? Kind::AccessDenied : Kind::WriteFailed, qt_error_string(error));
     }
 #endif
-    const QFileInfo folder(QFileInfo(m_strPath).absolutePath());
-    if (!folder.exists())
+    struct stat folder {};
+    if (::stat(FolderOf(m_finalName).constData(), &folder) != 0)
         return !Fail(Kind::NoFolder);
     if (!AfxMayReplace(m_strPath))
         return !Fail(Kind::AccessDenied, qt_error_string(EACCES));
@@ -72,15 +157,40 @@ bool CSafeFile::Open()
 {
     if (Refuses())
         return false;
-    // Unbuffered, so that the save file itself sees every write that fails; the buffering is this class's.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QFileInfo folder(QFileInfo(m_strPath).absolutePath());
-        return Fail(folder.isDir() && !folder.isWritable() ? CFileResult::Kind::AccessDenied
-                                                           : CFileResult::Kind::WriteFailed,
-                    m_file.errorString());
-    }
+    RemoveStaleTemporaries(m_finalName);
+    if (!OpenTemporary())
+        return false;
     KeepModeAndOwner();
     return QIODevice::open(QIODevice::WriteOnly);
+}
+
+bool CSafeFile::OpenTemporary()
+{
+    const QByteArray folder = FolderOf(m_finalName);
+    // New files get what the user's umask leaves of rw-rw-rw-, as any program's do.
+    if (!g_namedTemporaries) {
+        m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_fd >= 0)
+            return true;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+            return FailToCreate(errno);
+        if (errno == ENOENT && ::access(folder.constData(), F_OK) != 0)
+            return Fail(SystemReason(ENOENT));
+    }
+    const QByteArray stem =
+        folder + '/' + AfxEncodeFileName(TemporaryPrefix(AfxDecodeFileName(BaseNameOf(m_finalName))));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = stem + RandomSuffix();
+        m_fd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (m_fd >= 0) {
+            m_tempName = name;
+            ::flock(m_fd, LOCK_EX | LOCK_NB);
+            return true;
+        }
+        if (errno != EEXIST)
+            return FailToCreate(errno);
+    }
+    return Fail(SystemReason(EEXIST));
 }
 
 qint64 CSafeFile::writeData(const char* data, qint64 size)
@@ -95,16 +205,16 @@ qint64 CSafeFile::writeData(const char* data, qint64 size)
 
 bool CSafeFile::FlushBuffer()
 {
-    if (m_buffer.isEmpty())
-        return true;
     // A write that stops short (the disk filled up during it) is repeated for the rest, which then fails with
     // the reason.
     for (qsizetype done = 0; done < m_buffer.size();) {
-        const qint64 written = m_file.write(m_buffer.constData() + done, m_buffer.size() - done);
-        if (written <= 0)
-            return Fail(m_file.error() != QFileDevice::NoError
-                            ? m_file.errorString()
-                            : QCoreApplication::translate("CSafeFile", "Writing stopped short"));
+        const ssize_t written = ::write(m_fd, m_buffer.constData() + done, size_t(m_buffer.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return Fail(SystemReason(errno));
+        if (written == 0)
+            return Fail(QCoreApplication::translate("CSafeFile", "Writing stopped short"));
         done += qsizetype(written);
     }
     m_buffer.clear();
@@ -115,23 +225,42 @@ bool CSafeFile::Commit()
 {
     if (m_bDone)
         return !m_bFailed;
-    if (!m_bFailed && FlushBuffer()) {
-#ifdef Q_OS_UNIX
-        // Some file systems report a failed write only when the data reach the disk.
-        if (::fsync(m_file.handle()) != 0)
-            Fail(qt_error_string(errno));
-#endif
-    }
+    // Some file systems report a failed write only when the data reach the disk.
+    if (!m_bFailed && FlushBuffer() && ::fsync(m_fd) != 0)
+        Fail(SystemReason(errno));
     QIODevice::close();
     m_bDone = true;
     if (m_bFailed) {
-        m_file.cancelWriting();
-        m_file.commit(); // after cancelWriting only removes the temporary
+        Discard();
         return false;
     }
-    if (!m_file.commit())
-        return Fail(m_file.errorString());
-    SyncFolder(m_strPath);
+    if (m_tempName.isEmpty()) {
+        // An unnamed temporary is given a name of its own only now, and at once renamed over the file.
+        const QByteArray stem = FolderOf(m_finalName) + '/' +
+                                AfxEncodeFileName(TemporaryPrefix(AfxDecodeFileName(BaseNameOf(m_finalName))));
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        for (int attempt = 0; attempt < 100 && m_tempName.isEmpty(); ++attempt) {
+            const QByteArray name = stem + RandomSuffix();
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                m_tempName = name;
+            else if (errno != EEXIST)
+                break;
+        }
+        if (m_tempName.isEmpty()) {
+            Fail(SystemReason(errno));
+            Discard();
+            return false;
+        }
+    }
+    if (::rename(m_tempName.constData(), m_finalName.constData()) != 0) {
+        Fail(SystemReason(errno));
+        Discard();
+        return false;
+    }
+    m_tempName.clear();
+    ::close(m_fd);
+    m_fd = -1;
+    SyncFolder(FolderOf(m_finalName));
     return true;
 }
 
@@ -139,6 +268,24 @@ void CSafeFile::Cancel()
 {
     if (!m_bFailed)
         Fail(QCoreApplication::translate("CSafeFile", "Writing was cancelled"));
+}
+
+void CSafeFile::Discard()
+{
+    if (!m_tempName.isEmpty()) {
+        ::unlink(m_tempName.constData());
+        m_tempName.clear();
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+bool CSafeFile::FailToCreate(int error)
+{
+    const bool denied = error == EACCES || error == EPERM || error == EROFS;
+    return Fail(denied ? CFileResult::Kind::AccessDenied : CFileResult::Kind::WriteFailed, SystemReason(error));
 }
 
 bool CSafeFile::Fail(const QString& reason)
@@ -158,16 +305,13 @@ bool CSafeFile::Fail(CFileResult::Kind kind, const QString& reason)
 
 void CSafeFile::KeepModeAndOwner()
 {
-#ifdef Q_OS_UNIX
     struct stat old {};
-    if (::stat(QFile::encodeName(m_strPath).constData(), &old) != 0)
+    if (::stat(m_finalName.constData(), &old) != 0)
         return;
-    const int fd = m_file.handle();
     // The owner first: changing it may clear mode bits. Where the process may not give the file away, it
     // may still be allowed to keep the group.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+    if (::fchown(m_fd, old.st_uid, old.st_gid) != 0 && ::fchown(m_fd, uid_t(-1), old.st_gid) != 0) {
         // The new file stays the process's own.
     }
-    ::fchmod(fd, old.st_mode & 0777);
-#endif
+    ::fchmod(m_fd, old.st_mode & 0777);
 }

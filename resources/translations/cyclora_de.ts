@@ -1103,6 +1103,10 @@
         <source>the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 pixels; lower --dpi or export a PDF instead</source>
         <translation>das Diagramm hätte %1 x %2 Pixel, ein PNG darf höchstens %3 Zeilen und %4 Pixel haben; senken Sie --dpi oder exportieren Sie stattdessen ein PDF</translation>
     </message>
+    <message>
+        <source>the chart would take %1 pages, and a PDF may have at most %2 (%3 stacked members); show fewer members, or draw the team&apos;s season with --planner instead</source>
+        <translation>das Diagramm hätte %1 Seiten, ein PDF darf höchstens %2 haben (%3 gestapelte Mitglieder); zeigen Sie weniger Mitglieder, oder zeichnen Sie die Saison des Teams stattdessen mit --planner</translation>
+    </message>
 </context>
 <context>
     <name>GuiMain</name>

@@ -1103,6 +1103,10 @@
         <source>the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 pixels; lower --dpi or export a PDF instead</source>
         <translation>le graphique ferait %1 x %2 pixels, et un PNG peut avoir au plus %3 lignes et %4 pixels ; baissez --dpi ou exportez plutôt un PDF</translation>
     </message>
+    <message>
+        <source>the chart would take %1 pages, and a PDF may have at most %2 (%3 stacked members); show fewer members, or draw the team&apos;s season with --planner instead</source>
+        <translation>le graphique occuperait %1 pages, et un PDF peut en avoir au plus %2 (%3 membres empilés) ; affichez moins de membres, ou dessinez plutôt la saison de l&apos;équipe avec --planner</translation>
+    </message>
 </context>
 <context>
     <name>GuiMain</name>

@@ -128,6 +128,32 @@ TEST(MemberLabel, TakesNameAndDateAsTheyAre)
     EXPECT_EQ(dc.Texts()[0].text, QStringLiteral("%1 100% Müller-Lüdenscheidt, the long-named : 1/1/10000"));
 }
 
+// A name far wider than the page is drawn only as far as the page could show it, never cut inside a
+// character; the date then follows what is drawn.
+TEST(MemberLabel, NameWiderThanThePageIsCutAtThePagesWidth)
+{
+    const QString astral = QString::fromUcs4(U"\U0001D400");
+    for (const QString& name : {QString(2'000'000, QLatin1Char('W')), QStringLiteral("W").repeated(609) + astral,
+                                QStringLiteral("W").repeated(610)}) {
+        CChartTeam team;
+        CBeing* member = team.Add(name, 1, 1, 2000);
+        team.Layout();
+        team.m_view.m_pCurMember = member;
+        CRecordingDC dc;
+
+        team.m_view.DrawMemberLabel(&dc, 0, 0, 0);
+
+        ASSERT_EQ(dc.Texts().size(), 1u);
+        const QString drawn = dc.Texts()[0].text;
+        ASSERT_TRUE(drawn.endsWith(QStringLiteral(" : 1/1/2000")));
+        const QString shown = drawn.chopped(11);
+        EXPECT_LE(shown.size(), 610);
+        EXPECT_GE(shown.size(), 609);
+        EXPECT_TRUE(name.startsWith(shown));
+        EXPECT_FALSE(shown.back().isHighSurrogate());
+    }
+}
+
 TEST(NoMembersText, TellsWhereToAddMembers)
 {
     for (bool absolute : {false, true}) {

@@ -1,10 +1,12 @@
 // cyclora --report, --upcoming and --ics: what they write held against the tests' reference computation, the
 // calendar read back by a strict reader, and the refusals with their messages and exit statuses.
+#include "cli/DayReports.h"
 #include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/Captured.h"
 #include "tests/support/GuiApp.h"
 #include "tests/support/IcsReader.h"
+#include "tests/support/MemberBuilder.h"
 #include "tests/support/ReferenceCycles.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -518,3 +521,30 @@ INSTANTIATE_TEST_SUITE_P(
                     CCommandCase{"a bad date", {"--report", "-", "TEAM", "--from", "24-12-25"}, 2, ""}));
 
 } // namespace
+
+// Namesakes born on the same day share their key's stem and are numbered by their order in the list, as
+// every earlier export numbered them, so that re-importing a calendar still finds its events.
+TEST(CalendarKeys, NamesakesAreNumberedByTheirOrder)
+{
+    CCycloraDoc doc;
+    for (int i = 0; i < 3; ++i)
+        MemberBuilder(QStringLiteral("Twin")).Born(1, 1, 2000).Periods(23, 28, 33, 38).AddTo(doc);
+    const DayReports::CRange range{{1, 1, 2000}, {12, 31, 2000}};
+    const IcsReader::CResult read =
+        IcsReader::Read(DayReports::CalendarFile(doc, range, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC)));
+    ASSERT_TRUE(read.calendar) << qPrintable(read.error);
+    QMap<QDate, QStringList> uidsByDay;
+    for (const IcsReader::CEvent& event : read.calendar->events)
+        uidsByDay[event.start].push_back(event.uid);
+    ASSERT_FALSE(uidsByDay.isEmpty());
+    const QRegularExpression form(QStringLiteral("^(\\d{8}-[0-9a-f]{16})(-[23])?@cyclora$"));
+    for (auto it = uidsByDay.begin(); it != uidsByDay.end(); ++it) {
+        QStringList uids = it.value();
+        uids.sort();
+        ASSERT_EQ(uids.size(), 3) << qPrintable(it.key().toString(Qt::ISODate));
+        const QString stem = form.match(uids[0]).captured(1);
+        ASSERT_FALSE(stem.isEmpty()) << qPrintable(uids[0]);
+        EXPECT_EQ(uids, (QStringList{stem + QStringLiteral("-2@cyclora"), stem + QStringLiteral("-3@cyclora"),
+                                     stem + QStringLiteral("@cyclora")}));
+    }
+}

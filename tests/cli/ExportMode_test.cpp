@@ -187,7 +187,7 @@ TEST_F(Export, TooLargeForTheFormatIsRefusedWithTheSize)
 {
     for (const TooLarge& c :
          {TooLarge{"chart.svg", 109, 200, "201.65 inches"}, TooLarge{"chart.png", 2703, 200, "1000110"},
-          TooLarge{"chart.png", 17, 2400, "14640 x 75480"}}) {
+          TooLarge{"chart.png", 17, 2400, "14640 x 75480"}, TooLarge{"chart.pdf", 10801, 200, "101 pages"}}) {
         QStringList names;
         for (int i = 0; i < c.members; ++i)
             names << QStringLiteral("M%1").arg(i);

@@ -242,4 +242,25 @@ TEST_F(Modes, AFullStandardOutputFails)
     }
 }
 
+// A file name is its bytes, UTF-8 or not, for the team read and for the output written.
+TEST_F(Modes, NamesThatAreNotUtf8NameTheirFiles)
+{
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    ASSERT_TRUE(QFile::copy(Path("team.zyk"), QFile::decodeName(folder + "/ok.zyk")));
+    ASSERT_EQ(::rename((folder + "/ok.zyk").constData(), (folder + "/bad\xff\xfe.zyk").constData()), 0);
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    // QProcess takes its arguments as text, so the bytes go through a shell.
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                              QStringLiteral("\"$0\" --report \"$(printf 'out\\376.json')\" "
+                                                             "\"$(printf 'bad\\377\\376.zyk')\" && "
+                                                             "\"$0\" --upcoming 3 \"$(printf 'gone\\377.zyk')\""),
+                                              m_cyclora});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardError(), "cyclora: gone\xff.zyk was not found.\n");
+    struct stat status {};
+    EXPECT_EQ(::stat((folder + "/out\xfe.json").constData(), &status), 0);
+}
+
 } // namespace

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 struct MappingCase {
@@ -130,6 +133,31 @@ TEST(QtFont, ZeroWidthKeepsTheFacesProportionsWhateverTheMapping)
     const QFont wide = CQtDC::MakeFont(title, CQtMapping::ScaleToFit({610, 370}, {2440, 370}), 96);
     EXPECT_DOUBLE_EQ(square.pointSizeF(), wide.pointSizeF());
     EXPECT_EQ(wide.stretch(), square.stretch());
+}
+
+// At the lowest resolutions an export takes, every font still has a size: a pixel size of zero is refused
+// by Qt with a warning into the program's standard error, and the font keeps Qt's default size instead.
+std::vector<QString> g_warnings;
+void KeepWarning(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_warnings.push_back(message);
+}
+
+TEST(QtFont, EveryRequestHasASizeDownToOneDpi)
+{
+    EnsureGuiApplication();
+    LOGFONT stock;
+    stock.stock = true;
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+    for (const double dpi : {1.0, 2.0, 5.0, 6.0}) {
+        const QFont font = CQtDC::MakeFont(stock, CQtMapping::LoEnglish(dpi, dpi), 96);
+        EXPECT_EQ(font.pixelSize(), std::max(1, int(std::lround(12 * dpi / 72)))) << "dpi " << dpi;
+        for (const LOGFONT& log : {ArialRequest(15, 6, 200), ArialRequest(-20, 0, 700)})
+            EXPECT_GT(CQtDC::MakeFont(log, CQtMapping::LoEnglish(dpi, dpi), 96).pointSizeF(), 0) << "dpi " << dpi;
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_warnings.empty()) << qPrintable(g_warnings.front());
 }
 
 class QtPicture : public testing::Test {

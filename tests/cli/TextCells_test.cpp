@@ -1,0 +1,47 @@
+// Names from a team file anyone may send, as each text output writes them: nothing that drives a terminal,
+// cuts a reader's string short, splits a record or makes a spreadsheet run a formula.
+#include "cli/TextCells.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kEscape = QStringLiteral("\x1b[2J\x1b]0;x\x07");
+
+TEST(TextCells, EachOutputWritesAHostileNameSafely)
+{
+    const QByteArray fffd = "\xef\xbf\xbd";
+    const struct {
+        const char* what;
+        QString name;
+        QByteArray csv, line, ics, json;
+    } cases[] = {
+        {"plain", QStringLiteral("Anna"), "Anna", "Anna", "Anna", "\"Anna\""},
+        {"terminal escapes", kEscape, fffd + "[2J" + fffd + "]0;x" + fffd, fffd + "[2J" + fffd + "]0;x" + fffd,
+         "[2J]0\\;x", "\"\\u001b[2J\\u001b]0;x\\u0007\""},
+        {"NUL and DEL", QString::fromUtf8("a\0b\x7f", 4), "a" + fffd + "b" + fffd, "a" + fffd + "b" + fffd, "ab",
+         "\"a\\u0000b\\u007f\""},
+        {"a C1 control", QStringLiteral("a\u009bb"), "a" + fffd + "b", "a" + fffd + "b", "ab",
+         "\"a\xc2\x9b"
+         "b\""},
+        {"a formula", QStringLiteral("=HYPERLINK(1)"), "'=HYPERLINK(1)", "=HYPERLINK(1)", "=HYPERLINK(1)",
+         "\"=HYPERLINK(1)\""},
+        {"a sum", QStringLiteral("+1"), "'+1", "+1", "+1", "\"+1\""},
+        {"a negative", QStringLiteral("-2+3"), "'-2+3", "-2+3", "-2+3", "\"-2+3\""},
+        {"a function", QStringLiteral("@SUM(A1)"), "'@SUM(A1)", "@SUM(A1)", "@SUM(A1)", "\"@SUM(A1)\""},
+        {"a leading tab", QStringLiteral("\tx"), "'\tx", " x", "x", "\"\\tx\""},
+        {"a leading CR", QStringLiteral("\rx"), "\"'\rx\"", " x", "x", "\"\\rx\""},
+        {"separators and quotes", QStringLiteral("Dee, \"3\"; a\\b"), "\"Dee, \"\"3\"\"; a\\b\"", "Dee, \"3\"; a\\b",
+         "Dee\\, \"3\"\\; a\\\\b", "\"Dee, \\\"3\\\"; a\\\\b\""},
+        {"a line break", QStringLiteral("a\nb"), "\"a\nb\"", "a b", "a\\nb", "\"a\\nb\""},
+        {"not at the start", QStringLiteral("a=b"), "a=b", "a=b", "a=b", "\"a=b\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Cli::CsvTextField(c.name), c.csv) << c.what;
+        EXPECT_EQ(Cli::OneLine(c.name), c.line) << c.what;
+        EXPECT_EQ(Cli::IcsText(c.name), c.ics) << c.what;
+        EXPECT_EQ(Cli::JsonString(c.name), c.json) << c.what;
+    }
+}
+
+} // namespace
