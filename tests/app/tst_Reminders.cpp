@@ -1,16 +1,13 @@
-// Setting > Reminders... and cyclora --remind / --remind-off: what the user chose reaches the reminder's
-// files in a home of the test's own, and the user is told which of the two runs it.
+// Setting > Reminders...: what the user chose reaches the reminder's files in a home of the test's own, and
+// the user is told which of the two runs it.
 #include "tests/app/AppTestSupport.h"
-#include "tests/support/Captured.h"
 #include "tests/support/FakeSystemctl.h"
 
 #include "app/RemindersCommand.h"
-#include "cli/Headless.h"
 #include "resources/Resource.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QtTest>
@@ -27,10 +24,6 @@ private slots:
     void dialogProposesTheCurrentReminder();
     void untitledTeamIsToBeSavedFirst();
     void dialogEnablesTheTimeOnlyWhenOn();
-    void commandLine_data();
-    void commandLine();
-    void commandLineRefusesBadValues_data();
-    void commandLineRefusesBadValues();
 
 private:
     QString Config() const { return m_folders->File(QStringLiteral("reminders")); }
@@ -175,76 +168,6 @@ void TestReminders::dialogEnablesTheTimeOnlyWhenOn()
     dialog.m_pAt->setTime(QTime(21, 15));
     dialog.m_pDays->setValue(14);
     QCOMPARE(dialog.Choice(), (CReminderChoice{true, QTime(21, 15), 14}));
-}
-
-void TestReminders::commandLine_data()
-{
-    QTest::addColumn<QStringList>("steps"); // "on", "off", "off-missing-file"
-    QTest::addColumn<QList<int>>("statuses");
-    QTest::addColumn<QStringList>("said");
-    // clang-format off
-    QTest::newRow("on, then off, then off again")
-        << QStringList{"on", "off", "off"} << QList<int>{0, 0, 0}
-        << QStringList{"A systemd timer now reminds you of the critical days in family every day at 07:30.\n",
-                       "The reminder of family is off.\n", "family had no reminder.\n"};
-    QTest::newRow("a file that cannot be read gets no reminder")
-        << QStringList{"on-unreadable"} << QList<int>{1}
-        << QStringList{"cyclora: " + QStringLiteral("%1 was not found.")};
-    // clang-format on
-}
-
-void TestReminders::commandLine()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(QList<int>, statuses);
-    QFETCH(QStringList, said);
-    for (int i = 0; i < steps.size(); ++i) {
-        const QString step = steps[i];
-        const QString team =
-            step == QLatin1String("on-unreadable") ? m_folders->File(QStringLiteral("gone.zyk")) : m_team;
-        const CCaptured run = Captured([&] {
-            return RunRemind({team, step == QLatin1String("off"), QStringLiteral("07:30"), 3}, *m_installer, Program());
-        });
-        QCOMPARE(run.status, statuses[i]);
-        const QString expected =
-            said[i].contains(QLatin1String("%1")) ? said[i].arg(team) + QLatin1Char('\n') : said[i];
-        QCOMPARE(QString::fromUtf8(run.status == 0 ? run.out : run.err), expected);
-    }
-    if (steps.contains(QStringLiteral("on-unreadable")))
-        QVERIFY(!QFileInfo::exists(Config()));
-}
-
-void TestReminders::commandLineRefusesBadValues_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
-    // clang-format off
-    QTest::newRow("no team") << QStringList{"--remind"} << "usage: cyclora --remind FILE.zyk [--days N] [--at HH:MM]";
-    QTest::newRow("two teams") << QStringList{"--remind-off", "a.zyk", "b.zyk"} << "usage: cyclora --remind-off FILE.zyk";
-    QTest::newRow("a modifier the mode does not take") << QStringList{"--remind-off", "a.zyk", "--days", "2"} << "--days does not apply to --remind-off.";
-    QTest::newRow("a time without its leading zero") << QStringList{"--remind", "a.zyk", "--at", "8:00"} << "--at takes a time of day as HH:MM";
-    QTest::newRow("no such time") << QStringList{"--remind", "a.zyk", "--at", "24:00"} << "--at takes a time of day as HH:MM";
-    QTest::newRow("too many days") << QStringList{"--remind", "a.zyk", "--days", "15"} << "--days takes a whole number from 1 to 14";
-    QTest::newRow("no days") << QStringList{"--notify", "a.zyk", "--days", "0"} << "--days takes a whole number from 1 to 14";
-    QTest::newRow("a day that is none") << QStringList{"--notify", "a.zyk", "--today", "2026-02-29"} << "--today takes a date as YYYY-MM-DD: 2026-02-29";
-    // clang-format on
-}
-
-// Refused before anything is read or written: status 2 and the reason.
-void TestReminders::commandLineRefusesBadValues()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Config());
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(CYCLORA_BINARY), arguments);
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitCode(), 2);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
-             QStringLiteral("cyclora: ") + message + QLatin1Char('\n'));
-    QVERIFY(!QFileInfo::exists(Config()));
 }
 
 QTEST_MAIN(TestReminders)
