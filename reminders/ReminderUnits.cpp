@@ -137,13 +137,15 @@ QString AutostartFileName(const QString& team)
 QString ServiceUnit(const CReminderSetup& setup)
 {
     // The run waits up to ten minutes for a click on the notification: a plain service, not a oneshot one,
-    // so that nothing waits for it.
+    // so that nothing waits for it. The window a click opens outlives the run, so that only the run itself
+    // is stopped with the service, not everything it started.
     return QStringLiteral("[Unit]\n"
                           "Description=%1\n"
                           "\n"
                           "[Service]\n"
                           "Type=exec\n"
-                          "ExecStart=%2\n")
+                          "ExecStart=%2\n"
+                          "KillMode=process\n")
         .arg(SystemdText(Description(setup)), SystemdExecLine(setup));
 }
 

@@ -96,6 +96,8 @@ TEST_F(ReminderInstaller, WithSystemdWritesATimerAndServiceThatSystemdAccepts)
                        "\"--days\" \"3\"\n")
             .arg(m_home.path());
     EXPECT_TRUE(service.contains(expected)) << service.toStdString();
+    // Stopping the service when the run ends must not take the window its click opened with it.
+    EXPECT_TRUE(service.contains(QStringLiteral("\nKillMode=process\n"))) << service.toStdString();
     const QString timerText = Read(UnitFile(timer));
     EXPECT_TRUE(timerText.contains(QStringLiteral("\nOnCalendar=*-*-* 07:30:00\nPersistent=true\n")))
         << timerText.toStdString();
