@@ -1,19 +1,11 @@
 // Reading the windowed program's command line.
 #include "app/CommandLine.h"
 
+#include "cli/Modes.h"
+
 #include <QRegularExpression>
 
 namespace {
-
-// Whether flag names an option in any case; which case counts is ParseFlag's business.
-bool IsKnownFlag(const QString& flag)
-{
-    for (const char* name : {"p", "pt", "dde", "Unregister", "Unregserver", "Embedding", "Automation"}) {
-        if (flag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
 
 void ParseFlag(CCommandLineInfo& info, const QString& flag)
 {
@@ -52,17 +44,17 @@ bool IsFlag(const QString& argument)
         return false;
     if (argument.front() == QLatin1Char('-'))
         return true;
-    return argument.front() == QLatin1Char('/') && IsKnownFlag(argument.mid(1));
+    return argument.front() == QLatin1Char('/') && Cli::IsWindowOption(argument.mid(1));
 }
 
-// "--day" or "-day", with "=DATE" or without; the value when it is one.
+// "--day", "-day" or "/day", with "=DATE" or without; the value when it is one.
 bool IsReferenceDay(const QString& argument, QString& value)
 {
-    static const QRegularExpression pattern(QStringLiteral("^--?day(=(.*))?$"));
+    static const QRegularExpression pattern(QStringLiteral("^(--?|/)day(=(.*))?$"));
     const QRegularExpressionMatch match = pattern.match(argument);
     if (!match.hasMatch())
         return false;
-    value = match.captured(2);
+    value = match.captured(3);
     return true;
 }
 

@@ -1,8 +1,8 @@
 // The critical days: the report of a large team for a year against the same numbers written plainly, and
 // one chart drawn with the critical-day marks against the same chart without them.
-#include "cli/DayReports.h"
 #include "bench/BenchTeams.h"
 #include "chart/CycloraView.h"
+#include "cli/DayReports.h"
 #include "framework/QtDc.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/MemberBuilder.h"

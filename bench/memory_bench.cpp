@@ -14,18 +14,24 @@ namespace {
 
 constexpr int kMembers = 10000;
 
+// The bench team of `members` written into dir; empty (and the benchmark skipped) when it cannot be.
+QString BenchTeamFile(const QTemporaryDir& dir, int members, benchmark::State& state)
+{
+    const QString team = dir.filePath(QStringLiteral("team.zyk"));
+    CCycloraDoc doc;
+    FillBenchTeam(doc, members);
+    if (doc.OnSaveDocument(team))
+        return team;
+    state.SkipWithError("cannot write the team file");
+    return {};
+}
+
 void BM_LongTeamExportPeakMemory(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString team = dir.filePath(QStringLiteral("team.zyk"));
-    {
-        CCycloraDoc doc;
-        FillBenchTeam(doc, kMembers);
-        if (!doc.OnSaveDocument(team)) {
-            state.SkipWithError("cannot write the team file");
-            return;
-        }
-    }
+    const QString team = BenchTeamFile(dir, kMembers, state);
+    if (team.isEmpty())
+        return;
     const bool pdf = state.range(0) == 0;
     QStringList arguments = {QStringLiteral("--export"),
                              dir.filePath(pdf ? QStringLiteral("chart.pdf") : QStringLiteral("chart.png")), team};
@@ -50,15 +56,9 @@ void BM_CenturyReport(benchmark::State& state)
 {
     constexpr int kReportMembers = 1000;
     QTemporaryDir dir;
-    const QString team = dir.filePath(QStringLiteral("team.zyk"));
-    {
-        CCycloraDoc doc;
-        FillBenchTeam(doc, kReportMembers);
-        if (!doc.OnSaveDocument(team)) {
-            state.SkipWithError("cannot write the team file");
-            return;
-        }
-    }
+    const QString team = BenchTeamFile(dir, kReportMembers, state);
+    if (team.isEmpty())
+        return;
     const QStringList arguments = {QStringLiteral("--report"),  QStringLiteral("-"),          team,
                                    QStringLiteral("--from"),    QStringLiteral("2000-01-01"), QStringLiteral("--to"),
                                    QStringLiteral("2099-12-31")};

@@ -71,9 +71,7 @@ int Cli::RunBestDaysMode(const CCall& call)
 {
     BestDaysOptions options;
     options.input = call.Words().front();
-    options.from = call.Given("from");
-    options.to = call.Given("to");
-    options.today = call.Given("today");
+    TakeDates(call, options);
     bool ok = false;
     options.cycles = call.List("cycles", kCycleListUsage, ok);
     if (!ok)

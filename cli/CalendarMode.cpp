@@ -31,12 +31,9 @@ int RunCalendar(const DayReportOptions& options)
     CCycloraDoc doc;
     if (!OpenTeam(options.input, doc))
         return kRunFailure;
-    COutput out(options.output);
-    if (!out.Open())
-        return out.Fail();
-    if (!DayReports::WriteCalendarFile(out.Device(), doc, *range, QDateTime::currentDateTimeUtc()))
-        out.Cancel();
-    return out.Finish() ? 0 : out.Fail();
+    return WriteOutput(options.output, [&](QIODevice& out) {
+        return DayReports::WriteCalendarFile(out, doc, *range, QDateTime::currentDateTimeUtc());
+    });
 }
 
 int Cli::RunCalendarMode(const CCall& call)
@@ -44,8 +41,6 @@ int Cli::RunCalendarMode(const CCall& call)
     DayReportOptions options;
     options.output = call.Value();
     options.input = call.Words().front();
-    options.from = call.Given("from");
-    options.to = call.Given("to");
-    options.today = call.Given("today");
+    TakeDates(call, options);
     return RunCalendar(options);
 }

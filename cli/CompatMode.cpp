@@ -136,17 +136,10 @@ int RunCompat(const CompatOptions& options)
     table.members = CriticalDays::ShownMembers(doc);
     table.day = Cycles::DayNumber64(date->month, date->day, date->year);
 
-    COutput out(options.output);
-    if (!out.Open())
-        return out.Fail();
-    bool written = false;
-    {
-        CTextOut text(out.Device());
-        written = csv ? Csv(text, table) : Json(text, table);
-    }
-    if (!written)
-        out.Cancel();
-    return out.Finish() ? 0 : out.Fail();
+    return WriteOutput(options.output, [&](QIODevice& out) {
+        CTextOut text(out);
+        return csv ? Csv(text, table) : Json(text, table);
+    });
 }
 
 int Cli::RunCompatMode(const CCall& call)

@@ -56,10 +56,10 @@ int RunConvert(const QString& in, const QString& out)
         const CFileResult written = doc.OnSaveDocument(out);
         return written ? 0 : FailFile(written);
     }
-    COutput output(out);
-    if (output.Open() && output.Write(TeamToJson(doc)) && output.Finish())
-        return 0;
-    return output.Fail();
+    return WriteOutput(out, [&](QIODevice& output) {
+        const QByteArray json = TeamToJson(doc);
+        return output.write(json) == json.size();
+    });
 }
 
 int Cli::RunConvertMode(const CCall& call)

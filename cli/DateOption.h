@@ -3,6 +3,7 @@
 
 #include "chart/Cycles.h"
 #include "cli/DayReports.h"
+#include "cli/Modes.h"
 
 #include <QString>
 #include <optional>
@@ -14,6 +15,13 @@ namespace Cli {
 std::optional<Cycles::CDate> ReadDateOption(const QString& text, const char* option);
 // The same for an option that may be missing: true with date empty when text is none, false after a refusal.
 bool ReadDateOption(const std::optional<QString>& text, const char* option, std::optional<Cycles::CDate>& date);
+// The --from, --to and --today texts of the call, as given, into a mode's options.
+template <class Options> void TakeDates(const CCall& call, Options& options)
+{
+    options.from = call.Given("from");
+    options.to = call.Given("to");
+    options.today = call.Given("today");
+}
 // Today's date, or --today's when given; none after a refusal.
 std::optional<Cycles::CDate> TodayOption(const std::optional<QString>& text);
 

@@ -138,7 +138,11 @@ void AppendEvent(CTextOut& out, const QDate& day, const QByteArray& memberKey, c
     AppendIcsLine(out, "UID:" + IcsDate(day) + '-' + memberKey + "@cyclora");
     AppendIcsLine(out, "DTSTAMP:" + stamp);
     AppendIcsLine(out, "DTSTART;VALUE=DATE:" + IcsDate(day));
-    AppendIcsLine(out, "DTEND;VALUE=DATE:" + IcsDate(day.addDays(1)));
+    // The day after 9999-12-31 has a year of five digits, which no calendar reads; a day's length says the same.
+    if (day.addDays(1).year() > 9999)
+        AppendIcsLine(out, "DURATION:P1D");
+    else
+        AppendIcsLine(out, "DTEND;VALUE=DATE:" + IcsDate(day.addDays(1)));
     AppendIcsLine(out, "SUMMARY:" + Cli::IcsText(summary));
     AppendIcsLine(out, "TRANSP:TRANSPARENT");
     AppendIcsLine(out, "END:VEVENT");

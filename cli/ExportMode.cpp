@@ -286,28 +286,19 @@ int RunExport(const ExportOptions& options)
         return Fail(QStringLiteral("%1: %2").arg(options.output, reason), kRunFailure);
 
     // Written beside OUT and renamed over it only when every byte is on the disk, so a failure leaves nothing.
-    COutput file(options.output);
-    if (!file.Open())
-        return file.Fail();
-    bool drawn = false;
-    switch (format) {
-    case PictureFormat::Png:
-        drawn = WriteChartPng(view, file.Device(), options.dpi, BandRows(view, options.dpi));
-        break;
-    case PictureFormat::Pdf:
-        drawn = WritePdf(view, file.Device());
-        break;
-    case PictureFormat::Svg:
-        drawn = WriteSvg(view, file.Device());
-        break;
-    case PictureFormat::Unknown:
-        break;
-    }
-    if (!drawn)
-        file.Cancel();
-    if (!file.Finish())
-        return file.Fail();
-    return 0;
+    return WriteOutput(options.output, [&](QIODevice& file) {
+        switch (format) {
+        case PictureFormat::Png:
+            return WriteChartPng(view, file, options.dpi, BandRows(view, options.dpi));
+        case PictureFormat::Pdf:
+            return WritePdf(view, file);
+        case PictureFormat::Svg:
+            return WriteSvg(view, file);
+        case PictureFormat::Unknown:
+            break;
+        }
+        return false;
+    });
 }
 
 int Cli::RunExportMode(const CCall& call)

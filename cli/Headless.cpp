@@ -21,10 +21,6 @@ namespace Cli {
 
 namespace {
 
-// The windowed program's options (any case, after "/" or "-"), which stay its business.
-constexpr const char* kWindowedOptions[] = {"p",           "pt",        "dde",        "Unregister",
-                                            "Unregserver", "Embedding", "Automation", "day"};
-
 // Qt's own options for a windowed application, which QApplication takes off the command line itself.
 constexpr const char* kQtOptions[] = {"platform",
                                       "platformpluginpath",
@@ -69,7 +65,7 @@ QString OptionName(const QString& word)
 // nobody asked for.
 bool IsWindowedOption(const QString& name)
 {
-    return Lists(kWindowedOptions, name, Qt::CaseInsensitive) || Lists(kQtOptions, name);
+    return IsWindowOption(name) || Lists(kQtOptions, name);
 }
 
 bool AsksFor(int argc, char** argv, const char* mode)

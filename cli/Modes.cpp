@@ -85,6 +85,11 @@ constexpr COption kModifiers[] = {
      "LIST"},
 };
 
+// The window's own options (any case, after "/" or "-"), which start the window rather than a mode; a new one
+// is one more name here, and its reading is the window's (app/CommandLine.cpp).
+constexpr const char* kWindowOptions[] = {"p",           "pt",        "dde",        "Unregister",
+                                          "Unregserver", "Embedding", "Automation", "day"};
+
 bool InList(const char* list, const QString& name)
 {
     const QStringList names = QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -126,6 +131,12 @@ const CMode* FindMode(const QString& name)
         return name == QLatin1String(mode.name) || InList(mode.aliases, name);
     });
     return it == std::end(kModes) ? nullptr : &*it;
+}
+
+bool IsWindowOption(const QString& name)
+{
+    return std::any_of(std::begin(kWindowOptions), std::end(kWindowOptions),
+                       [&](const char* known) { return name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0; });
 }
 
 bool Takes(const CMode& mode, const QString& option)

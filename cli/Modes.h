@@ -41,14 +41,16 @@ private:
     QStringList m_words;
 };
 
+// A row of the table. The usage a wrong call is shown ("usage: cyclora --report OUT FILE.zyk [--today
+// YYYY-MM-DD] ...") and the synopsis of --help are made from the name, the value, the words and the options.
 struct CMode {
     const char* name;        // the option that asks for it, "report"
     const char* aliases;     // more names of the same option, comma-separated ("h,help-all"), or ""
     const char* valueName;   // what the option takes ("OUT"), or nullptr
     const char* description; // its line in --help, for translation in the "Headless" context; none for Qt's own
-    const char* usage;       // "usage: cyclora --report OUT FILE.zyk ...", the same context
-    const char* options;     // the options that modify it, comma-separated
-    int words;               // how many words besides options it takes (the team file, OUT of --convert)
+    const char* usage;       // the words after its value in the usage ("FILE.zyk"); its options follow them there
+    const char* options;     // the options that modify it, comma-separated, in no particular order
+    int words;               // how many words besides options it takes (the team file, OUT of --convert); -1 any
     int (*run)(const CCall&);
 };
 
@@ -80,6 +82,8 @@ std::span<const CMode> Modes();
 std::span<const COption> Modifiers();
 // The mode that name (or one of its aliases) asks for, or none.
 const CMode* FindMode(const QString& name);
+// Whether name is one of the window's own options, which no mode takes.
+bool IsWindowOption(const QString& name);
 // Whether the mode takes the modifier.
 bool Takes(const CMode& mode, const QString& option);
 

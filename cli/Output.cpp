@@ -150,4 +150,14 @@ int WriteToStandardOutput(const QByteArray& bytes)
     return out.Fail();
 }
 
+int WriteOutput(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    COutput out(path);
+    if (!out.Open())
+        return out.Fail();
+    if (!write(out.Device()))
+        out.Cancel();
+    return out.Finish() ? 0 : out.Fail();
+}
+
 } // namespace Cli

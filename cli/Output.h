@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class CSafeFile;
@@ -46,5 +47,8 @@ private:
 
 // Writes bytes whole to standard output; the exit status (1 when the write failed, said on standard error).
 int WriteToStandardOutput(const QByteArray& bytes);
+// Opens the output at path, lets write fill it (false when it could not finish), and finishes it or gives it
+// up; the exit status, the failure said on standard error.
+int WriteOutput(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 } // namespace Cli

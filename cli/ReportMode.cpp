@@ -54,14 +54,10 @@ int RunReport(const DayReportOptions& options)
                 columns.push_back(cycle);
         }
     }
-    COutput out(options.output);
-    if (!out.Open())
-        return out.Fail();
-    const bool written = json ? DayReports::WriteReportJson(out.Device(), doc, *range, shown, columns)
-                              : DayReports::WriteReportCsv(out.Device(), doc, *range, shown, columns);
-    if (!written)
-        out.Cancel();
-    return out.Finish() ? 0 : out.Fail();
+    return WriteOutput(options.output, [&](QIODevice& out) {
+        return json ? DayReports::WriteReportJson(out, doc, *range, shown, columns)
+                    : DayReports::WriteReportCsv(out, doc, *range, shown, columns);
+    });
 }
 
 int Cli::RunReportMode(const CCall& call)
@@ -69,9 +65,7 @@ int Cli::RunReportMode(const CCall& call)
     DayReportOptions options;
     options.output = call.Value();
     options.input = call.Words().front();
-    options.from = call.Given("from");
-    options.to = call.Given("to");
-    options.today = call.Given("today");
+    TakeDates(call, options);
     bool ok = false;
     options.curves = call.List("curves", kCurveListUsage, ok);
     return ok ? RunReport(options) : kUsageError;

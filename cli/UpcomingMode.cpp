@@ -27,10 +27,8 @@ int RunUpcoming(const DayReportOptions& options)
     CCycloraDoc doc;
     if (!OpenTeam(options.input, doc))
         return kRunFailure;
-    COutput out(QStringLiteral("-"));
-    if (out.Open() && DayReports::WriteUpcomingLines(out.Device(), doc, range->from, days) && out.Finish())
-        return 0;
-    return out.Fail();
+    return WriteOutput(QStringLiteral("-"),
+                       [&](QIODevice& out) { return DayReports::WriteUpcomingLines(out, doc, range->from, days); });
 }
 
 int Cli::RunUpcomingMode(const CCall& call)

@@ -246,7 +246,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DayReports::CRange range{first, CriticalDays::AddDays(first, kDays - 1)};
     const CriticalDays::CCycleSet shown = CriticalDays::ShownCycles(doc);
 
-    const QByteArray json = Written([&](QIODevice& out) { return DayReports::WriteReportJson(out, doc, range, shown); });
+    const QByteArray json =
+        Written([&](QIODevice& out) { return DayReports::WriteReportJson(out, doc, range, shown); });
     QJsonParseError error;
     if (QJsonDocument::fromJson(json, &error).isNull())
         Broken("the report JSON does not parse", json);
@@ -254,8 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckCalendar(Written([&](QIODevice& out) {
         return DayReports::WriteCalendarFile(out, doc, range, QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC));
     }));
-    CheckLines(Written([&](QIODevice& out) { return DayReports::WriteUpcomingLines(out, doc, range.from, kDays); }),
-               3, "an upcoming line without its three fields");
+    CheckLines(Written([&](QIODevice& out) { return DayReports::WriteUpcomingLines(out, doc, range.from, kDays); }), 3,
+               "an upcoming line without its three fields");
 
     // The messages of a team the modes refuse are no news here.
     const int savedError = dup(STDERR_FILENO);

@@ -86,6 +86,7 @@ void TestCommandLine::referenceDay_data()
     QTest::newRow("before the file") << QStringList{"--day", "2026-12-29", "team.zyk"} << "team.zyk" << true << "2026-12-29";
     QTest::newRow("after the file, one dash") << QStringList{"team.zyk", "-day", "2026-12-29"} << "team.zyk" << true << "2026-12-29";
     QTest::newRow("with =") << QStringList{"--day=2026-12-29", "team.zyk"} << "team.zyk" << true << "2026-12-29";
+    QTest::newRow("slash form") << QStringList{"/day", "2026-12-29", "team.zyk"} << "team.zyk" << true << "2026-12-29";
     QTest::newRow("without its date") << QStringList{"team.zyk", "--day"} << "team.zyk" << true << "";
     QTest::newRow("none") << QStringList{"team.zyk"} << "team.zyk" << false << "";
     // clang-format on

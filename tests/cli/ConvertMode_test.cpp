@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
@@ -156,5 +157,40 @@ INSTANTIATE_TEST_SUITE_P(
                 "%1/team.txt: OUT must be a .zyk or .json file, or - for standard output", 2},
         Failure{"OutputFolderMissing", "team.json", "{}", "no/team.zyk", "The folder %1/no does not exist."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Places that are no files: each message names the place and says what is wrong with it.
+TEST_F(ConvertCommand, PlacesThatAreNoFilesAreNamedWithTheReason)
+{
+    ASSERT_TRUE(QDir().mkpath(Path("folder.zyk")));
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(Path("loop.zyk")).constData(), QFile::encodeName(Path("loop.zyk")).constData()), 0);
+    const struct {
+        const char* what;
+        QString in, out;
+        QString message;
+    } cases[] = {
+        {"a folder as IN", Path("folder.zyk"), Path("out.json"),
+         QStringLiteral("cyclora: %1 is not a regular file.\n").arg(Path("folder.zyk"))},
+        {"a link loop as IN", Path("loop.zyk"), Path("out.json"),
+         QStringLiteral("cyclora: %1 could not be read: Too many levels of symbolic links.\n").arg(Path("loop.zyk"))},
+        {"a folder as OUT", Example("family.zyk"), Path("folder.zyk"),
+         QStringLiteral("cyclora: %1 is not a regular file.\n").arg(Path("folder.zyk"))},
+        {"a link loop as OUT", Example("family.zyk"), Path("loop.zyk"),
+         QStringLiteral("cyclora: %1 could not be written: Too many levels of symbolic links.\n")
+             .arg(Path("loop.zyk"))},
+    };
+    for (const auto& c : cases) {
+        const ConvertRun run = Convert(c.in, c.out);
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(QString::fromUtf8(run.err), c.message) << c.what;
+        EXPECT_FALSE(QFile::exists(Path("out.json"))) << c.what;
+    }
+    EXPECT_TRUE(QFileInfo(Path("folder.zyk")).isDir());
+    EXPECT_TRUE(QFileInfo(Path("loop.zyk")).isSymLink());
+}
 
 } // namespace

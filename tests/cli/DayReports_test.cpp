@@ -548,3 +548,19 @@ TEST(CalendarKeys, NamesakesAreNumberedByTheirOrder)
                                      stem + QStringLiteral("@cyclora")}));
     }
 }
+
+// The last day the calendar takes ends without a year of five digits, which no calendar program reads.
+TEST(CalendarEnd, TheLastDayEndsWithinFourDigitYears)
+{
+    CCycloraDoc doc;
+    for (int day = 1; day <= 23; ++day)
+        MemberBuilder(QStringLiteral("M%1").arg(day)).Born(day, 1, 1990).AddTo(doc);
+    const DayReports::CRange range{{12, 20, 9999}, {12, 31, 9999}};
+    const QByteArray bytes = DayReports::CalendarFile(doc, range, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
+    const IcsReader::CResult read = IcsReader::Read(bytes);
+    ASSERT_TRUE(read.calendar) << qPrintable(read.error);
+    EXPECT_TRUE(std::any_of(read.calendar->events.begin(), read.calendar->events.end(),
+                            [](const IcsReader::CEvent& event) { return event.start == QDate(9999, 12, 31); }));
+    EXPECT_FALSE(bytes.contains("10000"));
+    EXPECT_TRUE(bytes.contains("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"));
+}
