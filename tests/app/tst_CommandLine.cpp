@@ -19,8 +19,8 @@ private slots:
     void parse();
     void referenceDay_data();
     void referenceDay();
+    void dayOpensTheChartOnThatDay_data();
     void dayOpensTheChartOnThatDay();
-    void malformedDayEndsTheProgram();
     void missingFileEndsTheProgram();
     void printsToTheDefaultPrinterAndEnds();
     void printToUnknownPrinterFails();
@@ -105,31 +105,38 @@ void TestCommandLine::referenceDay()
     QCOMPARE(info.m_strReferenceDay, day);
 }
 
-// As Today does for today: the window starts five days before the day, here across a year's end.
-void TestCommandLine::dayOpensTheChartOnThatDay()
+void TestCommandLine::dayOpensTheChartOnThatDay_data()
 {
-    CTestFolders folders;
-    FakeMessageService boxes;
-    const QString team = folders.File(QStringLiteral("family.zyk"));
-    QVERIFY(WriteTeam(team, {"Ann"}));
-    CStartedApp run({QStringLiteral("--day"), QStringLiteral("2027-01-02"), team});
-    QVERIFY(run.started);
-    const CCycloraView* view = run.Frame().GetActiveView();
-    QCOMPARE(QDate(view->m_nStartYear, view->m_nStartMonth, view->m_nStartDay), QDate(2026, 12, 28));
-    QCOMPARE(view->m_nStartWeekday, 2); // a Monday
-    QVERIFY(boxes.boxes.empty());
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QDate>("start"); // the window's first day; invalid: the program ends with status 2
+    QTest::addColumn<int>("weekday"); // its weekday, 1 Sunday .. 7 Saturday
+    // As Today does for today: the window starts five days before the day.
+    QTest::newRow("across a year's end") << "2027-01-02" << QDate(2026, 12, 28) << 2;
+    QTest::newRow("no such day") << "2026-02-30" << QDate() << 0;
+    QTest::newRow("a time is no day") << "2027-01-02T08:00" << QDate() << 0;
 }
 
-void TestCommandLine::malformedDayEndsTheProgram()
+void TestCommandLine::dayOpensTheChartOnThatDay()
 {
+    QFETCH(QString, day);
+    QFETCH(QDate, start);
+    QFETCH(int, weekday);
     CTestFolders folders;
     FakeMessageService boxes;
     const QString team = folders.File(QStringLiteral("family.zyk"));
     QVERIFY(WriteTeam(team, {"Ann"}));
-    CStartedApp run({QStringLiteral("--day"), QStringLiteral("2026-02-30"), team});
-    QVERIFY(!run.started);
-    QCOMPARE(run.app->GetExitCode(), 2);
-    QVERIFY(run.Frame().isHidden());
+    CStartedApp run({QStringLiteral("--day"), day, team});
+    QVERIFY(boxes.boxes.empty());
+    if (!start.isValid()) {
+        QVERIFY(!run.started);
+        QCOMPARE(run.app->GetExitCode(), 2);
+        QVERIFY(run.Frame().isHidden());
+        return;
+    }
+    QVERIFY(run.started);
+    const CCycloraView* view = run.Frame().GetActiveView();
+    QCOMPARE(QDate(view->m_nStartYear, view->m_nStartMonth, view->m_nStartDay), start);
+    QCOMPARE(view->m_nStartWeekday, weekday);
 }
 
 void TestCommandLine::missingFileEndsTheProgram()
