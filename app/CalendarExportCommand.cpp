@@ -31,19 +31,10 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CCalendarExportCommand", text);
 }
 
-QDate ToQDate(const Cycles::CDate& date)
+QDateEdit* DateEdit(const Cycles::CCalendarDate& date, QWidget* parent)
 {
-    return {date.year, date.month, date.day};
-}
-
-Cycles::CDate FromQDate(const QDate& date)
-{
-    return {date.month(), date.day(), date.year()};
-}
-
-QDateEdit* DateEdit(const Cycles::CDate& date, QWidget* parent)
-{
-    auto* edit = new QDateEdit(ToQDate(date), parent);
+    // The field is Gregorian: a chart-only 29 February is offered as the 28th, the last day both calendars have.
+    auto* edit = new QDateEdit(Cycles::ToQDate(date).value_or(QDate(date.year, date.month, 28)), parent);
     edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     edit->setCalendarPopup(true);
     return edit;
@@ -64,15 +55,16 @@ bool CCalendarExportCommand::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
 void CCalendarExportCommand::OnFileExportCalendar()
 {
     const CLocalDate today = AfxGetToday();
-    const Cycles::CDate first{today.month, today.day, today.year};
-    const DayReports::CRange proposed{first, CriticalDays::AddDays(first, kProposedDays - 1)};
+    const Cycles::CCalendarDate first{today.year, today.month, today.day};
+    const DayReports::CRange proposed{
+        first, Cycles::RangeEnd(first, kProposedDays).value_or(Cycles::CCalendarDate{Cycles::kLastYear, 12, 31})};
     const std::optional<CChoice> choice = m_choose ? m_choose(proposed) : AskUser(proposed);
     if (!choice)
         return;
-    if (const QString problem = DayReports::RangeProblem(choice->range); !problem.isEmpty()) {
-        AfxMessageBox(
-            Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "The calendar cannot be written: %1.")).arg(problem),
-            MB_ICONEXCLAMATION);
+    if (const auto fault = Cycles::CheckRange(choice->range.from, choice->range.to)) {
+        AfxMessageBox(Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "The calendar cannot be written: %1."))
+                          .arg(Cycles::RangeFaultText(*fault, choice->range.from, choice->range.to)),
+                      MB_ICONEXCLAMATION);
         return;
     }
     // The command line's writer: a full disk, a device or a read-only file leave the old file as it was.
@@ -109,5 +101,5 @@ std::optional<CCalendarExportCommand::CChoice> CCalendarExportCommand::AskUser(c
     files.selectFile(QStringLiteral("critical-days.ics"));
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
         return std::nullopt;
-    return CChoice{{FromQDate(from->date()), FromQDate(to->date())}, files.selectedFiles().front()};
+    return CChoice{{Cycles::FromQDate(from->date()), Cycles::FromQDate(to->date())}, files.selectedFiles().front()};
 }

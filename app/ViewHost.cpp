@@ -2,9 +2,9 @@
 #include "app/ViewHost.h"
 
 #include "app/Printing.h"
-#include "chart/CriticalDays.h"
 #include "chart/CycloraView.h"
 #include "chart/DayReadout.h"
+#include "cycles/DayReading.h"
 #include "framework/Clock.h"
 #include "framework/QtDc.h"
 
@@ -41,8 +41,8 @@ public:
 std::optional<int> TodayInWindow(const CCycloraView& view)
 {
     const CLocalDate today = AfxGetToday();
-    const std::int64_t day = CriticalDays::DayNumberOf({today.month, today.day, today.year}) -
-                             CriticalDays::DayNumberOf({view.m_nStartMonth, view.m_nStartDay, view.m_nStartYear});
+    const std::int64_t day =
+        Cycles::DayNumber({today.year, today.month, today.day}) - Cycles::DayNumber(view.FirstDay());
     if (day < 0 || day >= Cycles::kWindowDays)
         return std::nullopt;
     return static_cast<int>(day);

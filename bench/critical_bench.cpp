@@ -29,7 +29,7 @@ QGuiApplication& App()
     return app;
 }
 
-const DayReports::CRange kYear{{1, 1, 2025}, {12, 31, 2025}};
+const DayReports::CRange kYear{{2025, 1, 1}, {2025, 12, 31}};
 
 // --report as JSON: every shown member's values, composite and critical cycles for every day of a year.
 void BM_ReportYear(benchmark::State& state)
@@ -37,7 +37,7 @@ void BM_ReportYear(benchmark::State& state)
     CCycloraDoc doc;
     FillBenchTeam(doc, state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(DayReports::ReportJson(doc, kYear, CriticalDays::kAllCycles));
+        benchmark::DoNotOptimize(DayReports::ReportJson(doc, kYear, Cycles::kAllCycles));
 }
 BENCHMARK(BM_ReportYear)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -83,7 +83,7 @@ void BM_CalendarNamesakes(benchmark::State& state)
         MemberBuilder(state.range(0) ? QStringLiteral("Twin") : QStringLiteral("Twin %1").arg(i))
             .Born(1, 1, 2000)
             .AddTo(doc);
-    const DayReports::CRange fortnight{{1, 1, 2025}, {1, 14, 2025}};
+    const DayReports::CRange fortnight{{2025, 1, 1}, {2025, 1, 14}};
     const QDateTime stamp(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
     for (auto _ : state)
         benchmark::DoNotOptimize(DayReports::CalendarFile(doc, fortnight, stamp));

@@ -1,9 +1,9 @@
 // The team-insight figures: the compatibility matrix of 1000 members and their best days over a year, each
 // beside the plain arithmetic it is held against.
 #include "bench/BenchTeams.h"
-#include "chart/BestDays.h"
-#include "chart/Compatibility.h"
-#include "chart/CriticalDays.h"
+#include "cycles/BestDays.h"
+#include "cycles/Compatibility.h"
+#include "cycles/DayReading.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kMembers = 1000;
 constexpr int kYear = 365;
-const Cycles::CDate kFrom{1, 1, 2027};
+const Cycles::CCalendarDate kFrom{2027, 1, 1};
+const Cycles::CCalendarDate kTo{2027, 12, 31};
 
 struct CInsightTeam {
     explicit CInsightTeam(int cohorts)
@@ -33,7 +34,7 @@ struct CInsightTeam {
             }
             ++i;
         }
-        members = CriticalDays::ShownMembers(doc);
+        members = Cycles::ShownMembers(doc);
     }
     CCycloraDoc doc;
     std::vector<const CBeing*> members;
@@ -56,7 +57,7 @@ const CInsightTeam& Cohorts()
 void BM_CompatibilityMatrix(benchmark::State& state)
 {
     const auto& members = Team().members;
-    const std::int64_t day = CriticalDays::DayNumberOf(kFrom);
+    const std::int64_t day = Cycles::DayNumber(kFrom);
     for (auto _ : state) {
         const Compatibility::CMatrix matrix = Compatibility::Matrix(members, Compatibility::kOverall, day);
         benchmark::DoNotOptimize(matrix.At(kMembers - 1, 0));
@@ -68,18 +69,18 @@ BENCHMARK(BM_CompatibilityMatrix)->Unit(benchmark::kMillisecond);
 void BM_CompatibilityByCosines(benchmark::State& state)
 {
     const auto& members = Team().members;
-    const std::int64_t day = CriticalDays::DayNumberOf(kFrom);
+    const std::int64_t day = Cycles::DayNumber(kFrom);
     std::vector<double> cells(static_cast<size_t>(kMembers) * kMembers);
     for (auto _ : state) {
         for (int a = 0; a < kMembers; ++a) {
             for (int b = 0; b < kMembers; ++b) {
                 double sum = 0;
-                for (const int cycle : CriticalDays::kCycles) {
+                for (const int cycle : Cycles::kPrimaryCycles) {
                     const auto theta = [&](const CBeing& m) {
                         const std::int64_t age =
-                            day - Cycles::DayNumber64(m.m_nBirthMonth, m.m_nBirthDay, m.m_nBirthYear);
+                            day - Cycles::DayNumber({m.m_nBirthYear, m.m_nBirthMonth, m.m_nBirthDay});
                         return 2 * std::numbers::pi * static_cast<double>(age + Cycles::Correction(m, cycle)) /
-                               Cycles::Period(m, cycle);
+                               Cycles::Length(m, cycle);
                     };
                     sum += 100 * std::fabs(std::cos((theta(*members[a]) - theta(*members[b])) / 2));
                 }
@@ -95,10 +96,10 @@ BENCHMARK(BM_CompatibilityByCosines)->Unit(benchmark::kMillisecond);
 void BM_BestDaysOfAYear(benchmark::State& state)
 {
     const auto& members = Cohorts().members;
-    const auto best = BestDays::Rank(members, kFrom, kYear, BestDays::DefaultCycles(), kYear);
+    const auto best = BestDays::Rank(members, kFrom, kTo, BestDays::DefaultCycles(), kYear);
     state.counters["days scored"] = static_cast<double>(best.size());
     for (auto _ : state) {
-        const auto ranked = BestDays::Rank(members, kFrom, kYear, BestDays::DefaultCycles(), 10);
+        const auto ranked = BestDays::Rank(members, kFrom, kTo, BestDays::DefaultCycles(), 10);
         benchmark::DoNotOptimize(ranked.data());
     }
 }
@@ -108,14 +109,14 @@ BENCHMARK(BM_BestDaysOfAYear)->Unit(benchmark::kMillisecond);
 void BM_SinesOfAYear(benchmark::State& state)
 {
     const auto& members = Cohorts().members;
-    const std::int64_t first = CriticalDays::DayNumberOf(kFrom);
+    const std::int64_t first = Cycles::DayNumber(kFrom);
     for (auto _ : state) {
         double total = 0;
         for (std::int64_t day = first; day < first + kYear; ++day) {
             for (const CBeing* m : members) {
-                const std::int64_t age = day - Cycles::DayNumber64(m->m_nBirthMonth, m->m_nBirthDay, m->m_nBirthYear);
+                const std::int64_t age = day - Cycles::DayNumber({m->m_nBirthYear, m->m_nBirthMonth, m->m_nBirthDay});
                 for (const int cycle : {Cycles::Physical, Cycles::Emotional})
-                    total += std::sin(2 * std::numbers::pi * static_cast<double>(age) / Cycles::Period(*m, cycle));
+                    total += std::sin(2 * std::numbers::pi * static_cast<double>(age) / Cycles::Length(*m, cycle));
             }
         }
         benchmark::DoNotOptimize(total);

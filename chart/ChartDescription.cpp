@@ -1,8 +1,8 @@
 // The chart told in words: the members, the window's dates, today's values and the critical days.
 #include "chart/ChartDescription.h"
 
-#include "chart/CriticalDays.h"
 #include "chart/CycloraView.h"
+#include "cycles/DayReading.h"
 #include "framework/Clock.h"
 #include "framework/Language.h"
 #include "model/Being.h"
@@ -18,71 +18,55 @@ namespace {
 constexpr int kWindowDays = 39;
 constexpr int kMembersTold = 40;
 
-QString DateText(const Cycles::CDate& date)
+QString DateText(const Cycles::CCalendarDate& date)
 {
-    const QDate qdate(date.year, date.month, date.day);
-    if (!qdate.isValid()) // 29 February of a year the chart's calendar calls leap and the world does not
+    const std::optional<QDate> qdate = Cycles::ToQDate(date);
+    if (!qdate) // 29 February of a year the chart's calendar calls leap and the world does not
         return QStringLiteral("%1-%2-%3").arg(date.year).arg(date.month).arg(date.day);
-    return UiLocale().toString(qdate, QStringLiteral("d MMM yyyy"));
+    return UiLocale().toString(*qdate, QStringLiteral("d MMM yyyy"));
 }
 
-QString CycleName(int cycle)
+Cycles::CCycleSet DrawnCycles(const CCycloraView& view)
 {
-    switch (cycle) {
-    case Cycles::Physical:
-        return QCoreApplication::translate("ChartDescription", "physical");
-    case Cycles::Emotional:
-        return QCoreApplication::translate("ChartDescription", "emotional");
-    case Cycles::Intellectual:
-        return QCoreApplication::translate("ChartDescription", "intellectual");
-    case Cycles::Intuitive:
-        return QCoreApplication::translate("ChartDescription", "intuitive");
-    default:
-        return {};
-    }
+    return Cycles::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional, view.m_bShowIntellectual,
+                               view.m_bShowIntuitive);
 }
 
-CriticalDays::CCycleSet DrawnCycles(const CCycloraView& view)
-{
-    return CriticalDays::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional, view.m_bShowIntellectual,
-                                     view.m_bShowIntuitive);
-}
-
-QString CycleList(CriticalDays::CCycleSet cycles)
+QString CycleList(Cycles::CCycleSet cycles)
 {
     QStringList names;
-    for (int cycle : CriticalDays::kCycles)
-        if (cycles & CriticalDays::Bit(cycle))
-            names << CycleName(cycle);
+    for (int cycle : Cycles::kPrimaryCycles)
+        if (cycles & Cycles::Bit(cycle))
+            names << Cycles::CycleName(cycle);
     return names.join(QStringLiteral(", "));
 }
 
-QString TodayOf(const CBeing& member, std::int64_t today, CriticalDays::CCycleSet drawn)
+QString TodayOf(const CBeing& member, std::int64_t today, Cycles::CCycleSet drawn)
 {
-    const CriticalDays::CDayReading reading = CriticalDays::ReadDay(member, today, drawn);
+    const Cycles::CDayReading reading = Cycles::ReadDay(member, today, drawn);
     if (!reading.born)
         return QCoreApplication::translate("ChartDescription", "%1: not born yet").arg(member.m_strName);
     QStringList values;
-    for (int cycle : CriticalDays::kCycles) {
+    for (int cycle : Cycles::kPrimaryCycles) {
         const auto value = reading.ValueOf(cycle);
-        if (!(drawn & CriticalDays::Bit(cycle)) || !value)
+        if (!(drawn & Cycles::Bit(cycle)) || !value)
             continue;
-        QString text = QStringLiteral("%1 %2").arg(CycleName(cycle)).arg(CriticalDays::Rounded(*value));
-        if (reading.critical & CriticalDays::Bit(cycle))
+        QString text = QStringLiteral("%1 %2").arg(Cycles::CycleName(cycle)).arg(Cycles::Rounded(*value));
+        if (reading.critical & Cycles::Bit(cycle))
             text += QLatin1Char(' ') + QCoreApplication::translate("ChartDescription", "(critical)");
         values << text;
     }
     return QStringLiteral("%1: %2").arg(member.m_strName, values.join(QStringLiteral(", ")));
 }
 
-QString CriticalDaysOf(const CBeing& member, const Cycles::CDate& first, CriticalDays::CCycleSet drawn)
+QString CriticalDaysOf(const CBeing& member, const Cycles::CCalendarDate& first, Cycles::CCycleSet drawn)
 {
     QStringList days;
-    const std::int64_t start = CriticalDays::DayNumberOf(first);
+    const std::int64_t start = Cycles::DayNumber(first);
     for (int k = 0; k < kWindowDays; ++k) {
-        const CriticalDays::CCycleSet critical = CriticalDays::ReadDay(member, start + k, drawn).critical & drawn;
+        const Cycles::CCycleSet critical = Cycles::ReadDay(member, start + k, drawn).critical & drawn;
         if (critical)
-            days << QStringLiteral("%1 (%2)").arg(DateText(CriticalDays::AddDays(first, k)), CycleList(critical));
+            days << QStringLiteral("%1 (%2)").arg(DateText(Cycles::FromDayNumber(start + k)), CycleList(critical));
     }
     if (days.isEmpty())
         return {};
@@ -95,9 +79,9 @@ QString CriticalDaysOf(const CBeing& member, const Cycles::CDate& first, Critica
 QString DescribeChart(const CCycloraView& view, const CLocalDate& today)
 {
     const CCycloraDoc* doc = view.GetDocument();
-    const std::vector<const CBeing*> members = doc ? CriticalDays::ShownMembers(*doc) : std::vector<const CBeing*>{};
-    const Cycles::CDate first{view.m_nStartMonth, view.m_nStartDay, view.m_nStartYear};
-    const Cycles::CDate last = CriticalDays::AddDays(first, kWindowDays - 1);
+    const std::vector<const CBeing*> members = doc ? Cycles::ShownMembers(*doc) : std::vector<const CBeing*>{};
+    const Cycles::CCalendarDate first = view.FirstDay();
+    const Cycles::CCalendarDate last = Cycles::FromDayNumber(Cycles::DayNumber(first) + kWindowDays - 1);
 
     QStringList parts;
     parts << QCoreApplication::translate("ChartDescription", "Biorhythm chart from %1 to %2, members shown: %3.")
@@ -105,16 +89,16 @@ QString DescribeChart(const CCycloraView& view, const CLocalDate& today)
                  .arg(members.size());
     if (view.m_bCompare)
         parts << QCoreApplication::translate("ChartDescription", "Composite curves compared.");
-    const CriticalDays::CCycleSet drawn = DrawnCycles(view);
+    const Cycles::CCycleSet drawn = DrawnCycles(view);
     if (members.empty() || !drawn)
         return parts.join(QLatin1Char(' '));
 
-    const std::int64_t todayNumber = CriticalDays::DayNumberOf({today.month, today.day, today.year});
+    const std::int64_t todayNumber = Cycles::DayNumber({today.year, today.month, today.day});
     QStringList todays;
     for (std::size_t i = 0; i < members.size() && i < kMembersTold; ++i)
         todays << TodayOf(*members[i], todayNumber, drawn);
     parts << QCoreApplication::translate("ChartDescription", "Today, %1: %2.")
-                 .arg(DateText({today.month, today.day, today.year}), todays.join(QStringLiteral("; ")));
+                 .arg(DateText({today.year, today.month, today.day}), todays.join(QStringLiteral("; ")));
     if (view.m_bShowCritical)
         for (std::size_t i = 0; i < members.size() && i < kMembersTold; ++i)
             if (const QString days = CriticalDaysOf(*members[i], first, drawn); !days.isEmpty())

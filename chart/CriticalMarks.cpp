@@ -2,8 +2,8 @@
 // stronger critical days on the calendar row, and discs on a compared composite.
 #include "chart/CycloraView.h"
 
-#include "chart/CriticalDays.h"
 #include "chart/DrawingTools.h"
+#include "cycles/DayReading.h"
 #include "framework/Dc.h"
 #include "model/Being.h"
 
@@ -20,15 +20,10 @@ constexpr int kFrameColorNumber = 1;
 // Wider than the compared composites' wide pen, and outlined, so that a disc stands out on its own line.
 constexpr int kCompareDiscRadius = 7;
 
-Cycles::CDate FirstDay(const CCycloraView& view)
+Cycles::CCycleSet ShownCycles(const CCycloraView& view)
 {
-    return {view.m_nStartMonth, view.m_nStartDay, view.m_nStartYear};
-}
-
-CriticalDays::CCycleSet ShownCycles(const CCycloraView& view)
-{
-    return CriticalDays::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional, view.m_bShowIntellectual,
-                                     view.m_bShowIntuitive);
+    return Cycles::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional, view.m_bShowIntellectual,
+                               view.m_bShowIntuitive);
 }
 
 // The ring's radius: smaller in the stacked layout's half-height panels.
@@ -44,10 +39,10 @@ void Circle(CDC* pDC, int x, int y, int radius)
 }
 
 // Whether the member's day k of the window is critical for at least kMarkedStrength of the shown cycles.
-bool IsMarkedDay(const CBeing& member, std::int64_t firstDayNumber, int k, CriticalDays::CCycleSet shown)
+bool IsMarkedDay(const CBeing& member, std::int64_t firstDayNumber, int k, Cycles::CCycleSet shown)
 {
-    const CriticalDays::CDayReading reading = CriticalDays::ReadDay(member, firstDayNumber + k, 0);
-    return CriticalDays::Count(reading.critical & shown) >= kMarkedStrength;
+    const Cycles::CDayReading reading = Cycles::ReadDay(member, firstDayNumber + k, 0);
+    return Cycles::Count(reading.critical & shown) >= kMarkedStrength;
 }
 
 } // namespace
@@ -63,10 +58,9 @@ void CCycloraView::DrawCrossingMarks(CDC* pDC, int cycle)
         return;
     CSelection<CPen> selectPen(pDC, &pen);
     CSelection<CBrush> selectBrush(pDC, &white);
-    const std::int64_t age = Cycles::DaysSinceBirth(*m_pCurMember, FirstDay(*this));
+    const std::int64_t age = Cycles::DaysSinceBirth(*m_pCurMember, FirstDay());
     const int radius = RingRadius(*this);
-    for (const CriticalDays::CCrossing& crossing :
-         CriticalDays::Crossings(*m_pCurMember, cycle, age, Cycles::kWindowDays)) {
+    for (const Cycles::CCrossing& crossing : Cycles::Crossings(*m_pCurMember, cycle, age, Cycles::kWindowDays)) {
         const double x = Cycles::kFirstDayX + Cycles::kDayWidth * crossing.offset;
         // The curve ends at its last sample; a crossing after it would float beside nothing.
         if (x > Cycles::kLastSampleX)
@@ -88,8 +82,8 @@ void CCycloraView::DrawCriticalDayFrames(CDC* pDC, const CBeing& member)
     // Round the day's number, which the calendar row draws 15 units high from this top.
     const int top = m_nOriginY + (m_nShownMembers < 2 ? 17 : 15) * u - down;
     const int bottom = top + 17 * down;
-    const std::int64_t first = CriticalDays::DayNumberOf(FirstDay(*this));
-    const CriticalDays::CCycleSet shown = ShownCycles(*this);
+    const std::int64_t first = Cycles::DayNumber(FirstDay());
+    const Cycles::CCycleSet shown = ShownCycles(*this);
     for (int k = 0; k < Cycles::kWindowDays; ++k) {
         if (!IsMarkedDay(member, first, k, shown))
             continue;
@@ -111,8 +105,8 @@ void CCycloraView::DrawCompositeCriticalMarks(CDC* pDC, const double* composite,
         return;
     CSelection<CPen> selectPen(pDC, &pen);
     CSelection<CBrush> selectBrush(pDC, &brush);
-    const std::int64_t first = CriticalDays::DayNumberOf(FirstDay(*this));
-    const CriticalDays::CCycleSet shown = ShownCycles(*this);
+    const std::int64_t first = Cycles::DayNumber(FirstDay());
+    const Cycles::CCycleSet shown = ShownCycles(*this);
     for (int k = 0; k < Cycles::kWindowDays; ++k) {
         const int x = Cycles::kFirstDayX + Cycles::kDayWidth * k;
         if (x < scaling->firstX || x > ChartDrawing::kCompositeScaledEnd ||

@@ -13,26 +13,25 @@ using ChartDrawing::CSelection;
 using ChartDrawing::CycleColorNumber;
 using ChartDrawing::Trunc;
 
+namespace {
+
+// The view's copy of each cycle's show setting, by cycle number.
+constexpr std::array<BOOL CCycloraView::*, 8> kShowField = {
+    nullptr,
+    &CCycloraView::m_bShowEmotional,
+    &CCycloraView::m_bShowIntellectual,
+    &CCycloraView::m_bShowPhysical,
+    &CCycloraView::m_bShowIntuitive,
+    &CCycloraView::m_bShowAesthetic,
+    &CCycloraView::m_bShowAwareness,
+    &CCycloraView::m_bShowSpiritual,
+};
+
+} // namespace
+
 bool CCycloraView::ShowsCycle(int cycle) const
 {
-    switch (cycle) {
-    case Cycles::Emotional:
-        return m_bShowEmotional;
-    case Cycles::Intellectual:
-        return m_bShowIntellectual;
-    case Cycles::Physical:
-        return m_bShowPhysical;
-    case Cycles::Intuitive:
-        return m_bShowIntuitive;
-    case Cycles::Aesthetic:
-        return m_bShowAesthetic;
-    case Cycles::Awareness:
-        return m_bShowAwareness;
-    case Cycles::Spiritual:
-        return m_bShowSpiritual;
-    default:
-        return false;
-    }
+    return Cycles::IsCycle(cycle) && this->*kShowField[static_cast<size_t>(cycle)];
 }
 
 bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
@@ -46,7 +45,7 @@ bool CCycloraView::DrawCycle(CDC* pDC, int cycle, double* composite)
         return false;
     if (secondary)
         composite = nullptr;
-    const auto sampling = Cycles::Sample(*m_pCurMember, cycle, Cycles::CDate{m_nStartMonth, m_nStartDay, m_nStartYear});
+    const auto sampling = Cycles::Sample(*m_pCurMember, cycle, FirstDay());
     if (!sampling)
         return false;
 

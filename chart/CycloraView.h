@@ -33,7 +33,9 @@ public:
     // Date window
     void ShiftDate(int step);
     // The window that starts five days before the day, as ShiftDate(0) has it for today.
-    void ShowReferenceDay(const Cycles::CDate& day);
+    void ShowReferenceDay(const Cycles::CCalendarDate& day);
+    // The first day shown.
+    Cycles::CCalendarDate FirstDay() const { return {m_nStartYear, m_nStartMonth, m_nStartDay}; }
 
     // Drawing steps (drawing pass, frame and calendar, curves, band, texts)
     static COLORREF CurveColor(int colorNumber);

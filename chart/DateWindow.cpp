@@ -2,12 +2,12 @@
 // moved by a month or a year.
 #include "chart/CycloraView.h"
 
-#include "chart/CriticalDays.h"
 #include "chart/Cycles.h"
+#include "cycles/DayReading.h"
 
+#include "cycles/CalendarDate.h"
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
-#include "model/Calendar.h"
 
 #include <algorithm>
 #include <optional>
@@ -41,7 +41,7 @@ int WeekdayBefore(int weekday, int days)
 // A day beyond the new month's end becomes its last day; February counts 28 here.
 int ClampToMonth(int day, int month)
 {
-    return std::min(day, Calendar::MonthLength(month));
+    return std::min(day, Cycles::CommonMonthLength(month));
 }
 
 // Today is the sixth day shown.
@@ -52,8 +52,8 @@ StartDate FiveDaysBeforeToday()
     if (today.day <= 5) {
         start.month = today.month == 1 ? 12 : today.month - 1;
         start.year = today.month == 1 ? today.year - 1 : today.year;
-        start.day = Calendar::MonthLength(start.month) + today.day - 5;
-        if (Calendar::IsLeapYear(today.year) && today.month == 3)
+        start.day = Cycles::CommonMonthLength(start.month) + today.day - 5;
+        if (Cycles::IsLeapYear(today.year) && today.month == 3)
             ++start.day;
     }
     // today.weekday counts Sunday 0; five days earlier in the Sunday-1 count is weekday + 1 - 5
@@ -73,7 +73,7 @@ std::optional<StartDate> MonthForward(const StartDate& s)
     n.day = ClampToMonth(s.day, n.month);
     // The month left behind counts with its leap day, so that the weekday stays true when a leap February
     // moves to the same day of March, 29 days later.
-    const int moved = Calendar::MonthLengthInYear(s.month, s.year) + n.day - s.day;
+    const int moved = Cycles::MonthLength(s.month, s.year) + n.day - s.day;
     n.weekday = WeekdayAfter(s.weekday, moved);
     return n;
 }
@@ -86,9 +86,9 @@ std::optional<StartDate> MonthBack(const StartDate& s)
     n.month = s.month == 1 ? 12 : s.month - 1;
     n.year = s.month == 1 ? s.year - 1 : s.year;
     n.day = ClampToMonth(s.day, n.month);
-    const int moved = Calendar::MonthLength(n.month) - n.day + s.day;
+    const int moved = Cycles::CommonMonthLength(n.month) - n.day + s.day;
     // Counted with a 28-day February, the move lands one day early in a leap February.
-    if (s.month == 3 && Calendar::IsLeapYear(n.year))
+    if (s.month == 3 && Cycles::IsLeapYear(n.year))
         ++n.day;
     n.weekday = WeekdayBefore(s.weekday, moved);
     return n;
@@ -97,15 +97,15 @@ std::optional<StartDate> MonthBack(const StartDate& s)
 // Whether the year after the start date holds a 29 February.
 bool NextYearSpansLeapDay(const StartDate& s)
 {
-    return (Calendar::IsLeapYear(s.year) && (s.month == 1 || (s.month == 2 && s.day <= 28))) ||
-           (Calendar::IsLeapYear(s.year + 1) && s.month >= 3);
+    return (Cycles::IsLeapYear(s.year) && (s.month == 1 || (s.month == 2 && s.day <= 28))) ||
+           (Cycles::IsLeapYear(s.year + 1) && s.month >= 3);
 }
 
 // Whether the year before the start date holds a 29 February.
 bool PreviousYearSpansLeapDay(const StartDate& s)
 {
-    return (Calendar::IsLeapYear(s.year) && (s.month >= 3 || (s.month == 2 && s.day == 29))) ||
-           (Calendar::IsLeapYear(s.year - 1) && (s.month == 1 || (s.month == 2 && s.day <= 28)));
+    return (Cycles::IsLeapYear(s.year) && (s.month >= 3 || (s.month == 2 && s.day == 29))) ||
+           (Cycles::IsLeapYear(s.year - 1) && (s.month == 1 || (s.month == 2 && s.day <= 28)));
 }
 
 std::optional<StartDate> YearForward(const StartDate& s)
@@ -162,13 +162,13 @@ void CCycloraView::ShiftDate(int step)
     m_nStartWeekday = start->weekday;
 }
 
-void CCycloraView::ShowReferenceDay(const Cycles::CDate& day)
+void CCycloraView::ShowReferenceDay(const Cycles::CCalendarDate& day)
 {
     // The weekday is today's carried over the days between, in the chart's own calendar.
+    // Five days before 0001-01-01 lies in year 0, which the window still shows.
     const CLocalDate today = AfxGetToday();
-    const Cycles::CDate start = CriticalDays::AddDays(day, -5);
-    const std::int64_t days =
-        CriticalDays::DayNumberOf(start) - Cycles::DayNumber64(today.month, today.day, today.year);
+    const Cycles::CCalendarDate start = Cycles::FromDayNumber(Cycles::DayNumber(day) - 5);
+    const std::int64_t days = Cycles::DayNumber(start) - Cycles::DayNumber({today.year, today.month, today.day});
     const int todaySundayOne = today.weekday + 1;
     m_nStartDay = start.day;
     m_nStartMonth = start.month;

@@ -2,8 +2,8 @@
 // days, written for the status bar and a tooltip.
 #include "chart/DayReadout.h"
 
-#include "chart/CriticalDays.h"
 #include "chart/CycloraView.h"
+#include "cycles/DayReading.h"
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
 
@@ -46,20 +46,6 @@ QString MonthName(int month)
     return Tr(names[static_cast<size_t>(month - 1)]);
 }
 
-QString CycleName(int cycle)
-{
-    switch (cycle) {
-    case Cycles::Physical:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "physical"));
-    case Cycles::Emotional:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "emotional"));
-    case Cycles::Intellectual:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "intellectual"));
-    default:
-        return Tr(QT_TRANSLATE_NOOP("DayReadout", "intuitive"));
-    }
-}
-
 // +52, −10 with the minus sign, 0.
 QString Signed(int value)
 {
@@ -72,7 +58,7 @@ QString Signed(int value)
 
 QString CellText(const CCell& cell)
 {
-    QString text = CycleName(cell.cycle) + QLatin1Char(' ') + Signed(cell.value);
+    QString text = Cycles::CycleName(cell.cycle) + QLatin1Char(' ') + Signed(cell.value);
     if (cell.critical)
         text += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("DayReadout", "(critical)"));
     return text;
@@ -98,7 +84,7 @@ std::vector<const CBeing*> MembersAt(const CCycloraView& view, int logicalY)
     const CCycloraDoc* doc = view.GetDocument();
     if (!doc)
         return {};
-    std::vector<const CBeing*> shown = CriticalDays::ShownMembers(*doc);
+    std::vector<const CBeing*> shown = Cycles::ShownMembers(*doc);
     if (view.m_bCompare) {
         if (shown.size() > kMaxCompared)
             shown.resize(kMaxCompared);
@@ -115,22 +101,22 @@ std::vector<const CBeing*> MembersAt(const CCycloraView& view, int logicalY)
 
 CReadout Read(const CCycloraView& view, int day, const std::vector<const CBeing*>& members)
 {
-    const Cycles::CDate date = CriticalDays::AddDays({view.m_nStartMonth, view.m_nStartDay, view.m_nStartYear}, day);
+    // The window may start before year 1, where the program's dates end; the day number runs on there.
+    const Cycles::CCalendarDate date = Cycles::FromDayNumber(Cycles::DayNumber(view.FirstDay()) + day);
     CReadout readout;
     readout.date = WeekdayName((view.m_nStartWeekday - 1 + day) % 7 + 1) + QLatin1Char(' ') +
                    QString::number(date.day) + QLatin1Char(' ') + MonthName(date.month) + QLatin1Char(' ') +
                    QString::number(date.year);
-    const CriticalDays::CCycleSet shown = CriticalDays::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional,
-                                                                    view.m_bShowIntellectual, view.m_bShowIntuitive);
-    const std::int64_t dayNumber = CriticalDays::DayNumberOf(date);
+    const Cycles::CCycleSet shown = Cycles::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional,
+                                                        view.m_bShowIntellectual, view.m_bShowIntuitive);
+    const std::int64_t dayNumber = Cycles::DayNumber(date);
     for (const CBeing* member : members) {
-        const CriticalDays::CDayReading reading = CriticalDays::ReadDay(*member, dayNumber, shown);
+        const Cycles::CDayReading reading = Cycles::ReadDay(*member, dayNumber, shown);
         CRow row{member->m_strName, reading.born, {}};
-        for (const int cycle : CriticalDays::kCycles) {
+        for (const int cycle : Cycles::kPrimaryCycles) {
             const auto value = reading.ValueOf(cycle);
-            if ((shown & CriticalDays::Bit(cycle)) && value)
-                row.cells.push_back(
-                    {cycle, CriticalDays::Rounded(*value), (reading.critical & CriticalDays::Bit(cycle)) != 0});
+            if ((shown & Cycles::Bit(cycle)) && value)
+                row.cells.push_back({cycle, Cycles::Rounded(*value), (reading.critical & Cycles::Bit(cycle)) != 0});
         }
         readout.rows.push_back(std::move(row));
     }

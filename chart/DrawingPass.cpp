@@ -10,6 +10,7 @@
 #include "model/CycloraDoc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,6 +22,9 @@ using ChartDrawing::Trunc;
 namespace {
 
 constexpr int kMaxCompared = 6;
+// The four cycles the composite sums, in the order they are drawn and summed.
+constexpr std::array<int, 4> kSummedCycles = {Cycles::Emotional, Cycles::Intellectual, Cycles::Physical,
+                                              Cycles::Intuitive};
 constexpr int kAxisUnits = 19;    // a chart's axis, in vertical units below its top
 constexpr int kPanelHeight = 185; // one stacked panel, in logical units
 constexpr int kCompareRowStep = 330;
@@ -123,18 +127,13 @@ private:
     // point reaches at most 16 x |b(580)| / |b(579)| units.
     double StretchedEndReach(const CBeing& member) const
     {
-        const std::int64_t age = Cycles::DaysSinceBirth(
-            member, Cycles::CDate{m_view.m_nStartMonth, m_view.m_nStartDay, m_view.m_nStartYear});
-        const std::pair<BOOL, int> cycles[] = {{m_view.m_bShowEmotional, Cycles::Emotional},
-                                               {m_view.m_bShowIntellectual, Cycles::Intellectual},
-                                               {m_view.m_bShowPhysical, Cycles::Physical},
-                                               {m_view.m_bShowIntuitive, Cycles::Intuitive}};
+        const std::int64_t age = Cycles::DaysSinceBirth(member, m_view.FirstDay());
         double before = 0;
         double last = 0;
-        for (const auto& [shown, cycle] : cycles) {
-            if (!shown)
+        for (const int cycle : kSummedCycles) {
+            if (!m_view.ShowsCycle(cycle))
                 continue;
-            const auto sampling = Cycles::Sample(age, Cycles::Period(member, cycle), Cycles::Correction(member, cycle));
+            const auto sampling = Cycles::Sample(age, Cycles::Length(member, cycle), Cycles::Correction(member, cycle));
             if (!sampling)
                 continue;
             if (sampling->x0 <= 579)
@@ -170,14 +169,9 @@ bool DrawsTitles(const CCycloraView& view, const CPassState& pass)
 // Over every curve of the panel, so that no later curve hides a mark.
 void DrawCrossingMarks(CCycloraView& view, CDC* pDC)
 {
-    if (view.m_bShowEmotional)
-        view.DrawCrossingMarks(pDC, Cycles::Emotional);
-    if (view.m_bShowIntellectual)
-        view.DrawCrossingMarks(pDC, Cycles::Intellectual);
-    if (view.m_bShowPhysical)
-        view.DrawCrossingMarks(pDC, Cycles::Physical);
-    if (view.m_bShowIntuitive)
-        view.DrawCrossingMarks(pDC, Cycles::Intuitive);
+    for (const int cycle : kSummedCycles)
+        if (view.ShowsCycle(cycle))
+            view.DrawCrossingMarks(pDC, cycle);
 }
 
 void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single)
@@ -198,18 +192,11 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
         pass.bandClipped = pass.bandClipped || FemaleBand::WouldClip(view);
         view.DrawFemaleBand(pDC);
     }
-    // The curves are drawn in this order, which is also the order in which the composite is summed.
-    if (view.m_bShowEmotional)
-        view.DrawCycle(pDC, Cycles::Emotional, pass.composite);
-    if (view.m_bShowIntellectual)
-        view.DrawCycle(pDC, Cycles::Intellectual, pass.composite);
-    if (view.m_bShowPhysical)
-        view.DrawCycle(pDC, Cycles::Physical, pass.composite);
-    if (view.m_bShowIntuitive)
-        view.DrawCycle(pDC, Cycles::Intuitive, pass.composite);
-    for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual}) {
-        if (view.ShowsCycle(cycle))
-            view.DrawCycle(pDC, cycle, nullptr);
+    // The curves are drawn in the order of their numbers, which is also the order in which the composite
+    // is summed; the secondary cycles come last and stay out of it.
+    for (const Cycles::CCycleRow& row : Cycles::kCycleTable) {
+        if (view.ShowsCycle(row.cycle))
+            view.DrawCycle(pDC, row.cycle, Cycles::IsSecondary(row.cycle) ? nullptr : pass.composite);
     }
     if (view.m_bShowComposite && pass.composite) {
         view.DrawComposite(pDC, pass.composite, pass.colorNumber);

@@ -89,21 +89,10 @@ inline int PinX(std::int64_t x)
     return static_cast<int>(x < -kFar ? -kFar : (x > kFar ? kFar : x));
 }
 
-// The colour number each cycle is drawn in: the four's of the design, 7 to 9 for the secondary cycles.
+// The colour number each cycle is drawn in, from the cycle table; 0 (black) for a number that is no cycle.
 inline int CycleColorNumber(int cycle)
 {
-    switch (cycle) {
-    case Cycles::Emotional:
-        return 4;
-    case Cycles::Intellectual:
-        return 2;
-    case Cycles::Physical:
-        return 5;
-    case Cycles::Intuitive:
-        return 3;
-    default:
-        return Cycles::IsSecondary(cycle) ? 7 + cycle - Cycles::Aesthetic : 0;
-    }
+    return Cycles::IsCycle(cycle) ? Cycles::Row(cycle).colorNumber : 0;
 }
 
 // The composite is drawn up to x = 580 and scaled from the entries before it.

@@ -27,8 +27,7 @@ std::optional<std::int64_t> BandStart(const CCycloraView& view)
 {
     if (!view.m_pCurMember)
         return std::nullopt;
-    return Cycles::MenstrualStart(*view.m_pCurMember,
-                                  Cycles::CDate{view.m_nStartMonth, view.m_nStartDay, view.m_nStartYear});
+    return Cycles::MenstrualStart(*view.m_pCurMember, view.FirstDay());
 }
 
 // Lengths along the band, in logical units.

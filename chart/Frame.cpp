@@ -5,8 +5,8 @@
 #include "chart/CycloraView.h"
 #include "chart/DrawingTools.h"
 
+#include "cycles/CalendarNames.h"
 #include "framework/Dc.h"
-#include "model/Calendar.h"
 
 #include <array>
 
@@ -138,7 +138,7 @@ namespace {
 
 void NextDay(int& day, int& month, int& year)
 {
-    if (++day > Calendar::MonthLengthInYear(month, year)) {
+    if (++day > Cycles::MonthLength(month, year)) {
         day = 1;
         if (++month > 12) {
             month = 1;

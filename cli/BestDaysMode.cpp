@@ -1,12 +1,13 @@
 // cyclora --best-days FILE.zyk: the best days of the shown members over a range, one line each.
 #include "cli/Headless.h"
 
-#include "chart/BestDays.h"
 #include "cli/DateOption.h"
 #include "cli/Messages.h"
 #include "cli/Modes.h"
 #include "cli/Output.h"
 #include "cli/Team.h"
+#include "cycles/BestDays.h"
+#include "cycles/DayReading.h"
 #include "model/CycloraDoc.h"
 
 #include <QCoreApplication>
@@ -16,19 +17,15 @@ namespace {
 // The range without --to: the first day and the 89 after it.
 constexpr int kBestDaysRange = 90;
 
-std::optional<CriticalDays::CCycleSet> ParseCycles(const QStringList& names)
+std::optional<Cycles::CCycleSet> ParseCycles(const QStringList& names)
 {
-    CriticalDays::CCycleSet cycles = 0;
+    Cycles::CCycleSet cycles = 0;
     for (const QString& name : names) {
-        bool known = false;
-        for (const int cycle : CriticalDays::kCycles) {
-            if (name.trimmed().compare(QLatin1String(CriticalDays::CycleKey(cycle)), Qt::CaseInsensitive) == 0) {
-                cycles |= CriticalDays::Bit(cycle);
-                known = true;
-            }
-        }
-        if (!known)
+        // The secondary cycles have no critical days to leave out, and are not weighed.
+        const int cycle = Cycles::CycleOfKey(name);
+        if (cycle == 0 || Cycles::IsSecondary(cycle))
             return std::nullopt;
+        cycles |= Cycles::Bit(cycle);
     }
     return cycles;
 }
@@ -42,7 +39,7 @@ int RunBestDays(const BestDaysOptions& options)
     const auto range = RangeOption(options.from, options.to, options.today, 0, kBestDaysRange);
     if (!range)
         return kUsageError;
-    CriticalDays::CCycleSet cycles = BestDays::DefaultCycles();
+    Cycles::CCycleSet cycles = BestDays::DefaultCycles();
     if (options.cycles) {
         const auto parsed = ParseCycles(*options.cycles);
         if (!parsed || *parsed == 0)
@@ -56,10 +53,8 @@ int RunBestDays(const BestDaysOptions& options)
     CCycloraDoc doc;
     if (!OpenTeam(options.input, doc))
         return kRunFailure;
-    const auto members = CriticalDays::ShownMembers(doc);
-    // Counted in the chart's calendar, as the range is walked.
-    const auto days = CriticalDays::DayNumberOf(range->to) - CriticalDays::DayNumberOf(range->from) + 1;
-    const auto best = BestDays::Rank(members, range->from, int(days), cycles, options.count);
+    const auto members = Cycles::ShownMembers(doc);
+    const auto best = BestDays::Rank(members, range->from, range->to, cycles, options.count);
     QByteArray text;
     for (const BestDays::CBestDay& day : best)
         text += QString::asprintf("%04d-%02d-%02d\t%.1f\n", day.date.year, day.date.month, day.date.day, day.score)

@@ -1,14 +1,14 @@
 // cyclora --compat OUT FILE.zyk: the compatibility of every pair of shown members, as JSON or CSV.
 #include "cli/Headless.h"
 
-#include "chart/Compatibility.h"
-#include "chart/CriticalDays.h"
 #include "cli/DateOption.h"
 #include "cli/Messages.h"
 #include "cli/Modes.h"
 #include "cli/Output.h"
 #include "cli/Team.h"
 #include "cli/TextCells.h"
+#include "cycles/Compatibility.h"
+#include "cycles/DayReading.h"
 #include "model/CycloraDoc.h"
 
 #include <QCoreApplication>
@@ -59,7 +59,7 @@ bool Json(CTextOut& out, const CTable& table)
         out += firstCycle ? "\n" : ",\n";
         firstCycle = false;
         out += "    \"";
-        out += choice.key;
+        out += choice.Key();
         out += "\": [";
         for (size_t row = 0; row < table.members.size(); ++row) {
             if (row > 0)
@@ -90,7 +90,7 @@ bool Csv(CTextOut& out, const CTable& table)
     out += "date," + table.date + "\r\n";
     for (const Compatibility::CChoice& choice : FileOrder()) {
         out += "\r\n";
-        out += choice.key;
+        out += choice.Key();
         for (const QByteArray& name : names) {
             out += ',';
             out += name;
@@ -123,7 +123,7 @@ int RunCompat(const CompatOptions& options)
                         "CompatCommand", "%1: OUT must be a .json or .csv file, or - for JSON on standard output")
                         .arg(options.output),
                     kUsageError);
-    const std::optional<Cycles::CDate> date = TodayOption(options.today);
+    const std::optional<Cycles::CCalendarDate> date = TodayOption(options.today);
     if (!date)
         return kUsageError;
 
@@ -132,9 +132,9 @@ int RunCompat(const CompatOptions& options)
         return kRunFailure;
 
     CTable table;
-    table.date = DayReports::FormatDate(*date).toLatin1();
-    table.members = CriticalDays::ShownMembers(doc);
-    table.day = Cycles::DayNumber64(date->month, date->day, date->year);
+    table.date = Cycles::FormatIsoDate(*date).toLatin1();
+    table.members = Cycles::ShownMembers(doc);
+    table.day = Cycles::DayNumber(*date);
 
     return WriteOutput(options.output, [&](QIODevice& out) {
         CTextOut text(out);

@@ -10,10 +10,9 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QHash>
-#include <QRegularExpression>
 #include <vector>
 
-using namespace CriticalDays;
+using namespace Cycles;
 using Cli::CTextOut;
 
 namespace DayReports {
@@ -21,7 +20,7 @@ namespace DayReports {
 namespace {
 
 struct CDay {
-    Cycles::CDate date;
+    CCalendarDate date;
     std::int64_t number;
     QByteArray text; // YYYY-MM-DD
 };
@@ -29,10 +28,11 @@ struct CDay {
 std::vector<CDay> DaysOf(const CRange& range)
 {
     std::vector<CDay> days;
-    const std::int64_t last = DayNumberOf(range.to);
-    Cycles::CDate date = range.from;
-    for (std::int64_t n = DayNumberOf(range.from); n <= last; ++n, date = AddDays(date, 1))
-        days.push_back({date, n, FormatDate(date).toLatin1()});
+    const std::int64_t last = DayNumber(range.to);
+    for (std::int64_t n = DayNumber(range.from); n <= last; ++n) {
+        const CCalendarDate date = FromDayNumber(n);
+        days.push_back({date, n, FormatIsoDate(date).toLatin1()});
+    }
     return days;
 }
 
@@ -40,12 +40,12 @@ std::vector<CDay> DaysOf(const CRange& range)
 QByteArray CycleNames(CCycleSet cycles, const char* separator)
 {
     QByteArray names;
-    for (int i = 0; i < kCycleCount; ++i) {
-        if (!(cycles & (1u << i)))
+    for (const int cycle : kPrimaryCycles) {
+        if (!(cycles & Bit(cycle)))
             continue;
         if (!names.isEmpty())
             names += separator;
-        names += CycleKey(kCycles[static_cast<size_t>(i)]);
+        names += CycleKey(cycle);
     }
     return names;
 }
@@ -55,24 +55,23 @@ QByteArray Number(const std::optional<double>& value, const char* none)
     return value ? QByteArray::number(Rounded(*value)) : QByteArray(none);
 }
 
-// A listed cycle's value: the reading's for the four, the standard untuned curve for a secondary one.
-std::optional<double> ValueOf(const CBeing& member, const CDay& day, const CDayReading& reading, int cycle)
+// The secondary cycles among the listed ones, whose values the day reading is asked for.
+CCycleSet Secondary(const CColumns& columns)
 {
-    if (!Cycles::IsSecondary(cycle))
-        return reading.ValueOf(cycle);
-    const std::int64_t age =
-        day.number - Cycles::DayNumber64(member.m_nBirthMonth, member.m_nBirthDay, member.m_nBirthYear);
-    return Value(age, Cycles::Period(member, cycle), Cycles::Correction(member, cycle));
+    CCycleSet secondary = 0;
+    for (const int cycle : columns)
+        if (IsSecondary(cycle))
+            secondary |= Bit(cycle);
+    return secondary;
 }
 
-void AppendJsonDay(CTextOut& out, const CBeing& member, const CDay& day, const CDayReading& reading,
-                   const CColumns& columns)
+void AppendJsonDay(CTextOut& out, const CDay& day, const CDayReading& reading, const CColumns& columns)
 {
     out += "        {\"date\": \"" + day.text + '"';
     for (const int cycle : columns) {
         out += ", \"";
         out += CycleKey(cycle);
-        out += "\": " + Number(ValueOf(member, day, reading, cycle), "null");
+        out += "\": " + Number(reading.ValueOf(cycle), "null");
     }
     out += ", \"composite\": " + Number(reading.composite, "null");
     out += ", \"critical\": [";
@@ -111,7 +110,7 @@ QByteArray IcsDate(const QDate& date)
 QByteArray MemberKey(const CBeing& member)
 {
     const QString identity = member.m_strName + QLatin1Char('\n') +
-                             FormatDate({member.m_nBirthMonth, member.m_nBirthDay, member.m_nBirthYear});
+                             FormatIsoDate({member.m_nBirthYear, member.m_nBirthMonth, member.m_nBirthDay});
     return QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
 }
 
@@ -138,11 +137,10 @@ void AppendEvent(CTextOut& out, const QDate& day, const QByteArray& memberKey, c
     AppendIcsLine(out, "UID:" + IcsDate(day) + '-' + memberKey + "@cyclora");
     AppendIcsLine(out, "DTSTAMP:" + stamp);
     AppendIcsLine(out, "DTSTART;VALUE=DATE:" + IcsDate(day));
-    // The day after 9999-12-31 has a year of five digits, which no calendar reads; a day's length says the same.
-    if (day.addDays(1).year() > 9999)
-        AppendIcsLine(out, "DURATION:P1D");
-    else
-        AppendIcsLine(out, "DTEND;VALUE=DATE:" + IcsDate(day.addDays(1)));
+    // An all-day event without an end lasts its one day, which is how the last day there is ends: the day
+    // after 9999-12-31 has no four-digit year for a calendar to read.
+    if (const QDate next = day.addDays(1); next.year() <= Cycles::kLastYear)
+        AppendIcsLine(out, "DTEND;VALUE=DATE:" + IcsDate(next));
     AppendIcsLine(out, "SUMMARY:" + Cli::IcsText(summary));
     AppendIcsLine(out, "TRANSP:TRANSPARENT");
     AppendIcsLine(out, "END:VEVENT");
@@ -150,50 +148,19 @@ void AppendEvent(CTextOut& out, const QDate& day, const QByteArray& memberKey, c
 
 } // namespace
 
-QString FormatDate(const Cycles::CDate& date)
-{
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year, 4, 10, QLatin1Char('0'))
-        .arg(date.month, 2, 10, QLatin1Char('0'))
-        .arg(date.day, 2, 10, QLatin1Char('0'));
-}
-
-std::optional<Cycles::CDate> ParseDate(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const Cycles::CDate date{match.captured(2).toInt(), match.captured(3).toInt(), match.captured(1).toInt()};
-    if (!IsValidDate(date))
-        return std::nullopt;
-    return date;
-}
-
-QString RangeProblem(const CRange& range)
-{
-    const std::int64_t days = DayNumberOf(range.to) - DayNumberOf(range.from) + 1;
-    if (days < 1)
-        return QCoreApplication::translate("DayReports", "the range ends (%1) before it starts (%2)")
-            .arg(FormatDate(range.to), FormatDate(range.from));
-    if (days > kMaxRangeDays)
-        return QCoreApplication::translate("DayReports", "the range from %1 to %2 is longer than 100 years")
-            .arg(FormatDate(range.from), FormatDate(range.to));
-    return {};
-}
-
 CColumns DefaultColumns()
 {
-    return CColumns(kCycles.begin(), kCycles.end());
+    return CColumns(kPrimaryCycles.begin(), kPrimaryCycles.end());
 }
 
 bool WriteReportJson(QIODevice& device, const CCycloraDoc& doc, const CRange& range, CCycleSet shown,
                      const CColumns& columns)
 {
     const std::vector<CDay> days = DaysOf(range);
+    const CCycleSet secondary = Secondary(columns);
     CTextOut out(device);
-    out += "{\n  \"from\": \"" + FormatDate(range.from).toLatin1() + "\",\n  \"to\": \"" +
-           FormatDate(range.to).toLatin1() + "\",\n  \"members\": [";
+    out += "{\n  \"from\": \"" + FormatIsoDate(range.from).toLatin1() + "\",\n  \"to\": \"" +
+           FormatIsoDate(range.to).toLatin1() + "\",\n  \"members\": [";
     bool anyMember = false;
     for (const CBeing* member : ShownMembers(doc)) {
         out += anyMember ? ",\n" : "\n";
@@ -201,12 +168,12 @@ bool WriteReportJson(QIODevice& device, const CCycloraDoc& doc, const CRange& ra
         out += "    {\n      \"name\": " + Cli::JsonString(member->m_strName) + ",\n      \"days\": [";
         bool anyDay = false;
         for (const CDay& day : days) {
-            const CDayReading reading = ReadDay(*member, day.number, shown);
+            const CDayReading reading = ReadDay(*member, day.number, shown, secondary);
             if (!reading.born)
                 continue;
             out += anyDay ? ",\n" : "\n";
             anyDay = true;
-            AppendJsonDay(out, *member, day, reading, columns);
+            AppendJsonDay(out, day, reading, columns);
         }
         out += anyDay ? "\n      ]\n    }" : "]\n    }";
         if (!out.Flush())
@@ -220,6 +187,7 @@ bool WriteReportCsv(QIODevice& device, const CCycloraDoc& doc, const CRange& ran
                     const CColumns& columns)
 {
     const std::vector<CDay> days = DaysOf(range);
+    const CCycleSet secondary = Secondary(columns);
     CTextOut out(device);
     out += "member,date";
     for (const int cycle : columns)
@@ -228,7 +196,7 @@ bool WriteReportCsv(QIODevice& device, const CCycloraDoc& doc, const CRange& ran
     for (const CBeing* member : ShownMembers(doc)) {
         const QByteArray name = Cli::CsvTextField(member->m_strName);
         for (const CDay& day : days) {
-            const CDayReading reading = ReadDay(*member, day.number, shown);
+            const CDayReading reading = ReadDay(*member, day.number, shown, secondary);
             if (!reading.born)
                 continue;
             out += name;
@@ -236,7 +204,7 @@ bool WriteReportCsv(QIODevice& device, const CCycloraDoc& doc, const CRange& ran
             out += day.text;
             for (const int cycle : columns) {
                 out += ',';
-                out += Number(ValueOf(*member, day, reading, cycle), "");
+                out += Number(reading.ValueOf(cycle), "");
             }
             out += ',';
             out += Number(reading.composite, "");
@@ -250,20 +218,17 @@ bool WriteReportCsv(QIODevice& device, const CCycloraDoc& doc, const CRange& ran
     return out.Flush();
 }
 
-bool WriteUpcomingLines(QIODevice& device, const CCycloraDoc& doc, const Cycles::CDate& today, int days)
+bool WriteUpcomingLines(QIODevice& device, const CCycloraDoc& doc, const Cycles::CCalendarDate& today, int days)
 {
     const std::vector<const CBeing*> members = ShownMembers(doc);
     CTextOut out(device);
     // Names are made line-safe as they are written: a large team's names are not held twice.
-    const Cycles::CDate last = AddDays(today, days - 1);
-    Cycles::CDate date = today;
-    for (std::int64_t n = DayNumberOf(today), end = DayNumberOf(last); n <= end; ++n, date = AddDays(date, 1)) {
-        const QByteArray text = FormatDate(date).toLatin1();
+    for (const CDay& day : DaysOf({today, FromDayNumber(DayNumber(today) + days - 1)})) {
         for (const CBeing* member : members) {
-            const CDayReading reading = ReadDay(*member, n, 0);
+            const CDayReading reading = ReadDay(*member, day.number, 0);
             if (!reading.critical)
                 continue;
-            out += text;
+            out += day.text;
             out += '\t';
             out += Cli::OneLine(member->m_strName);
             out += '\t';
@@ -304,14 +269,15 @@ bool WriteCalendarFile(QIODevice& device, const CCycloraDoc& doc, const CRange& 
     AppendIcsLine(out, "PRODID:-//Loomwork//Cyclora " CYCLORA_VERSION "//EN");
     AppendIcsLine(out, "CALSCALE:GREGORIAN");
     for (const CDay& day : DaysOf(range)) {
-        // The chart's calendar has a 29 February in 1900 and 2100, which a Gregorian calendar cannot hold.
-        const QDate date(day.date.year, day.date.month, day.date.day);
-        if (!date.isValid())
+        // The chart's calendar has a 29 February in 1900 and 2100, which a Gregorian calendar cannot hold:
+        // no event is written for it.
+        const std::optional<QDate> date = ToQDate(day.date);
+        if (!date)
             continue;
         for (size_t m = 0; m < members.size(); ++m) {
             const CDayReading reading = ReadDay(*members[m], day.number, 0);
             if (reading.critical)
-                AppendEvent(out, date, keys[m], CriticalSummary(members[m]->m_strName, reading.critical), stampText);
+                AppendEvent(out, *date, keys[m], CriticalSummary(members[m]->m_strName, reading.critical), stampText);
         }
         if (!out.Flush())
             return false;
@@ -342,7 +308,7 @@ QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CCycleSet show
     return Whole([&](QIODevice& out) { return WriteReportCsv(out, doc, range, shown, columns); });
 }
 
-QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CDate& today, int days)
+QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CCalendarDate& today, int days)
 {
     return Whole([&](QIODevice& out) { return WriteUpcomingLines(out, doc, today, days); });
 }

@@ -3,7 +3,7 @@
 // device as it is computed, so that a century of a large team needs no more memory than a day of it.
 #pragma once
 
-#include "chart/CriticalDays.h"
+#include "cycles/DayReading.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -18,42 +18,33 @@ namespace DayReports {
 
 // A run of days, both ends included.
 struct CRange {
-    Cycles::CDate from;
-    Cycles::CDate to;
+    Cycles::CCalendarDate from;
+    Cycles::CCalendarDate to;
 };
-// The longest range a report or calendar takes: 100 years of the chart's calendar.
-constexpr std::int64_t kMaxRangeDays = 36525;
-
-QString FormatDate(const Cycles::CDate& date); // YYYY-MM-DD
-// YYYY-MM-DD, a date of the chart's calendar (in which 1900 has a 29 February), or none.
-std::optional<Cycles::CDate> ParseDate(const QString& text);
-// Why the range cannot be used, or an empty text when it can.
-QString RangeProblem(const CRange& range);
-
 // The cycles a report lists, by cycle number in their order: the four unless --curves names others, which
 // may include the secondary cycles.
 using CColumns = std::vector<int>;
 CColumns DefaultColumns();
 
 // The writers return false when a write to out failed; they stop there.
-bool WriteReportJson(QIODevice& out, const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown,
+bool WriteReportJson(QIODevice& out, const CCycloraDoc& doc, const CRange& range, Cycles::CCycleSet shown,
                      const CColumns& columns = DefaultColumns());
-bool WriteReportCsv(QIODevice& out, const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown,
+bool WriteReportCsv(QIODevice& out, const CCycloraDoc& doc, const CRange& range, Cycles::CCycleSet shown,
                     const CColumns& columns = DefaultColumns());
 // One line per shown member and critical day in the `days` days from `today` on: date, name, cycles.
-bool WriteUpcomingLines(QIODevice& out, const CCycloraDoc& doc, const Cycles::CDate& today, int days);
+bool WriteUpcomingLines(QIODevice& out, const CCycloraDoc& doc, const Cycles::CCalendarDate& today, int days);
 // One all-day event per shown member and critical day; `stamp` is the moment of the export.
 bool WriteCalendarFile(QIODevice& out, const CCycloraDoc& doc, const CRange& range, const QDateTime& stamp);
 
 // The same, whole in memory, for a short range.
-QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown,
+QByteArray ReportJson(const CCycloraDoc& doc, const CRange& range, Cycles::CCycleSet shown,
                       const CColumns& columns = DefaultColumns());
-QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, CriticalDays::CCycleSet shown,
+QByteArray ReportCsv(const CCycloraDoc& doc, const CRange& range, Cycles::CCycleSet shown,
                      const CColumns& columns = DefaultColumns());
-QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CDate& today, int days);
+QByteArray UpcomingLines(const CCycloraDoc& doc, const Cycles::CCalendarDate& today, int days);
 QByteArray CalendarFile(const CCycloraDoc& doc, const CRange& range, const QDateTime& stamp);
 
 // The "Anna: double critical day (physical, emotional)" of a member's day, or empty when it is not critical.
-QString CriticalSummary(const QString& name, CriticalDays::CCycleSet critical);
+QString CriticalSummary(const QString& name, Cycles::CCycleSet critical);
 
 } // namespace DayReports

@@ -69,10 +69,11 @@ namespace {
 // Fixes today's date for the export and gives the clock back afterwards.
 class CTodayOverride {
 public:
-    explicit CTodayOverride(const std::optional<Cycles::CDate>& today) : m_bSet(today.has_value())
+    // The clock gives a Gregorian day its real weekday; the chart-only 29 February keeps the chart's.
+    explicit CTodayOverride(const std::optional<Cycles::CCalendarDate>& today) : m_bSet(today.has_value())
     {
         if (m_bSet)
-            AfxSetToday(CLocalDate{today->year, today->month, today->day, 0});
+            AfxSetToday(CLocalDate{today->year, today->month, today->day, Cycles::Weekday(*today) - 1});
     }
     ~CTodayOverride()
     {
@@ -254,7 +255,7 @@ int RunExport(const ExportOptions& options)
     }
     if (options.dpi < 1 || options.dpi > 2400)
         return Fail(QCoreApplication::translate("Headless", "--dpi takes a whole number from 1 to 2400"), kUsageError);
-    std::optional<Cycles::CDate> todayDate;
+    std::optional<Cycles::CCalendarDate> todayDate;
     if (!ReadDateOption(options.today, "today", todayDate))
         return kUsageError;
 

@@ -39,11 +39,11 @@ int RunReport(const DayReportOptions& options)
     CCycloraDoc doc;
     if (!OpenTeam(options.input, doc))
         return kRunFailure;
-    CriticalDays::CCycleSet shown = CriticalDays::ShownCycles(doc);
+    Cycles::CCycleSet shown = Cycles::ShownCycles(doc);
     DayReports::CColumns columns = DayReports::DefaultColumns();
     if (curves) {
         const auto& c = *curves; // physical, intellectual, intuitive, emotional, female, composite, secondary
-        shown = CriticalDays::ShownCycles(c[0], c[3], c[1], c[2]);
+        shown = Cycles::ShownCycles(c[0], c[3], c[1], c[2]);
         // A list names exactly the cycles reported.
         columns.clear();
         for (const auto& [listed, cycle] : {std::pair{c[0], Cycles::Physical}, std::pair{c[3], Cycles::Emotional},

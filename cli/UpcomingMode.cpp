@@ -16,9 +16,9 @@ int RunUpcoming(const DayReportOptions& options)
     using namespace Cli;
     bool ok = false;
     const int days = options.days.toInt(&ok);
-    if (!ok || days < 1 || days > DayReports::kMaxRangeDays)
+    if (!ok || days < 1 || days > Cycles::kMaxRangeDays)
         return Fail(QCoreApplication::translate("ReportCommand", "--upcoming takes a number of days from 1 to %1")
-                        .arg(DayReports::kMaxRangeDays),
+                        .arg(Cycles::kMaxRangeDays),
                     kUsageError);
     // The days from today on, which must not run past the calendar's last day.
     const auto range = RangeOption(std::nullopt, std::nullopt, options.today, 0, days);

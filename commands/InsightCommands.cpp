@@ -1,11 +1,11 @@
 // The team-insight commands of the view: the secondary cycles switch and the Team Compatibility and Best Days
 // dialogs.
-#include "chart/CriticalDays.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
 #include "commands/ViewPreferences.h"
 #include "commands/dialogs/BestDaysDlg.h"
 #include "commands/dialogs/CompatibilityDlg.h"
+#include "cycles/CalendarDate.h"
 #include "framework/Clock.h"
 
 namespace {
@@ -13,10 +13,10 @@ namespace {
 // The range Best Days opens on: today and the 89 days after it.
 constexpr int kBestDaysRange = 90;
 
-Cycles::CDate Today()
+Cycles::CCalendarDate Today()
 {
     const CLocalDate today = AfxGetToday();
-    return {today.month, today.day, today.year};
+    return {today.year, today.month, today.day};
 }
 
 void ShowSecondary(CCycloraView& view, bool show)
@@ -54,6 +54,7 @@ void CViewCommands::OnBestDays()
     CBestDaysDlg dlg;
     dlg.m_pView = m_pView;
     dlg.m_from = Today();
-    dlg.m_to = CriticalDays::AddDays(dlg.m_from, kBestDaysRange - 1);
+    // Near 9999-12-31 the range ends there.
+    dlg.m_to = Cycles::RangeEnd(dlg.m_from, kBestDaysRange).value_or(Cycles::CCalendarDate{Cycles::kLastYear, 12, 31});
     dlg.DoModal();
 }

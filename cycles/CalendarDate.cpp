@@ -9,7 +9,6 @@ namespace Cycles {
 
 namespace {
 
-constexpr std::array<int, 13> kMonthLength = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr std::int64_t kFourYears = 4 * 365 + 1;
 
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b)
@@ -41,13 +40,6 @@ int Digits(QStringView text, qsizetype from, qsizetype count)
 }
 
 } // namespace
-
-int MonthLength(int month, int year)
-{
-    if (month < 1 || month > 12)
-        return 0;
-    return kMonthLength[static_cast<size_t>(month)] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-}
 
 bool IsValid(const CCalendarDate& date)
 {
@@ -135,7 +127,7 @@ CCalendarDate FromQDate(QDate date)
 
 bool WithinMaxRange(const CCalendarDate& from, const CCalendarDate& to)
 {
-    return DayNumber(to) - DayNumber(from) <= kMaxRangeSpanDays;
+    return DayNumber(to) - DayNumber(from) < kMaxRangeDays;
 }
 
 std::optional<RangeFault> CheckRange(const CCalendarDate& from, const CCalendarDate& to)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -29,8 +30,17 @@ constexpr bool IsLeapYear(int year)
 {
     return year % 4 == 0;
 }
-// February has its 29th in every leap year; month outside 1..12 has no days.
-int MonthLength(int month, int year);
+// A common year's month, 1..12: February has 28 days.
+constexpr int CommonMonthLength(int month)
+{
+    constexpr std::array<int, 13> kLength = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month >= 1 && month <= 12 ? kLength[static_cast<size_t>(month)] : 0;
+}
+// February has its 29th in every leap year; a month outside 1..12 has no days.
+constexpr int MonthLength(int month, int year)
+{
+    return CommonMonthLength(month) + (month == 2 && IsLeapYear(year) ? 1 : 0);
+}
 
 // A real day of the chart's calendar within the years 1 to 9999.
 bool IsValid(const CCalendarDate& date);
@@ -60,10 +70,10 @@ bool ExistsInGregorian(const CCalendarDate& date);
 std::optional<QDate> ToQDate(const CCalendarDate& date);
 CCalendarDate FromQDate(QDate date);
 
-// The longest range any mode or dialog takes: from a day to the same day 100 years on (which, every fourth
-// year being a leap year, is always 36525 days later).
+// The longest range any mode or dialog takes, both ends counted: 100 years of days, from a day up to the day
+// before the same day 100 years on (every fourth year being a leap year, always 36525 days).
 constexpr int kMaxRangeYears = 100;
-constexpr std::int64_t kMaxRangeSpanDays = kMaxRangeYears * 365 + kMaxRangeYears / 4;
+constexpr std::int64_t kMaxRangeDays = kMaxRangeYears * 365 + kMaxRangeYears / 4;
 bool WithinMaxRange(const CCalendarDate& from, const CCalendarDate& to);
 
 // What is wrong with a range of days, for the front that shows it to word.

@@ -7,8 +7,9 @@
 #include "editing/PasswordDlg.h"
 #include "editing/TeamSetupDlg.h"
 
+#include "cycles/CalendarDate.h"
+#include "cycles/CalendarNames.h"
 #include "framework/MessageService.h"
-#include "model/Calendar.h"
 #include "model/CycloraDoc.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
@@ -70,9 +71,9 @@ QString WithoutLeadingSpace(const QString& text)
 // What is wrong with a date whose day, month and year already lie in 1..31, 1..12 and 1000..10000, or empty.
 QString BirthDateProblem(int day, int month, int year)
 {
-    int limit = Calendar::MonthLength(month);
+    int limit = Cycles::CommonMonthLength(month);
     if (month == 2) {
-        if (!Calendar::IsLeapYear(year))
+        if (!Cycles::IsLeapYear(year))
             return day > 28 ? QCoreApplication::translate("CTeamMembersDlg", "In non Leap year the number of days "
                                                                              "\n     in February is less then 29")
                             : QString();

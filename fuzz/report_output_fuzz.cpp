@@ -6,6 +6,7 @@
 // The first byte moves the range; the rest is the team file.
 #include "cli/DayReports.h"
 #include "cli/Headless.h"
+#include "cycles/DayReading.h"
 #include "fuzz/TeamChecks.h"
 
 #include <QBuffer>
@@ -242,9 +243,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
     }
     // From 1899 to 2129 in steps of 37 weeks, across the chart-only 29 February of 1900 and 2100.
-    const Cycles::CDate first = CriticalDays::AddDays({1, 1, 1899}, std::int64_t(data[0]) * 259);
-    const DayReports::CRange range{first, CriticalDays::AddDays(first, kDays - 1)};
-    const CriticalDays::CCycleSet shown = CriticalDays::ShownCycles(doc);
+    const Cycles::CCalendarDate first = Cycles::FromDayNumber(Cycles::DayNumber({1899, 1, 1}) + data[0] * 259);
+    const DayReports::CRange range{first, Cycles::FromDayNumber(Cycles::DayNumber(first) + kDays - 1)};
+    const Cycles::CCycleSet shown = Cycles::ShownCycles(doc);
 
     const QByteArray json =
         Written([&](QIODevice& out) { return DayReports::WriteReportJson(out, doc, range, shown); });
@@ -261,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The messages of a team the modes refuse are no news here.
     const int savedError = dup(STDERR_FILENO);
     std::freopen("/dev/null", "w", stderr);
-    const QString date = DayReports::FormatDate(range.from);
+    const QString date = Cycles::FormatIsoDate(range.from);
     const QString pairsJson = Folder().filePath(QStringLiteral("pairs.json"));
     const QString pairsCsv = Folder().filePath(QStringLiteral("pairs.csv"));
     const int jsonStatus = RunCompat({pairsJson, team, date});
@@ -270,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BestDaysOptions options;
     options.input = team;
     options.from = date;
-    options.to = DayReports::FormatDate(range.to);
+    options.to = Cycles::FormatIsoDate(range.to);
     const int bestStatus = Captured([&] { return RunBestDays(options); }, best);
     std::fflush(stderr);
     dup2(savedError, STDERR_FILENO);
@@ -281,7 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray pairs = ReadAll(pairsJson);
     if (QJsonDocument::fromJson(pairs, &error).isNull())
         Broken("the compatibility JSON does not parse", pairs);
-    CheckCompatCsv(ReadAll(pairsCsv), qsizetype(CriticalDays::ShownMembers(doc).size()));
+    CheckCompatCsv(ReadAll(pairsCsv), qsizetype(Cycles::ShownMembers(doc).size()));
     CheckLines(best, 2, "a best day without its two fields");
     return 0;
 }

@@ -34,7 +34,7 @@ NOT_FOR_PEOPLE = {
 # Files whose texts no person reads in a translated program, and why.
 NOT_FOR_PEOPLE_IN = {
     'framework/Archive.cpp': "the archive's exception texts, for programs; the document reports its own",
-    'model/Calendar.h': 'the English month and weekday names; other languages take theirs from the locale',
+    'cycles/CalendarNames.h': 'the English month and weekday names; other languages take theirs from the locale',
     'app/tools/RenderIcons.cpp': 'a build tool: the source it writes and its messages are for the build',
     'reminders/ReminderUnits.cpp': "the keys of the unit files and the autostart entry, which systemd and the desktop read",
 }

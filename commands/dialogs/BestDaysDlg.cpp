@@ -20,9 +20,6 @@ constexpr std::array<CCycleBox, 4> kCycleBoxes = {{{IDC_BEST_PHYSICAL, Cycles::P
                                                    {IDC_BEST_INTELLECTUAL, Cycles::Intellectual},
                                                    {IDC_BEST_INTUITIVE, Cycles::Intuitive}}};
 
-// A range longer than this is not searched.
-constexpr int kMaxDays = 100 * 366;
-
 } // namespace
 
 const CNotifyMapEntry<CBestDaysDlg> CBestDaysDlg::kMessageMap[] = {
@@ -49,9 +46,9 @@ void CBestDaysDlg::DoDataExchange(CDataExchange* pDX)
 bool CBestDaysDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const CriticalDays::CCycleSet defaults = BestDays::DefaultCycles();
+    const Cycles::CCycleSet defaults = BestDays::DefaultCycles();
     for (const CCycleBox& box : kCycleBoxes)
-        CheckDlgButton(box.id, (defaults & CriticalDays::Bit(box.cycle)) ? 1 : 0);
+        CheckDlgButton(box.id, (defaults & Cycles::Bit(box.cycle)) ? 1 : 0);
     m_editFrom.SetWindowText(DateText::Format(m_from));
     m_editTo.SetWindowText(DateText::Format(m_to));
     FillList();
@@ -63,12 +60,12 @@ bool CBestDaysDlg::OnNotify(UINT code, int id, NMHDR* pNMHDR, LRESULT* pResult)
     return DispatchNotify(this, kMessageMap, code, id, pNMHDR, pResult) || CDialog::OnNotify(code, id, pNMHDR, pResult);
 }
 
-CriticalDays::CCycleSet CBestDaysDlg::ChosenCycles() const
+Cycles::CCycleSet CBestDaysDlg::ChosenCycles() const
 {
-    CriticalDays::CCycleSet cycles = 0;
+    Cycles::CCycleSet cycles = 0;
     for (const CCycleBox& box : kCycleBoxes) {
         if (IsDlgButtonChecked(box.id))
-            cycles |= CriticalDays::Bit(box.cycle);
+            cycles |= Cycles::Bit(box.cycle);
     }
     return cycles;
 }
@@ -95,11 +92,9 @@ void CBestDaysDlg::FillList()
 {
     if (!m_listDays.GetWidget())
         return;
-    const std::int64_t days = CriticalDays::DayNumberOf(m_to) - CriticalDays::DayNumberOf(m_from) + 1;
     m_best.clear();
-    if (m_bRangeRead && m_pView && m_pView->GetDocument() && days >= 1 && days <= kMaxDays) {
-        m_best = BestDays::Rank(CriticalDays::ShownMembers(*m_pView->GetDocument()), m_from, static_cast<int>(days),
-                                ChosenCycles(), kListed);
+    if (m_bRangeRead && m_pView && m_pView->GetDocument() && !Cycles::CheckRange(m_from, m_to)) {
+        m_best = BestDays::Rank(Cycles::ShownMembers(*m_pView->GetDocument()), m_from, m_to, ChosenCycles(), kListed);
     }
     m_listDays.ResetContent();
     for (const BestDays::CBestDay& day : m_best)

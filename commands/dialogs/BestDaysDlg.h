@@ -1,7 +1,7 @@
 // CBestDaysDlg: the best days of the shown members over a range, and the chart moved to one of them.
 #pragma once
 
-#include "chart/BestDays.h"
+#include "cycles/BestDays.h"
 #include "framework/widgets/Dialog.h"
 
 #include <vector>
@@ -15,8 +15,8 @@ public:
     ~CBestDaysDlg() override;
 
     CCycloraView* m_pView = nullptr; // set by the caller before DoModal; its document is the team; not owned
-    Cycles::CDate m_from;            // the range the dialog opens on; the caller gives the next 90 days
-    Cycles::CDate m_to;
+    Cycles::CCalendarDate m_from;    // the range the dialog opens on; the caller gives the next 90 days
+    Cycles::CCalendarDate m_to;
     CEdit m_editFrom;
     CEdit m_editTo;
     CListBox m_listDays;
@@ -36,7 +36,7 @@ private:
     void OnCycle();
     void OnDblclkDays();
     void FillList();
-    CriticalDays::CCycleSet ChosenCycles() const;
+    Cycles::CCycleSet ChosenCycles() const;
 
     std::vector<BestDays::CBestDay> m_best;
     bool m_bRangeRead = true; // both dates read as dates

@@ -1,9 +1,9 @@
 // The Team Compatibility dialog: a shaded matrix of the shown members that follows the cycle and date chosen.
 #include "commands/dialogs/CompatibilityDlg.h"
 
-#include "chart/Compatibility.h"
-#include "chart/CriticalDays.h"
 #include "commands/dialogs/DateText.h"
+#include "cycles/Compatibility.h"
+#include "cycles/DayReading.h"
 #include "model/CycloraDoc.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
@@ -50,9 +50,9 @@ bool CCompatibilityDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (m_pDoc)
-        m_members = CriticalDays::ShownMembers(*m_pDoc);
+        m_members = Cycles::ShownMembers(*m_pDoc);
     for (const Compatibility::CChoice& choice : Compatibility::kChoices)
-        m_comboCycle.AddString(QCoreApplication::translate("Compatibility", choice.title));
+        m_comboCycle.AddString(choice.Title());
     m_comboCycle.SetCurSel(0);
     // Setting the text fills the grid through the change it reports.
     m_editDate.SetWindowText(DateText::Format(m_date));
@@ -96,7 +96,7 @@ void CCompatibilityDlg::FillGrid()
     for (const CBeing* member : m_members)
         names << member->m_strName;
     const Compatibility::CMatrix matrix =
-        Compatibility::Matrix(m_members, Compatibility::kChoices[m_nChoice].cycle, CriticalDays::DayNumberOf(m_date));
+        Compatibility::Matrix(m_members, Compatibility::kChoices[m_nChoice].cycle, Cycles::DayNumber(m_date));
     m_grid.SetHeadings(names, names);
     for (int row = 0; row < matrix.Size(); ++row) {
         for (int column = 0; column < matrix.Size(); ++column) {

@@ -16,7 +16,7 @@ public:
     ~CCompatibilityDlg() override;
 
     CCycloraDoc* m_pDoc = nullptr; // set by the caller before DoModal; not owned
-    Cycles::CDate m_date;          // the date the scores are taken at; the caller gives today
+    Cycles::CCalendarDate m_date;  // the date the scores are taken at; the caller gives today
     CComboBox m_comboCycle;
     CEdit m_editDate;
     CGridCtrl m_grid;

@@ -1,31 +1,23 @@
-// Dates as the insight dialogs show and take them, YYYY-MM-DD in the chart's own calendar.
+// Dates as the insight dialogs' fields show and take them: the one place a field's text becomes a date.
 #pragma once
 
-#include "chart/CriticalDays.h"
-#include "chart/Cycles.h"
+#include "cycles/CalendarDate.h"
 
-#include <QRegularExpression>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace DateText {
 
-inline QString Format(const Cycles::CDate& date)
+inline QString Format(const Cycles::CCalendarDate& date)
 {
-    return QString::asprintf("%04d-%02d-%02d", date.year, date.month, date.day);
+    return Cycles::FormatIsoDate(date);
 }
 
-// The chart counts every fourth year a leap year, so 2100-02-29 is a day here.
-inline std::optional<Cycles::CDate> Parse(const QString& text)
+// The same strict YYYY-MM-DD as the command line, so that a date the one takes the other takes too.
+inline std::optional<Cycles::CCalendarDate> Parse(QStringView text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const Cycles::CDate date{match.captured(2).toInt(), match.captured(3).toInt(), match.captured(1).toInt()};
-    if (!CriticalDays::IsValidDate(date))
-        return std::nullopt;
-    return date;
+    return Cycles::ParseIsoDate(text);
 }
 
 } // namespace DateText

@@ -351,22 +351,6 @@
 <context>
     <name>ChartDescription</name>
     <message>
-        <source>physical</source>
-        <translation>physisch</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>emotional</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>geistig</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitiv</translation>
-    </message>
-    <message>
         <source>%1: not born yet</source>
         <translation>%1: noch nicht geboren</translation>
     </message>
@@ -662,22 +646,6 @@
         <source>Overall</source>
         <translation>Insgesamt</translation>
     </message>
-    <message>
-        <source>Physical</source>
-        <translation>Physisch</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Emotional</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Geistig</translation>
-    </message>
-    <message>
-        <source>Intuitive</source>
-        <translation>Intuitiv</translation>
-    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -707,6 +675,62 @@
     <message>
         <source>the range from %1 would run past %2, the last day there is</source>
         <translation>der Zeitraum ab %1 reicht über %2 hinaus, den letzten Tag, den es gibt</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>emotional</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Emotional</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>geistig</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Geistig</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>physisch</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physisch</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitiv</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitiv</translation>
+    </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>ästhetisch</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Ästhetisch</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Wahrnehmung</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituell</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituell</translation>
     </message>
 </context>
 <context>
@@ -795,22 +819,6 @@
         <translation>Dez.</translation>
     </message>
     <message>
-        <source>physical</source>
-        <translation>physisch</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>emotional</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>geistig</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitiv</translation>
-    </message>
-    <message>
         <source>(critical)</source>
         <translation>(kritisch)</translation>
     </message>
@@ -821,14 +829,6 @@
 </context>
 <context>
     <name>DayReports</name>
-    <message>
-        <source>the range ends (%1) before it starts (%2)</source>
-        <translation>der Zeitraum endet (%1), bevor er beginnt (%2)</translation>
-    </message>
-    <message>
-        <source>the range from %1 to %2 is longer than 100 years</source>
-        <translation>der Zeitraum von %1 bis %2 ist länger als 100 Jahre</translation>
-    </message>
     <message>
         <source>%1: critical day (%2)</source>
         <translation>%1: kritischer Tag (%2)</translation>

@@ -351,22 +351,6 @@
 <context>
     <name>ChartDescription</name>
     <message>
-        <source>physical</source>
-        <translation>physique</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>émotionnel</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>intellectuel</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitif</translation>
-    </message>
-    <message>
         <source>%1: not born yet</source>
         <translation>%1 : pas encore né(e)</translation>
     </message>
@@ -662,22 +646,6 @@
         <source>Overall</source>
         <translation>Global</translation>
     </message>
-    <message>
-        <source>Physical</source>
-        <translation>Physique</translation>
-    </message>
-    <message>
-        <source>Emotional</source>
-        <translation>Émotionnel</translation>
-    </message>
-    <message>
-        <source>Intellectual</source>
-        <translation>Intellectuel</translation>
-    </message>
-    <message>
-        <source>Intuitive</source>
-        <translation>Intuitif</translation>
-    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -707,6 +675,62 @@
     <message>
         <source>the range from %1 would run past %2, the last day there is</source>
         <translation>la période à partir du %1 dépasserait le %2, dernier jour possible</translation>
+    </message>
+    <message>
+        <source>emotional</source>
+        <translation>émotionnel</translation>
+    </message>
+    <message>
+        <source>Emotional</source>
+        <translation>Émotionnel</translation>
+    </message>
+    <message>
+        <source>intellectual</source>
+        <translation>intellectuel</translation>
+    </message>
+    <message>
+        <source>Intellectual</source>
+        <translation>Intellectuel</translation>
+    </message>
+    <message>
+        <source>physical</source>
+        <translation>physique</translation>
+    </message>
+    <message>
+        <source>Physical</source>
+        <translation>Physique</translation>
+    </message>
+    <message>
+        <source>intuitive</source>
+        <translation>intuitif</translation>
+    </message>
+    <message>
+        <source>Intuitive</source>
+        <translation>Intuitif</translation>
+    </message>
+    <message>
+        <source>aesthetic</source>
+        <translation>esthétique</translation>
+    </message>
+    <message>
+        <source>Aesthetic</source>
+        <translation>Esthétique</translation>
+    </message>
+    <message>
+        <source>awareness</source>
+        <translation>conscience</translation>
+    </message>
+    <message>
+        <source>Awareness</source>
+        <translation>Conscience</translation>
+    </message>
+    <message>
+        <source>spiritual</source>
+        <translation>spirituel</translation>
+    </message>
+    <message>
+        <source>Spiritual</source>
+        <translation>Spirituel</translation>
     </message>
 </context>
 <context>
@@ -795,22 +819,6 @@
         <translation>déc.</translation>
     </message>
     <message>
-        <source>physical</source>
-        <translation>physique</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>émotionnel</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>intellectuel</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitif</translation>
-    </message>
-    <message>
         <source>(critical)</source>
         <translation>(critique)</translation>
     </message>
@@ -821,14 +829,6 @@
 </context>
 <context>
     <name>DayReports</name>
-    <message>
-        <source>the range ends (%1) before it starts (%2)</source>
-        <translation>la période se termine (%1) avant de commencer (%2)</translation>
-    </message>
-    <message>
-        <source>the range from %1 to %2 is longer than 100 years</source>
-        <translation>la période du %1 au %2 dépasse 100 ans</translation>
-    </message>
     <message>
         <source>%1: critical day (%2)</source>
         <translation>%1 : jour critique (%2)</translation>

@@ -193,15 +193,15 @@ private slots:
         QVERIFY(Start({&kAnna, &kBen}));
         const QString path = m_folders->File(QStringLiteral("team.ics"));
         std::optional<DayReports::CRange> proposed;
-        DayReports::CRange range{{12, 20, 2026}, {1, 10, 2027}};
+        DayReports::CRange range{{2026, 12, 20}, {2027, 1, 10}};
         m_app->app->GetCalendarExport()->SetChooser([&](const DayReports::CRange& offered) {
             proposed = offered;
             return std::optional(CCalendarExportCommand::CChoice{range, path});
         });
         m_app->Frame().OnCommand(ID_FILE_EXPORT_CALENDAR);
         QVERIFY(proposed);
-        QCOMPARE(DayReports::FormatDate(proposed->from), QStringLiteral("2026-12-22"));
-        QCOMPARE(DayReports::FormatDate(proposed->to), QStringLiteral("2027-12-22"));
+        QCOMPARE(Cycles::FormatIsoDate(proposed->from), QStringLiteral("2026-12-22"));
+        QCOMPARE(Cycles::FormatIsoDate(proposed->to), QStringLiteral("2027-12-22"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const IcsReader::CResult read = IcsReader::Read(file.readAll());
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(int(read.calendar->events.size()), expected);
         QVERIFY(m_boxes->boxes.empty());
 
-        range = {{1, 10, 2027}, {12, 20, 2026}};
+        range = {{2027, 1, 10}, {2026, 12, 20}};
         m_app->Frame().OnCommand(ID_FILE_EXPORT_CALENDAR);
         QCOMPARE(m_boxes->Texts(), QStringList{"The calendar cannot be written: the range ends (2026-12-20) before it "
                                                "starts (2027-01-10)."});

@@ -3,9 +3,9 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/chart/ViewFixture.h"
 
+#include "cycles/CalendarNames.h"
 #include "framework/Language.h"
 #include "framework/RecordingDc.h"
-#include "model/Calendar.h"
 #include "resources/Translations.h"
 
 #include <QAction>

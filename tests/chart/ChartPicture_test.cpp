@@ -67,7 +67,7 @@ TEST_P(ChartPicture, CurveRunsThroughItsSamples)
 
     const QImage image = Picture(team, GetParam());
 
-    const auto physical = Cycles::Sample(*member, Cycles::Physical, Cycles::CDate{3, 10, 2000});
+    const auto physical = Cycles::Sample(*member, Cycles::Physical, Cycles::CCalendarDate{2000, 3, 10});
     for (int x : {130, 300, 477}) {
         const int y = static_cast<int>(160 * physical->At(x) + 190);
         EXPECT_EQ(At(image, x, y), kCyan) << x;

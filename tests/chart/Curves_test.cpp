@@ -159,8 +159,7 @@ TEST_P(CurveAndSum, DrawsAndAddsAsTheModeSays)
     CGdiObject::SetCreationFilter(nullptr);
 
     EXPECT_EQ(dc.Count(Kind::Polyline), c.drawn ? 1 : 0) << c.what;
-    const auto sampling =
-        Cycles::Sample(*view.m_pCurMember, 2, Cycles::CDate{view.m_nStartMonth, view.m_nStartDay, view.m_nStartYear});
+    const auto sampling = Cycles::Sample(*view.m_pCurMember, 2, view.FirstDay());
     for (int x = 0; x < Cycles::kCompositeSize; ++x) {
         const double expected = c.added && x >= 10 && x <= 589 ? sampling->At(x) : 0.0;
         ASSERT_EQ(composite[x], expected) << c.what << " at x = " << x;

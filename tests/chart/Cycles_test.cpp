@@ -14,63 +14,20 @@ using namespace Cycles;
 
 namespace {
 
-struct DayDifferenceCase {
-    const char* what;
-    CDate from;
-    CDate to;
-    std::int64_t days;
-};
-void PrintTo(const DayDifferenceCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
-
-class DayDifference : public testing::TestWithParam<DayDifferenceCase> {};
-
-TEST_P(DayDifference, CountsTheDaysBetweenTwoDates)
-{
-    const DayDifferenceCase& c = GetParam();
-    EXPECT_EQ(DayNumber(c.to.month, c.to.day, c.to.year) - DayNumber(c.from.month, c.from.day, c.from.year), c.days)
-        << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cycles, DayDifference,
-    testing::Values(DayDifferenceCase{"1900 has a leap day", {2, 28, 1900}, {3, 1, 1900}, 2},
-                    DayDifferenceCase{"so has 2100", {2, 28, 2100}, {3, 1, 2100}, 2},
-                    DayDifferenceCase{"2001 has none", {2, 28, 2001}, {3, 1, 2001}, 1},
-                    DayDifferenceCase{"a common year", {1, 1, 1999}, {1, 1, 2000}, 365},
-                    DayDifferenceCase{"a leap year", {1, 1, 2000}, {1, 1, 2001}, 366},
-                    DayDifferenceCase{"a day past the month's end counts on", {2, 1, 1999}, {1, 32, 1999}, 0},
-                    DayDifferenceCase{"a month past December is the next January", {1, 1, 2000}, {13, 1, 1999}, 0},
-                    DayDifferenceCase{"and so is any month beyond", {1, 1, 2000}, {INT_MAX, 1, 1999}, 0}));
-
-TEST(DayNumber, CountsFromDayOneOfYearZero)
-{
-    EXPECT_EQ(DayNumber(1, 1, 0), 1);
-    EXPECT_EQ(DayNumber(1, 1, 1999), 730136);
-}
-
-TEST(DayNumber, WideCountHoldsEveryStoredYear)
-{
-    EXPECT_EQ(DayNumber64(1, 1, INT_MAX) - DayNumber64(1, 1, INT_MAX - 1), 365); // a common year
-    EXPECT_LT(DayNumber64(1, 1, INT_MIN), 0);
-}
-
 TEST(Sample, BornOnTheFirstDayShownStartsAtTheAxisAndFalls)
 {
     const auto s = Sample(0, 23, 0);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->x0, 10);
-    EXPECT_EQ(s->theta0, kPi);
+    EXPECT_EQ(s->curve.theta0, kPi);
     EXPECT_NEAR(s->At(10), 0, 1e-11);
     EXPECT_LT(s->At(11), 0);
 }
 
 TEST(Sample, WholePeriodsLaterLookTheSame)
 {
-    EXPECT_EQ(Sample(23, 23, 0)->theta0, Sample(0, 23, 0)->theta0);
-    EXPECT_EQ(Sample(5 + 28 * 400, 28, 4)->theta0, Sample(5, 28, 4)->theta0);
+    EXPECT_EQ(Sample(23, 23, 0)->curve.theta0, Sample(0, 23, 0)->curve.theta0);
+    EXPECT_EQ(Sample(5 + 28 * 400, 28, 4)->curve.theta0, Sample(5, 28, 4)->curve.theta0);
 }
 
 TEST(Sample, WindowEdgesOfTheBirthDay)
@@ -88,17 +45,17 @@ TEST(Sample, TakesTheConstantsAndOrderOfOperationsAsTheChartAlwaysHas)
     // pixels on a truncation boundary.
     const auto s = Sample(10000, 23, 2);
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->theta0, 0x1.135e0f9b44184p+3);
-    EXPECT_EQ(s->step, 0x1.2a63371ba62a0p-6);
+    EXPECT_EQ(s->curve.theta0, 0x1.135e0f9b44184p+3);
+    EXPECT_EQ(s->curve.step, 0x1.2a63371ba62a0p-6);
     EXPECT_EQ(s->At(17), 0x1.46b85dfe1c879p-1);
-    EXPECT_EQ(Sample(-5, 28, 3)->theta0, 0x1.e84b12f775d8ap+1);
+    EXPECT_EQ(Sample(-5, 28, 3)->curve.theta0, 0x1.e84b12f775d8ap+1);
 }
 
 TEST(Sample, CorrectionShiftsTheStartAngleInsideAndBeforeTheWindow)
 {
     const double shift = 2 * 3 * kPi / 28;
-    EXPECT_NEAR(Sample(-5, 28, 3)->theta0 - Sample(-5, 28, 0)->theta0, shift, 1e-12);
-    EXPECT_NEAR(Sample(100, 28, 3)->theta0 - Sample(100, 28, 0)->theta0, shift, 1e-12);
+    EXPECT_NEAR(Sample(-5, 28, 3)->curve.theta0 - Sample(-5, 28, 0)->curve.theta0, shift, 1e-12);
+    EXPECT_NEAR(Sample(100, 28, 3)->curve.theta0 - Sample(100, 28, 0)->curve.theta0, shift, 1e-12);
 }
 
 struct BiorhythmCase {
@@ -145,7 +102,7 @@ TEST(Sample, ExtremeCorrectionDoesNotOverflow)
 {
     const auto s = Sample(100, 23, INT_MAX);
     ASSERT_TRUE(s);
-    EXPECT_TRUE(std::isfinite(s->theta0));
+    EXPECT_TRUE(std::isfinite(s->curve.theta0));
 }
 
 TEST(Accumulate, AddsFromTheFirstSampleToTheLast)
@@ -166,7 +123,7 @@ TEST(Accumulate, AddsFromTheFirstSampleToTheLast)
 struct MenstrualCase {
     const char* what;
     int cycleLength;
-    CDate cycleStart;
+    CCalendarDate cycleStart;
     int birthYear;
     std::optional<std::int64_t> start;
 };
@@ -187,26 +144,26 @@ TEST_P(Menstrual, PlacesTheLatestCycleStart)
     member.m_nCycleStartDay = c.cycleStart.day;
     member.m_nCycleStartYear = c.cycleStart.year;
     member.m_nBirthYear = c.birthYear;
-    EXPECT_EQ(MenstrualStart(member, CDate{3, 10, 2000}), c.start) << c.what;
+    EXPECT_EQ(MenstrualStart(member, CCalendarDate{2000, 3, 10}), c.start) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cycles, Menstrual,
-    testing::Values(MenstrualCase{"started 5 days before", 28, {3, 5, 2000}, 1970, -65},
-                    MenstrualCase{"starts 3 days after", 28, {3, 13, 2000}, 1970, 10 + 15 * (3 - 28)},
-                    MenstrualCase{"starts 28 days after", 28, {4, 7, 2000}, 1970, 10},
-                    MenstrualCase{"starts on the first day", 28, {3, 10, 2000}, 1970, 10},
+    testing::Values(MenstrualCase{"started 5 days before", 28, {2000, 3, 5}, 1970, -65},
+                    MenstrualCase{"starts 3 days after", 28, {2000, 3, 13}, 1970, 10 + 15 * (3 - 28)},
+                    MenstrualCase{"starts 28 days after", 28, {2000, 4, 7}, 1970, 10},
+                    MenstrualCase{"starts on the first day", 28, {2000, 3, 10}, 1970, 10},
                     // 3658 days: 130 cycles and 18 days.
-                    MenstrualCase{"started many cycles before", 28, {3, 5, 1990}, 1970, 10 - 15 * 18},
-                    MenstrualCase{"no cycle length", 0, {3, 5, 2000}, 1970, std::nullopt},
-                    MenstrualCase{"negative cycle length", -28, {3, 5, 2000}, 1970, std::nullopt},
-                    MenstrualCase{"born six years before", 28, {3, 5, 2000}, 1994, std::nullopt},
-                    MenstrualCase{"born seven years before", 28, {3, 5, 2000}, 1993, -65},
+                    MenstrualCase{"started many cycles before", 28, {1990, 3, 5}, 1970, 10 - 15 * 18},
+                    MenstrualCase{"no cycle length", 0, {2000, 3, 5}, 1970, std::nullopt},
+                    MenstrualCase{"negative cycle length", -28, {2000, 3, 5}, 1970, std::nullopt},
+                    MenstrualCase{"born six years before", 28, {2000, 3, 5}, 1994, std::nullopt},
+                    MenstrualCase{"born seven years before", 28, {2000, 3, 5}, 1993, -65},
                     MenstrualCase{"cycle longer than any date",
                                   INT_MAX,
                                   {1, 1, 1},
                                   1970,
-                                  10 - 15 * (DayNumber64(3, 10, 2000) - DayNumber64(1, 1, 1))},
-                    MenstrualCase{"birth year at the limit", 28, {3, 5, 2000}, INT_MAX, std::nullopt}));
+                                  10 - 15 * (DayNumber({2000, 3, 10}) - DayNumber({1, 1, 1}))},
+                    MenstrualCase{"birth year at the limit", 28, {2000, 3, 5}, INT_MAX, std::nullopt}));
 
 } // namespace

@@ -2,8 +2,8 @@
 // and a weekday that stays the weekday of the start date.
 #include "chart/CycloraView.h"
 
+#include "cycles/CalendarDate.h"
 #include "framework/Clock.h"
-#include "model/Calendar.h"
 #include "tests/support/FakeMessageService.h"
 
 #include <QCalendar>
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusalTest,
 
 bool IsChartDate(const Date& d)
 {
-    return d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= Calendar::MonthLengthInYear(d.month, d.year);
+    return d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= Cycles::MonthLength(d.month, d.year);
 }
 
 // Whatever the path, the weekday row of the calendar must match the dates it is printed under: start from a

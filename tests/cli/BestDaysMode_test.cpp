@@ -1,11 +1,16 @@
 // cyclora --best-days: the lines of the shown members' best days, the defaults, and the refusals.
-#include "chart/BestDays.h"
 #include "cli/Headless.h"
+#include "cycles/BestDays.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/MemberBuilder.h"
 
 #include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,13 +36,14 @@ protected:
     void TearDown() override { AfxSetToday(std::nullopt); }
 
     // The lines the ranking itself gives for the shown members.
-    std::string Expected(Cycles::CDate from, int days, CriticalDays::CCycleSet cycles, int count) const
+    std::string Expected(Cycles::CCalendarDate from, Cycles::CCalendarDate to, Cycles::CCycleSet cycles,
+                         int count) const
     {
         std::vector<const CBeing*> members;
         for (const auto& member : m_shown)
             members.push_back(member.get());
         std::string text;
-        for (const auto& day : BestDays::Rank(members, from, days, cycles, count))
+        for (const auto& day : BestDays::Rank(members, from, to, cycles, count))
             text += QString::asprintf("%04d-%02d-%02d\t%.1f\n", day.date.year, day.date.month, day.date.day, day.score)
                         .toStdString();
         return text;
@@ -71,7 +77,7 @@ TEST_F(BestDaysCommand, DefaultsToTenDaysOfTheNextNinetyInPhysicalAndEmotional)
 
     ASSERT_EQ(Run(options, &out), 0);
 
-    EXPECT_EQ(out, Expected({12, 22, 2026}, 90, BestDays::DefaultCycles(), 10));
+    EXPECT_EQ(out, Expected({2026, 12, 22}, {2027, 3, 21}, BestDays::DefaultCycles(), 10));
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 10);
     EXPECT_EQ(out[4], '-');
     EXPECT_EQ(out[10], '\t');
@@ -89,8 +95,8 @@ TEST_F(BestDaysCommand, TakesTheRangeCyclesAndCount)
 
     ASSERT_EQ(Run(options, &out), 0);
 
-    EXPECT_EQ(out, Expected({2, 20, 2024}, 20,
-                            CriticalDays::Bit(Cycles::Intellectual) | CriticalDays::Bit(Cycles::Intuitive), 4));
+    EXPECT_EQ(out, Expected({2024, 2, 20}, {2024, 3, 10},
+                            Cycles::Bit(Cycles::Intellectual) | Cycles::Bit(Cycles::Intuitive), 4));
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 4);
 }
 
@@ -106,6 +112,8 @@ TEST_F(BestDaysCommand, RefusesWhatItCannotRank)
     } cases[] = {
         {"a range that ends before it starts", "2026-05-02", "2026-05-01", {}, 10, m_team, 2},
         {"more than a hundred years", "2000-01-01", "2100-01-02", {}, 10, m_team, 2},
+        {"a default range past the last day", "9999-12-01", {}, {}, 10, m_team, 2},
+        {"a secondary cycle", {}, {}, QStringList{"aesthetic"}, 10, m_team, 2},
         {"an unknown cycle", {}, {}, QStringList{"physical", "astral"}, 10, m_team, 2},
         {"no cycle", {}, {}, QStringList{}, 10, m_team, 2},
         {"no day asked for", {}, {}, {}, 0, m_team, 2},
@@ -118,5 +126,77 @@ TEST_F(BestDaysCommand, RefusesWhatItCannotRank)
         EXPECT_FALSE(err.empty()) << c.what;
     }
 }
+
+struct CLeapRangeCase {
+    const char* what;
+    const char* from;
+    const char* to;
+    const char* cycles;
+    const char* mustHold; // a day of the chart's calendar the range ends on or passes through
+};
+void PrintTo(const CLeapRangeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class BestDaysAcrossLeapDays : public testing::TestWithParam<CLeapRangeCase> {};
+
+// Every day of the range that --report gives no chosen critical cycle for is ranked, and no other: the two
+// count the same days, the chart's 29 February of 1900 and 2100 among them.
+TEST_P(BestDaysAcrossLeapDays, RanksExactlyTheDaysTheReportLeavesUncritical)
+{
+    const CLeapRangeCase& c = GetParam();
+    QTemporaryDir dir;
+    CCycloraDoc doc;
+    MemberBuilder("Old").Born(3, 5, 1850).AddTo(doc);
+    MemberBuilder("Young").Born(17, 11, 1880).Periods(25, 27, 33, 40).AddTo(doc);
+    const QString team = dir.filePath("team.zyk");
+    ASSERT_TRUE(doc.OnSaveDocument(team));
+
+    DayReportOptions report;
+    report.output = dir.filePath("days.json");
+    report.input = team;
+    report.from = QLatin1String(c.from);
+    report.to = QLatin1String(c.to);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(RunReport(report), 0) << testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStderr();
+    QFile file(report.output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList chosen = QString::fromLatin1(c.cycles).split(QLatin1Char(','));
+    QSet<QString> days;
+    QSet<QString> critical;
+    for (const QJsonValue member : QJsonDocument::fromJson(file.readAll())["members"].toArray()) {
+        for (const QJsonValue day : member["days"].toArray()) {
+            days.insert(day["date"].toString());
+            for (const QJsonValue cycle : day["critical"].toArray())
+                if (chosen.contains(cycle.toString()))
+                    critical.insert(day["date"].toString());
+        }
+    }
+    ASSERT_TRUE(days.contains(QLatin1String(c.mustHold)));
+
+    BestDaysOptions options;
+    options.input = team;
+    options.from = QLatin1String(c.from);
+    options.to = QLatin1String(c.to);
+    options.cycles = chosen;
+    options.count = 1000;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunBestDays(options), 0);
+    const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
+    QSet<QString> ranked;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        ranked.insert(line.section(QLatin1Char('\t'), 0, 0));
+    EXPECT_EQ(ranked, days - critical);
+}
+
+INSTANTIATE_TEST_SUITE_P(BestDays, BestDaysAcrossLeapDays,
+                         testing::Values(CLeapRangeCase{"across February 2100", "2100-02-28", "2100-03-01", "intuitive",
+                                                        "2100-03-01"},
+                                         CLeapRangeCase{"a winter ending in 2100", "2099-12-01", "2100-03-31",
+                                                        "physical,emotional", "2100-03-31"},
+                                         CLeapRangeCase{"across February 1900", "1900-02-20", "1900-03-10",
+                                                        "emotional,intellectual", "1900-02-29"}));
 
 } // namespace

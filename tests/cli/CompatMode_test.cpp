@@ -100,8 +100,9 @@ TEST_F(Compat, JsonHoldsEveryCycleOfTheShownMembersWithOneDecimal)
     }
     EXPECT_TRUE(cycles["emotional"].toArray()[0].toArray()[2].isNull());
     EXPECT_TRUE(cycles["overall"].toArray()[2].toArray()[1].isNull());
-    // A damaged length leaves no score on the diagonal either.
+    // A damaged length leaves no score, with the member's own either.
     EXPECT_TRUE(cycles["emotional"].toArray()[2].toArray()[2].isNull());
+    EXPECT_EQ(cycles["physical"].toArray()[2].toArray()[2].toDouble(), 100.0);
     // Keys in the order scripts expect, numbers always with their decimal.
     const QList<QByteArray> order = {"\"physical\"", "\"emotional\"", "\"intellectual\"", "\"intuitive\"",
                                      "\"overall\""};

@@ -437,6 +437,10 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr, nullptr, false, 2, "the range ends (2025-01-01) before it starts (2025-01-02)"},
                     CRefusal{"more than 100 years", "report", "r.csv", "1900-01-01", "2000-01-02", nullptr, nullptr,
                              nullptr, false, 2, "longer than 100 years"},
+                    CRefusal{"a default end past the last day", "report", "r.json", "9999-12-01", nullptr, nullptr,
+                             nullptr, nullptr, false, 2, "the range from 9999-12-01 would run past 9999-12-31"},
+                    CRefusal{"a year of five digits", "report", "r.json", nullptr, "10000-01-01", nullptr, nullptr,
+                             nullptr, false, 2, "--to takes a date as YYYY-MM-DD: 10000-01-01"},
                     CRefusal{"a default end before the start", "ics", "c.ics", nullptr, "2024-01-01", "2024-06-01",
                              nullptr, nullptr, false, 2, "the range ends"},
                     CRefusal{"an unknown report format", "report", "r.txt", nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -522,6 +526,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
+// The last day there is still gets its event, and nothing of the file names a year of five digits.
+TEST(CalendarFile, EndsOnTheLastDayWithFourDigitYears)
+{
+    CCycloraDoc doc;
+    MemberBuilder(QStringLiteral("Last")).Born(31, 12, 9999).AddTo(doc);
+    const DayReports::CRange range{{9999, 12, 25}, {9999, 12, 31}};
+    const QByteArray bytes = DayReports::CalendarFile(doc, range, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_FALSE(bytes.contains("10000")) << bytes.constData();
+    const IcsReader::CResult read = IcsReader::Read(bytes);
+    ASSERT_TRUE(read.calendar) << qPrintable(read.error);
+    ASSERT_EQ(read.calendar->events.size(), 1u);
+    EXPECT_EQ(read.calendar->events.front().start, QDate(9999, 12, 31));
+}
+
 // Namesakes born on the same day share their key's stem and are numbered by their order in the list, as
 // every earlier export numbered them, so that re-importing a calendar still finds its events.
 TEST(CalendarKeys, NamesakesAreNumberedByTheirOrder)
@@ -529,7 +547,7 @@ TEST(CalendarKeys, NamesakesAreNumberedByTheirOrder)
     CCycloraDoc doc;
     for (int i = 0; i < 3; ++i)
         MemberBuilder(QStringLiteral("Twin")).Born(1, 1, 2000).Periods(23, 28, 33, 38).AddTo(doc);
-    const DayReports::CRange range{{1, 1, 2000}, {12, 31, 2000}};
+    const DayReports::CRange range{{2000, 1, 1}, {2000, 12, 31}};
     const IcsReader::CResult read =
         IcsReader::Read(DayReports::CalendarFile(doc, range, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC)));
     ASSERT_TRUE(read.calendar) << qPrintable(read.error);
@@ -547,20 +565,4 @@ TEST(CalendarKeys, NamesakesAreNumberedByTheirOrder)
         EXPECT_EQ(uids, (QStringList{stem + QStringLiteral("-2@cyclora"), stem + QStringLiteral("-3@cyclora"),
                                      stem + QStringLiteral("@cyclora")}));
     }
-}
-
-// The last day the calendar takes ends without a year of five digits, which no calendar program reads.
-TEST(CalendarEnd, TheLastDayEndsWithinFourDigitYears)
-{
-    CCycloraDoc doc;
-    for (int day = 1; day <= 23; ++day)
-        MemberBuilder(QStringLiteral("M%1").arg(day)).Born(day, 1, 1990).AddTo(doc);
-    const DayReports::CRange range{{12, 20, 9999}, {12, 31, 9999}};
-    const QByteArray bytes = DayReports::CalendarFile(doc, range, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
-    const IcsReader::CResult read = IcsReader::Read(bytes);
-    ASSERT_TRUE(read.calendar) << qPrintable(read.error);
-    EXPECT_TRUE(std::any_of(read.calendar->events.begin(), read.calendar->events.end(),
-                            [](const IcsReader::CEvent& event) { return event.start == QDate(9999, 12, 31); }));
-    EXPECT_FALSE(bytes.contains("10000"));
-    EXPECT_TRUE(bytes.contains("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"));
 }

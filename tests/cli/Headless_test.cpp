@@ -1,6 +1,8 @@
 // Which command lines run without a window, and how the program answers an option it does not know.
 #include "cli/Headless.h"
+#include "model/CycloraDoc.h"
 #include "tests/support/GuiApp.h"
+#include "tests/support/MemberBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -109,5 +112,79 @@ INSTANTIATE_TEST_SUITE_P(App, UnknownOption,
                                          std::vector<const char*>{"-frobnicate", "team.zyk"},
                                          std::vector<const char*>{"--export", "chart.png", "team.zyk",
                                                                   "--frobnicate"}));
+
+// Every mode that takes a date takes it through the one parser: a day of the chart's calendar in the form
+// YYYY-MM-DD and nothing else. TEAM, OUT and DATE stand for a team file, an output beside it and the date.
+struct CDateMode {
+    const char* name;
+    std::vector<const char*> arguments;
+};
+void PrintTo(const CDateMode& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct CDateText {
+    const char* name;
+    const char* text;
+    bool taken;
+};
+void PrintTo(const CDateText& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DateOption : public testing::TestWithParam<std::tuple<CDateMode, CDateText>> {};
+
+TEST_P(DateOption, IsTakenOrRefusedAlikeByEveryMode)
+{
+    const auto& [mode, date] = GetParam();
+    EnsureGuiApplication();
+    const QString cyclora = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cyclora"));
+    if (!QFile::exists(cyclora))
+        GTEST_SKIP() << "no executable at " << cyclora.toStdString();
+    QTemporaryDir dir;
+    CCycloraDoc doc;
+    MemberBuilder("Old").Born(3, 5, 1850).AddTo(doc);
+    const QString team = dir.filePath(QStringLiteral("team.zyk"));
+    ASSERT_TRUE(doc.OnSaveDocument(team));
+    QStringList arguments;
+    for (const char* argument : mode.arguments) {
+        const QString text = QString::fromLatin1(argument);
+        if (text == QLatin1String("TEAM"))
+            arguments << team;
+        else if (text.startsWith(QLatin1String("OUT")))
+            arguments << dir.filePath(text.mid(3).prepend(QStringLiteral("out")));
+        else if (text == QLatin1String("DATE"))
+            arguments << QString::fromLatin1(date.text);
+        else
+            arguments << text;
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(cyclora, arguments);
+    ASSERT_TRUE(process.waitForFinished(20000)) << "the program did not end";
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), date.taken ? 0 : 2) << err.toStdString();
+    EXPECT_EQ(err.contains(QLatin1String("takes a date as YYYY-MM-DD")), !date.taken) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    App, DateOption,
+    testing::Combine(testing::Values(CDateMode{"report", {"--report", "-", "TEAM", "--from", "DATE", "--to", "DATE"}},
+                                     CDateMode{"upcoming", {"--upcoming", "1", "TEAM", "--today", "DATE"}},
+                                     CDateMode{"ics", {"--ics", "OUT.ics", "TEAM", "--from", "DATE", "--to", "DATE"}},
+                                     CDateMode{"compat", {"--compat", "-", "TEAM", "--today", "DATE"}},
+                                     CDateMode{"best_days", {"--best-days", "TEAM", "--from", "DATE", "--to", "DATE"}},
+                                     CDateMode{"export",
+                                               {"--export", "OUT.png", "TEAM", "--today", "DATE", "--dpi", "20"}}),
+                     testing::Values(CDateText{"chart_only_1900", "1900-02-29", true},
+                                     CDateText{"chart_only_2100", "2100-02-29", true},
+                                     CDateText{"with_a_time", "2024-02-29T10:00", false},
+                                     CDateText{"with_a_trailing_blank", "2024-02-29 ", false},
+                                     CDateText{"year_zero", "0000-01-01", false})),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 } // namespace

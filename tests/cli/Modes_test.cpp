@@ -267,6 +267,9 @@ TEST_F(Modes, NamesThatAreNotUtf8NameTheirFiles)
     EXPECT_EQ(process.readAllStandardError(), "cyclora: gone\xff.zyk was not found.\n");
     struct stat status {};
     EXPECT_EQ(::stat((folder + "/out\xfe.json").constData(), &status), 0);
+    // Qt's own folder removal cannot name them.
+    ::unlink((folder + "/bad\xff\xfe.zyk").constData());
+    ::unlink((folder + "/out\xfe.json").constData());
 }
 
 } // namespace

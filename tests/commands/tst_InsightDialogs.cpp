@@ -1,13 +1,13 @@
 // The team-insight commands driven by keys and mouse: the Team Compatibility matrix, the Best Days list and
 // its double-click that moves the chart, and the secondary cycles switch kept in the user's settings.
-#include "chart/BestDays.h"
-#include "chart/Compatibility.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
 #include "commands/ViewMessageMap.h"
 #include "commands/ViewPreferences.h"
 #include "commands/dialogs/BestDaysDlg.h"
 #include "commands/dialogs/CompatibilityDlg.h"
+#include "cycles/BestDays.h"
+#include "cycles/Compatibility.h"
 #include "framework/Clock.h"
 #include "framework/widgets/ControlWidgets.h"
 #include "model/CycloraDoc.h"
@@ -91,10 +91,10 @@ QStringList ListedLines(const CBestDaysDlg& dlg)
 }
 
 // The lines the ranking gives for the team's shown members.
-QStringList Expected(CCycloraDoc& doc, Cycles::CDate from, int days, CriticalDays::CCycleSet cycles)
+QStringList Expected(CCycloraDoc& doc, Cycles::CCalendarDate from, Cycles::CCalendarDate to, Cycles::CCycleSet cycles)
 {
     QStringList lines;
-    for (const auto& day : BestDays::Rank(CriticalDays::ShownMembers(doc), from, days, cycles, 10))
+    for (const auto& day : BestDays::Rank(Cycles::ShownMembers(doc), from, to, cycles, 10))
         lines << QString::asprintf("%04d-%02d-%02d    %.1f", day.date.year, day.date.month, day.date.day, day.score);
     return lines;
 }
@@ -126,7 +126,7 @@ void InsightDialogsTest::compatibilityShowsTheShownMembersAndFollowsCycleAndDate
 {
     ViewFixture f(0);
     FillTeam(f.doc, kTeam);
-    const auto members = CriticalDays::ShownMembers(f.doc);
+    const auto members = Cycles::ShownMembers(f.doc);
     RunCommand<CCompatibilityDlg>(f.view, ID_SETTING_COMPATIBILITY, [&](CCompatibilityDlg& dlg) {
         const CGridCtrl& grid = dlg.m_grid;
         QCOMPARE(RowHeadings(grid), (QStringList{"Ann", "Bob", "Dee"}));
@@ -144,7 +144,7 @@ void InsightDialogsTest::compatibilityShowsTheShownMembersAndFollowsCycleAndDate
                 }
             }
         };
-        check(Compatibility::kOverall, Cycles::DayNumber64(12, 22, 2026));
+        check(Compatibility::kOverall, Cycles::DayNumber({2026, 12, 22}));
         // A higher score is a darker cell.
         const double annBob = grid.GetCellText(0, 1).toDouble();
         const double annDee = grid.GetCellText(0, 2).toDouble();
@@ -157,14 +157,17 @@ void InsightDialogsTest::compatibilityShowsTheShownMembersAndFollowsCycleAndDate
         QTest::keyClick(cycleEdit, Qt::Key_Down);
         QTest::keyClick(cycleEdit, Qt::Key_Down);
         QCOMPARE(dlg.m_comboCycle.GetCurSel(), 2);
-        check(Cycles::Emotional, Cycles::DayNumber64(12, 22, 2026));
+        check(Cycles::Emotional, Cycles::DayNumber({2026, 12, 22}));
         const QString before = grid.GetCellText(0, 1);
         TypeInto(dlg.m_editDate.GetWidget(), "2027-02-01");
-        check(Cycles::Emotional, Cycles::DayNumber64(2, 1, 2027));
+        check(Cycles::Emotional, Cycles::DayNumber({2027, 2, 1}));
         QVERIFY(grid.GetCellText(0, 1) != before);
         // A date half typed leaves the grid as it was.
         TypeInto(dlg.m_editDate.GetWidget(), "2027-1");
-        check(Cycles::Emotional, Cycles::DayNumber64(2, 1, 2027));
+        check(Cycles::Emotional, Cycles::DayNumber({2027, 2, 1}));
+        // The field takes what the command line takes: no blank around the date.
+        TypeInto(dlg.m_editDate.GetWidget(), " 2026-12-22");
+        check(Cycles::Emotional, Cycles::DayNumber({2027, 2, 1}));
         QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
     });
 }
@@ -220,7 +223,7 @@ void InsightDialogsTest::bestDaysOpensOnTheNextNinetyDaysInPhysicalAndEmotional(
         QCOMPARE(dlg.IsDlgButtonChecked(IDC_BEST_EMOTIONAL), 1);
         QCOMPARE(dlg.IsDlgButtonChecked(IDC_BEST_INTELLECTUAL), 0);
         QCOMPARE(dlg.IsDlgButtonChecked(IDC_BEST_INTUITIVE), 0);
-        QCOMPARE(ListedLines(dlg), Expected(f.doc, {12, 22, 2026}, 90, BestDays::DefaultCycles()));
+        QCOMPARE(ListedLines(dlg), Expected(f.doc, {2026, 12, 22}, {2027, 3, 21}, BestDays::DefaultCycles()));
         QCOMPARE(dlg.m_listDays.GetCount(), 10);
         QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
     });
@@ -233,19 +236,18 @@ void InsightDialogsTest::bestDaysFollowsTheCyclesAndTheRange()
     RunCommand<CBestDaysDlg>(f.view, ID_SETTING_BEST_DAYS, [&](CBestDaysDlg& dlg) {
         QTest::mouseClick(DlgWidget<QAbstractButton>(dlg, IDC_BEST_INTUITIVE), Qt::LeftButton);
         QTest::mouseClick(DlgWidget<QAbstractButton>(dlg, IDC_BEST_PHYSICAL), Qt::LeftButton);
-        const CriticalDays::CCycleSet cycles =
-            CriticalDays::Bit(Cycles::Emotional) | CriticalDays::Bit(Cycles::Intuitive);
-        QCOMPARE(ListedLines(dlg), Expected(f.doc, {12, 22, 2026}, 90, cycles));
+        const Cycles::CCycleSet cycles = Cycles::Bit(Cycles::Emotional) | Cycles::Bit(Cycles::Intuitive);
+        QCOMPARE(ListedLines(dlg), Expected(f.doc, {2026, 12, 22}, {2027, 3, 21}, cycles));
 
         TypeInto(dlg.m_editFrom.GetWidget(), "2028-02-01");
         QVERIFY(ListedLines(dlg).isEmpty()); // the range ends before it starts
         TypeInto(dlg.m_editTo.GetWidget(), "2028-03-15");
-        QCOMPARE(ListedLines(dlg), Expected(f.doc, {2, 1, 2028}, 44, cycles));
+        QCOMPARE(ListedLines(dlg), Expected(f.doc, {2028, 2, 1}, {2028, 3, 15}, cycles));
         // Space on the focused box takes the cycle out again.
         QWidget* intuitive = DlgWidget<QAbstractButton>(dlg, IDC_BEST_INTUITIVE);
         intuitive->setFocus();
         QTest::keyClick(intuitive, Qt::Key_Space);
-        QCOMPARE(ListedLines(dlg), Expected(f.doc, {2, 1, 2028}, 44, CriticalDays::Bit(Cycles::Emotional)));
+        QCOMPARE(ListedLines(dlg), Expected(f.doc, {2028, 2, 1}, {2028, 3, 15}, Cycles::Bit(Cycles::Emotional)));
         QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
     });
 }
@@ -255,7 +257,7 @@ void InsightDialogsTest::bestDaysDoubleClickMakesTheDayTheReferenceDay()
     ViewFixture f(0);
     FillTeam(f.doc, kTeam);
     f.view.ShiftDate(0);
-    Cycles::CDate chosen;
+    Cycles::CCalendarDate chosen;
     RunCommand<CBestDaysDlg>(f.view, ID_SETTING_BEST_DAYS, [&](CBestDaysDlg& dlg) {
         QListWidget* list = dlg.m_listDays.List();
         QVERIFY(list->count() >= 3);

@@ -103,21 +103,47 @@ INSTANTIATE_TEST_SUITE_P(CalendarDate, DayWalk,
                                          WalkCase{"and 2100", {2099, 12, 1}, {2100, 4, 1}},
                                          WalkCase{"the last years", {9996, 1, 1}, {10000, 1, 1}}));
 
+struct DayDifferenceCase {
+    const char* what;
+    CCalendarDate from;
+    CCalendarDate to;
+    std::int64_t days;
+};
+void PrintTo(const DayDifferenceCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class DayDifference : public testing::TestWithParam<DayDifferenceCase> {};
+
+TEST_P(DayDifference, CountsTheDaysBetweenTwoDates)
+{
+    const DayDifferenceCase& c = GetParam();
+    EXPECT_EQ(DayNumber(c.to) - DayNumber(c.from), c.days) << c.what;
+}
+
+// A damaged member record may hold a day past the month's end or a month past December: it still has an age.
+INSTANTIATE_TEST_SUITE_P(
+    CalendarDate, DayDifference,
+    testing::Values(DayDifferenceCase{"1900 has a leap day", {1900, 2, 28}, {1900, 3, 1}, 2},
+                    DayDifferenceCase{"so has 2100", {2100, 2, 28}, {2100, 3, 1}, 2},
+                    DayDifferenceCase{"2001 has none", {2001, 2, 28}, {2001, 3, 1}, 1},
+                    DayDifferenceCase{"a common year", {1999, 1, 1}, {2000, 1, 1}, 365},
+                    DayDifferenceCase{"a leap year", {2000, 1, 1}, {2001, 1, 1}, 366},
+                    DayDifferenceCase{"year 0 is a leap year", {0, 1, 1}, {1, 1, 1}, 366},
+                    DayDifferenceCase{"year -1 is not", {-1, 1, 1}, {0, 1, 1}, 365},
+                    DayDifferenceCase{"year -4 is", {-4, 1, 1}, {-3, 1, 1}, 366},
+                    DayDifferenceCase{"a day past the month's end counts on", {1999, 2, 1}, {1999, 1, 32}, 0},
+                    DayDifferenceCase{"a month past December is the next January", {2000, 1, 1}, {1999, 13, 1}, 0},
+                    DayDifferenceCase{"and so is any month beyond", {2000, 1, 1}, {1999, INT_MAX, 1}, 0},
+                    DayDifferenceCase{"the widest years", {INT_MAX - 1, 1, 1}, {INT_MAX, 1, 1}, 365}));
+
 TEST(DayNumber, KeepsTheChartsCount)
 {
     // The chart's curves are phased by these numbers: they must not move.
     EXPECT_EQ(DayNumber({0, 1, 1}), 1);
     EXPECT_EQ(DayNumber({1999, 1, 1}), 730136);
     EXPECT_EQ(DayNumber({-1, 12, 31}), 0); // the day before year 0, not the same day as its first
-}
-
-TEST(DayNumber, CountsOnPastAMonthsEndAndIgnoresMonthsPastDecember)
-{
-    // What a damaged member record may hold still gives an age rather than a fault.
-    EXPECT_EQ(DayNumber({1999, 1, 32}), DayNumber({1999, 2, 1}));
-    EXPECT_EQ(DayNumber({1999, 13, 1}), DayNumber({2000, 1, 1}));
-    EXPECT_EQ(DayNumber({1999, INT_MAX, 1}), DayNumber({2000, 1, 1}));
-    EXPECT_EQ(DayNumber({INT_MAX, 1, 1}) - DayNumber({INT_MAX - 1, 1, 1}), 365);
     EXPECT_LT(DayNumber({INT_MIN, 1, 1}), 0);
 }
 
@@ -145,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AddCase{"into the chart's leap day", {2100, 2, 28}, 1, CCalendarDate{2100, 2, 29}},
                     AddCase{"out of it", {2100, 2, 29}, 1, CCalendarDate{2100, 3, 1}},
                     AddCase{"backwards over a year", {2024, 1, 3}, -5, CCalendarDate{2023, 12, 29}},
-                    AddCase{"100 years", {2000, 3, 1}, kMaxRangeSpanDays, CCalendarDate{2100, 3, 1}},
+                    AddCase{"100 years", {2000, 3, 1}, 36525, CCalendarDate{2100, 3, 1}},
                     AddCase{"to the last day", {9999, 12, 30}, 1, CCalendarDate{9999, 12, 31}},
                     AddCase{"past the last day", {9999, 12, 31}, 1, std::nullopt},
                     AddCase{"before the first day", {1, 1, 1}, -1, std::nullopt},
@@ -197,10 +223,12 @@ INSTANTIATE_TEST_SUITE_P(
     CalendarDate, Range,
     testing::Values(RangeCase{"one day", {2024, 5, 1}, {2024, 5, 1}, std::nullopt},
                     RangeCase{"ends before it starts", {2024, 5, 1}, {2024, 4, 30}, RangeFault::EndsBeforeStart},
-                    RangeCase{"to the same day 100 years on", {2000, 1, 1}, {2100, 1, 1}, std::nullopt},
-                    RangeCase{"a day more", {2000, 1, 1}, {2100, 1, 2}, RangeFault::LongerThanMax},
-                    RangeCase{"from a leap day", {2024, 2, 29}, {2124, 2, 29}, std::nullopt},
-                    RangeCase{"a day more from it", {2024, 2, 29}, {2124, 3, 1}, RangeFault::LongerThanMax}));
+                    RangeCase{"100 years of days", {2000, 1, 1}, {2099, 12, 31}, std::nullopt},
+                    RangeCase{"to the same day 100 years on", {2000, 1, 1}, {2100, 1, 1}, RangeFault::LongerThanMax},
+                    RangeCase{"to the chart's 29 February 2100", {2000, 3, 1}, {2100, 2, 29}, std::nullopt},
+                    RangeCase{"and a day more", {2000, 3, 1}, {2100, 3, 1}, RangeFault::LongerThanMax},
+                    RangeCase{"from a leap day", {2024, 2, 29}, {2124, 2, 28}, std::nullopt},
+                    RangeCase{"a day more from it", {2024, 2, 29}, {2124, 2, 29}, RangeFault::LongerThanMax}));
 
 TEST(RangeEnd, RefusesARangeRunningPastTheLastDay)
 {

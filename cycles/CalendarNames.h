@@ -1,4 +1,4 @@
-// The calendar rules every date operation shares: month lengths, the leap-year rule, month and weekday names.
+// The names of the chart's calendar: month names and the weekdays' two letters, in the program's language.
 #pragma once
 
 #include "framework/Language.h"
@@ -7,25 +7,6 @@
 #include <array>
 
 namespace Calendar {
-
-// Every year divisible by 4 is a leap year, century years included (1900 and 2100 too).
-constexpr bool IsLeapYear(int year)
-{
-    return year % 4 == 0;
-}
-
-// Lengths of a common year, by month 1..12 (index 0 unused).
-constexpr std::array<int, 13> kMonthLength = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-constexpr int MonthLength(int month)
-{
-    return kMonthLength[month];
-}
-// The length with February's leap day.
-constexpr int MonthLengthInYear(int month, int year)
-{
-    return kMonthLength[month] + (month == 2 && IsLeapYear(year) ? 1 : 0);
-}
 
 // The name in the program's language; the English names stand as they are, whatever the C locale holds.
 inline QString MonthName(int month)

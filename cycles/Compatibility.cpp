@@ -1,8 +1,10 @@
 // The compatibility of a pair of members and the matrix of a team's pairs.
-#include "chart/Compatibility.h"
+#include "cycles/Compatibility.h"
 
-#include "chart/CriticalDays.h"
+#include "cycles/DayReading.h"
 #include "model/Being.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -13,17 +15,14 @@ namespace Compatibility {
 
 namespace {
 
-constexpr std::array<int, 4> kCycles = {Cycles::Physical, Cycles::Emotional, Cycles::Intellectual, Cycles::Intuitive};
-
 // Half the phase angle, π (D + c) / P, reduced to [0, π) in whole days first so that a long life loses no
 // precision; a whole period more changes the half angle by π, which the absolute cosine does not see.
 std::optional<double> HalfPhase(const CBeing& member, int cycle, std::int64_t dayNumber)
 {
-    const std::int64_t period = Cycles::Period(member, cycle);
-    if (period <= 0)
+    const std::int64_t period = Cycles::Length(member, cycle);
+    const std::int64_t age = Cycles::Age(member, dayNumber);
+    if (period <= 0 || age < 0)
         return std::nullopt;
-    const std::int64_t age =
-        dayNumber - Cycles::DayNumber64(member.m_nBirthMonth, member.m_nBirthDay, member.m_nBirthYear);
     const std::int64_t day = ((age + Cycles::Correction(member, cycle)) % period + period) % period;
     return std::numbers::pi * static_cast<double>(day) / static_cast<double>(period);
 }
@@ -51,6 +50,16 @@ double Score(const CPhase& a, const CPhase& b)
 
 } // namespace
 
+const char* CChoice::Key() const
+{
+    return cycle == kOverall ? "overall" : Cycles::CycleKey(cycle);
+}
+
+QString CChoice::Title() const
+{
+    return cycle == kOverall ? QCoreApplication::translate("Compatibility", "Overall") : Cycles::CycleTitle(cycle);
+}
+
 std::optional<double> OfCycle(const CBeing& a, const CBeing& b, int cycle, std::int64_t dayNumber)
 {
     const auto halfA = HalfPhase(a, cycle, dayNumber);
@@ -63,13 +72,13 @@ std::optional<double> OfCycle(const CBeing& a, const CBeing& b, int cycle, std::
 std::optional<double> Overall(const CBeing& a, const CBeing& b, std::int64_t dayNumber)
 {
     double sum = 0;
-    for (const int cycle : kCycles) {
+    for (const int cycle : Cycles::kPrimaryCycles) {
         const auto score = OfCycle(a, b, cycle, dayNumber);
         if (!score)
             return std::nullopt;
         sum += *score;
     }
-    return sum / kCycles.size();
+    return sum / Cycles::kPrimaryCycles.size();
 }
 
 std::optional<double> Of(const CBeing& a, const CBeing& b, int choice, std::int64_t dayNumber)
@@ -98,7 +107,7 @@ void CMatrix::Set(int row, int column, std::optional<double> score)
 CMatrix Matrix(std::span<const CBeing* const> members, int choice, std::int64_t dayNumber)
 {
     const int size = static_cast<int>(members.size());
-    std::vector<int> cycles(kCycles.begin(), kCycles.end());
+    std::vector<int> cycles(Cycles::kPrimaryCycles.begin(), Cycles::kPrimaryCycles.end());
     if (choice != kOverall)
         cycles = {choice};
     // Each member's phases once, then one dot product per pair and cycle instead of a cosine.
@@ -111,7 +120,10 @@ CMatrix Matrix(std::span<const CBeing* const> members, int choice, std::int64_t 
     const size_t n = cycles.size();
     CMatrix matrix(size);
     for (int row = 0; row < size; ++row) {
-        matrix.Set(row, row, 100.0);
+        bool scored = true;
+        for (size_t k = 0; k < n; ++k)
+            scored = scored && phases[static_cast<size_t>(row) * n + k].valid;
+        matrix.Set(row, row, scored ? std::optional<double>(100.0) : std::nullopt);
         for (int column = row + 1; column < size; ++column) {
             std::optional<double> cell = 0.0;
             for (size_t k = 0; k < n && cell; ++k) {

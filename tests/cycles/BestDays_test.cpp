@@ -1,5 +1,5 @@
 // The team's best days against a brute-force search over the range written here from the definitions.
-#include "chart/BestDays.h"
+#include "cycles/BestDays.h"
 
 #include "model/Being.h"
 #include "tests/support/MemberBuilder.h"
@@ -41,6 +41,21 @@ std::array<CCycleTuning, 4> Cycles(const CTuned& t)
              {t.emotional, t.emotionalPhase},
              {t.intellectual, t.intellectualPhase},
              {t.intuitive, t.intuitivePhase}}};
+}
+
+// The chosen cycles by the positions physical, emotional, intellectual, intuitive, as the cases write them.
+Cycles::CCycleSet Chosen(unsigned positions)
+{
+    Cycles::CCycleSet set = 0;
+    for (size_t i = 0; i < Cycles::kPrimaryCycles.size(); ++i)
+        if (positions & (1u << i))
+            set |= Cycles::Bit(Cycles::kPrimaryCycles[i]);
+    return set;
+}
+
+Cycles::CCalendarDate FromQt(QDate date)
+{
+    return Cycles::FromQDate(date);
 }
 
 struct CExpectedDay {
@@ -110,10 +125,7 @@ TEST_P(BestDaysRank, MatchesABruteForceSearch)
         owned.push_back(Member(t));
         members.push_back(owned.back().get());
     }
-    const int days = static_cast<int>(c.from.daysTo(c.to)) + 1;
-
-    const auto ranked =
-        BestDays::Rank(members, Cycles::CDate{c.from.month(), c.from.day(), c.from.year()}, days, c.cycles, c.count);
+    const auto ranked = BestDays::Rank(members, FromQt(c.from), FromQt(c.to), Chosen(c.cycles), c.count);
 
     const auto expected = BruteForce(c.team, c.from, c.to, c.cycles, static_cast<size_t>(c.count));
     ASSERT_EQ(ranked.size(), expected.size());
@@ -153,10 +165,12 @@ TEST(BestDays, NoCycleOrNobodyBornGivesNoDay)
     const auto grown = Member({{1980, 1, 1}});
     const std::vector<const CBeing*> unborn = {later.get()};
     const std::vector<const CBeing*> team = {grown.get()};
-    EXPECT_TRUE(BestDays::Rank(unborn, {1, 1, 2026}, 90, BestDays::DefaultCycles(), 10).empty());
-    EXPECT_TRUE(BestDays::Rank(team, {1, 1, 2026}, 90, 0, 10).empty());
-    EXPECT_TRUE(BestDays::Rank({}, {1, 1, 2026}, 90, BestDays::DefaultCycles(), 10).empty());
-    EXPECT_TRUE(BestDays::Rank(team, {1, 1, 2026}, 90, BestDays::DefaultCycles(), 0).empty());
+    const Cycles::CCalendarDate from{2026, 1, 1};
+    const Cycles::CCalendarDate to{2026, 3, 31};
+    EXPECT_TRUE(BestDays::Rank(unborn, from, to, BestDays::DefaultCycles(), 10).empty());
+    EXPECT_TRUE(BestDays::Rank(team, from, to, 0, 10).empty());
+    EXPECT_TRUE(BestDays::Rank({}, from, to, BestDays::DefaultCycles(), 10).empty());
+    EXPECT_TRUE(BestDays::Rank(team, from, to, BestDays::DefaultCycles(), 0).empty());
 }
 
 TEST(BestDays, DamagedPeriodCountsForNothing)
@@ -166,9 +180,9 @@ TEST(BestDays, DamagedPeriodCountsForNothing)
     const auto sound = Member({{1985, 5, 5}});
     const std::vector<const CBeing*> team = {damaged.get(), sound.get()};
     const std::vector<const CBeing*> alone = {sound.get()};
-    const auto first = Cycles::DayNumber64(1, 1, 2026);
+    const auto first = Cycles::DayNumber({2026, 1, 1});
     for (std::int64_t day = first; day < first + 60; ++day)
-        EXPECT_EQ(BestDays::Score(team, day, 0b0001), BestDays::Score(alone, day, 0b0001));
+        EXPECT_EQ(BestDays::Score(team, day, Chosen(0b0001)), BestDays::Score(alone, day, Chosen(0b0001)));
 }
 
 } // namespace

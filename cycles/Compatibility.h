@@ -1,8 +1,9 @@
 // How closely two members' cycles run in step at a date, for one pair and for every pair of a team.
 #pragma once
 
-#include "chart/Cycles.h"
+#include "cycles/CycleTable.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
@@ -18,23 +19,20 @@ namespace Compatibility {
 constexpr int kOverall = 0;
 
 struct CChoice {
-    int cycle;       // a cycle number, or kOverall
-    const char* key; // the name scripts read
-    const char* title;
+    int cycle; // a cycle number, or kOverall
+    // The name scripts read, "overall" or the cycle's key, and the title the user is offered.
+    const char* Key() const;
+    QString Title() const;
 };
 // In the order the user is offered them.
 constexpr std::array<CChoice, 5> kChoices = {
-    {{kOverall, "overall", QT_TRANSLATE_NOOP("Compatibility", "Overall")},
-     {Cycles::Physical, "physical", QT_TRANSLATE_NOOP("Compatibility", "Physical")},
-     {Cycles::Emotional, "emotional", QT_TRANSLATE_NOOP("Compatibility", "Emotional")},
-     {Cycles::Intellectual, "intellectual", QT_TRANSLATE_NOOP("Compatibility", "Intellectual")},
-     {Cycles::Intuitive, "intuitive", QT_TRANSLATE_NOOP("Compatibility", "Intuitive")}}};
+    {{kOverall}, {Cycles::Physical}, {Cycles::Emotional}, {Cycles::Intellectual}, {Cycles::Intuitive}}};
 
 // 100 |cos((θa − θb) / 2)| with θ = 2π (D + c) / P of each member on the day with the given day number
-// (Cycles::DayNumber64): 100 when the two curves are in step, 0 when one is high as the other is low. With
-// equal lengths it depends only on the birth dates; with tuned lengths it drifts from day to day. The phase
-// runs on before the birth day too, so a pair always has a score. None when either period is not positive,
-// which only a damaged file holds.
+// (Cycles::DayNumber): 100 when the two curves are in step, 0 when one is high as the other is low. With
+// equal lengths it depends only on the birth dates; with tuned lengths it drifts from day to day. None when
+// either member is not yet born on the day (the reports leave such days out too), and when either length
+// is not positive, which only a damaged file holds.
 std::optional<double> OfCycle(const CBeing& a, const CBeing& b, int cycle, std::int64_t dayNumber);
 // The mean of the four cycles' scores; none when any of them has none.
 std::optional<double> Overall(const CBeing& a, const CBeing& b, std::int64_t dayNumber);
@@ -42,7 +40,8 @@ std::optional<double> Overall(const CBeing& a, const CBeing& b, std::int64_t day
 std::optional<double> Of(const CBeing& a, const CBeing& b, int choice, std::int64_t dayNumber);
 
 // The scores of every pair of the given members, rows and columns in their order: symmetric, with 100 on
-// the diagonal (every member is fully in step with themselves, a damaged period or not).
+// the diagonal where a member has a score at all (every member is fully in step with themselves), and none
+// there for a member who is not yet born or whose length is damaged.
 class CMatrix {
 public:
     CMatrix() = default;

@@ -1,5 +1,5 @@
 // The compatibility of a pair and the team's matrix, against scores worked out here from the birth dates.
-#include "chart/Compatibility.h"
+#include "cycles/Compatibility.h"
 
 #include "chart/Cycles.h"
 #include "model/Being.h"
@@ -8,6 +8,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -35,7 +36,7 @@ std::unique_ptr<CBeing> Member(QDate born, const CTuning& t = {})
 // independent count of a member's age.
 std::int64_t DayNumber(QDate date)
 {
-    return Cycles::DayNumber64(date.month(), date.day(), date.year());
+    return Cycles::DayNumber({date.year(), date.month(), date.day()});
 }
 
 struct CExpectedCycle {
@@ -85,9 +86,16 @@ TEST_P(PairScore, MatchesTheDefinitionOnEveryDate)
          {c.tuningA.intuitive, c.tuningA.intuitivePhase},
          {c.tuningB.intuitive, c.tuningB.intuitivePhase}},
     };
-    // Across a year end and a leap day, and before either was born.
+    // Across a year end and a leap day, and before either was born, when a pair has no score as the reports
+    // have no day.
     for (const QDate on : {QDate(2024, 2, 28), QDate(2024, 2, 29), QDate(2024, 3, 1), QDate(2025, 12, 31),
                            QDate(2026, 1, 1), QDate(1950, 6, 1)}) {
+        if (on < std::max(c.bornA, c.bornB)) {
+            for (const auto& cycle : cycles)
+                EXPECT_FALSE(OfCycle(*a, *b, cycle.cycle, DayNumber(on)));
+            EXPECT_FALSE(Overall(*a, *b, DayNumber(on)));
+            continue;
+        }
         double sum = 0;
         for (const auto& cycle : cycles) {
             const double expected = Expected(c.bornA, cycle.a, c.bornB, cycle.b, on);
@@ -155,12 +163,21 @@ TEST(PairScore, DamagedPeriodHasNoScore)
     }
 }
 
+TEST(PairScore, NoneWhileEitherIsNotYetBorn)
+{
+    const auto a = Member({1980, 1, 1});
+    const auto b = Member({2026, 1, 2});
+    EXPECT_FALSE(OfCycle(*a, *b, Cycles::Physical, DayNumber({2026, 1, 1})));
+    EXPECT_FALSE(OfCycle(*b, *a, Cycles::Physical, DayNumber({2026, 1, 1})));
+    EXPECT_TRUE(OfCycle(*a, *b, Cycles::Physical, DayNumber({2026, 1, 2}))); // from the birth day on
+}
+
 TEST(PairScore, HoldsItsPrecisionForAnyStoredDate)
 {
     auto a = Member({2000, 1, 1});
     auto b = Member({2000, 1, 1});
     a->m_nBirthYear = -2000000000;
-    b->m_nBirthYear = 2000000000;
+    b->m_nBirthYear = -1000000001;
     const auto score = OfCycle(*a, *b, Cycles::Physical, DayNumber({2026, 1, 1}));
     ASSERT_TRUE(score);
     EXPECT_GE(*score, 0);
@@ -169,7 +186,7 @@ TEST(PairScore, HoldsItsPrecisionForAnyStoredDate)
 
 class TeamMatrix : public testing::TestWithParam<CChoice> {};
 
-TEST_P(TeamMatrix, IsSymmetricWithFullScoreOnTheDiagonalAndEachPairsScoreElsewhere)
+TEST_P(TeamMatrix, IsSymmetricWithFullScoreOnTheDiagonalAndEachPairsScoreElsewhereAndNoneForTheUnborn)
 {
     const int choice = GetParam().cycle;
     std::vector<std::unique_ptr<CBeing>> team;
@@ -186,9 +203,14 @@ TEST_P(TeamMatrix, IsSymmetricWithFullScoreOnTheDiagonalAndEachPairsScoreElsewhe
     const CMatrix matrix = Matrix(members, choice, on);
 
     ASSERT_EQ(matrix.Size(), 5);
-    for (int row = 0; row < 5; ++row) {
+    constexpr int kUnborn = 4;
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_FALSE(matrix.At(kUnborn, k)) << k;
+        EXPECT_FALSE(matrix.At(k, kUnborn)) << k;
+    }
+    for (int row = 0; row < kUnborn; ++row) {
         EXPECT_EQ(matrix.At(row, row), 100.0);
-        for (int column = 0; column < 5; ++column) {
+        for (int column = 0; column < kUnborn; ++column) {
             ASSERT_TRUE(matrix.At(row, column));
             EXPECT_EQ(matrix.At(row, column), matrix.At(column, row));
             if (row != column) {
@@ -201,9 +223,9 @@ TEST_P(TeamMatrix, IsSymmetricWithFullScoreOnTheDiagonalAndEachPairsScoreElsewhe
 }
 
 INSTANTIATE_TEST_SUITE_P(Compatibility, TeamMatrix, testing::ValuesIn(kChoices),
-                         [](const testing::TestParamInfo<CChoice>& info) { return std::string(info.param.key); });
+                         [](const testing::TestParamInfo<CChoice>& info) { return std::string(info.param.Key()); });
 
-TEST(TeamMatrix, DamagedPeriodLeavesItsRowAndColumnEmptyButTheDiagonal)
+TEST(TeamMatrix, DamagedPeriodLeavesItsRowColumnAndDiagonalEmpty)
 {
     const auto a = Member({1980, 1, 1});
     const auto b = Member({1981, 1, 1}, {0});
@@ -213,10 +235,14 @@ TEST(TeamMatrix, DamagedPeriodLeavesItsRowAndColumnEmptyButTheDiagonal)
         const CMatrix matrix = Matrix(members, choice, DayNumber({2026, 1, 1}));
         EXPECT_FALSE(matrix.At(0, 1));
         EXPECT_FALSE(matrix.At(1, 2));
-        EXPECT_EQ(matrix.At(1, 1), 100.0);
+        EXPECT_FALSE(matrix.At(1, 1));
+        EXPECT_EQ(matrix.At(0, 0), 100.0);
         EXPECT_TRUE(matrix.At(0, 2));
     }
-    EXPECT_EQ(Matrix(members, Cycles::Emotional, DayNumber({2026, 1, 1})).At(0, 1).has_value(), true);
+    // A cycle the damage does not touch scores as ever.
+    const CMatrix emotional = Matrix(members, Cycles::Emotional, DayNumber({2026, 1, 1}));
+    EXPECT_TRUE(emotional.At(0, 1));
+    EXPECT_EQ(emotional.At(1, 1), 100.0);
     EXPECT_EQ(Matrix({}, kOverall, 0).Size(), 0);
 }
 
