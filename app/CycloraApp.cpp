@@ -184,10 +184,8 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
     if (info.m_bReferenceDay) {
-        const std::optional<Cycles::CCalendarDate> day = Cycles::ParseIsoDate(info.m_strReferenceDay);
-        if (day) {
-            m_startDay = Cycles::CDate{day->month, day->day, day->year};
-        } else {
+        m_startDay = Cycles::ParseIsoDate(info.m_strReferenceDay);
+        if (!m_startDay) {
             const QString text =
                 QCoreApplication::translate("CCycloraApp", "cyclora: --day takes a date as YYYY-MM-DD: %1")
                     .arg(info.m_strReferenceDay);

@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Printing.h"
 #include "app/RecentFileList.h"
-#include "chart/Cycles.h"
+#include "cycles/CalendarDate.h"
 #include "framework/CmdTarget.h"
 
 #include <QString>
@@ -108,7 +108,7 @@ private:
     int m_nLoadedPreviewPages = 0;
     int m_nExitCode = 0;
     // The reference day --day asked for, shown once the first team is open.
-    std::optional<Cycles::CDate> m_startDay;
+    std::optional<Cycles::CCalendarDate> m_startDay;
 };
 
 // The one application object, while it exists.

@@ -41,10 +41,10 @@ int RunNotify(const NotifyOptions& options)
 int RunNotify(const NotifyOptions& options, Reminders::CNotifier& notifier, const OpenChart& openChart)
 {
     using namespace Cli;
-    const std::optional<Cycles::CDate> chartToday = TodayOption(options.today);
-    if (!chartToday)
+    const std::optional<Cycles::CCalendarDate> given = TodayOption(options.today);
+    if (!given)
         return kUsageError;
-    const Cycles::CCalendarDate today{chartToday->year, chartToday->month, chartToday->day};
+    const Cycles::CCalendarDate today = *given;
     CCycloraDoc doc;
     if (!OpenTeam(options.input, doc))
         return kRunFailure;

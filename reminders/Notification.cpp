@@ -1,6 +1,7 @@
 // The reminder's notification: the days it names, read from the one day reading, and its texts.
 #include "reminders/Notification.h"
 
+#include "cycles/DayReading.h"
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
 #include "reminders/ReminderUnits.h"
@@ -8,7 +9,7 @@
 #include <QCoreApplication>
 #include <QDate>
 
-using namespace CriticalDays;
+using namespace Cycles;
 
 namespace Reminders {
 
@@ -19,26 +20,12 @@ QString Tr(const char* text)
     return QCoreApplication::translate("Reminders", text);
 }
 
-QString CycleName(int cycle)
-{
-    switch (cycle) {
-    case Cycles::Physical:
-        return Tr(QT_TRANSLATE_NOOP("Reminders", "physical"));
-    case Cycles::Emotional:
-        return Tr(QT_TRANSLATE_NOOP("Reminders", "emotional"));
-    case Cycles::Intellectual:
-        return Tr(QT_TRANSLATE_NOOP("Reminders", "intellectual"));
-    default:
-        return Tr(QT_TRANSLATE_NOOP("Reminders", "intuitive"));
-    }
-}
-
 QString CycleNames(CCycleSet cycles)
 {
     QStringList names;
-    for (int i = 0; i < kCycleCount; ++i) {
-        if (cycles & (1u << i))
-            names << CycleName(kCycles[static_cast<size_t>(i)]);
+    for (const int cycle : kPrimaryCycles) {
+        if (cycles & Bit(cycle))
+            names << CycleName(cycle);
     }
     return names.join(QStringLiteral(", "));
 }
@@ -50,24 +37,24 @@ QString DayLabel(const CCriticalDay& day, const QLocale& locale)
     if (day.offset == 1)
         return Tr(QT_TRANSLATE_NOOP("Reminders", "Tomorrow"));
     // The chart's calendar has a 29 February in 2100, which no locale can write.
-    if (const std::optional<QDate> date = Cycles::ToQDate(day.date))
+    if (const std::optional<QDate> date = ToQDate(day.date))
         return locale.toString(*date, QLocale::LongFormat);
-    return Cycles::FormatIsoDate(day.date);
+    return FormatIsoDate(day.date);
 }
 
 } // namespace
 
-std::vector<CCriticalDay> CriticalDaysAhead(const CCycloraDoc& doc, const Cycles::CCalendarDate& today, int daysAhead)
+std::vector<CCriticalDay> CriticalDaysAhead(const CCycloraDoc& doc, const CCalendarDate& today, int daysAhead)
 {
     const std::vector<const CBeing*> members = ShownMembers(doc);
     std::vector<CCriticalDay> days;
     for (int offset = 0; offset <= daysAhead; ++offset) {
-        const std::optional<Cycles::CCalendarDate> date = Cycles::AddDays(today, offset);
+        const std::optional<CCalendarDate> date = AddDays(today, offset);
         if (!date)
             break;
         CCriticalDay day{*date, offset, {}};
         for (const CBeing* member : members) {
-            if (const CCycleSet critical = ReadDay(*member, Cycles::DayNumber(*date), 0).critical)
+            if (const CCycleSet critical = ReadDay(*member, DayNumber(*date), 0).critical)
                 day.members.push_back({member->m_strName, critical});
         }
         if (!day.members.empty())

@@ -1,8 +1,8 @@
 // The desktop notification of a team's coming critical days: which days it names, its texts and urgency.
 #pragma once
 
-#include "chart/CriticalDays.h"
 #include "cycles/CalendarDate.h"
+#include "cycles/CycleTable.h"
 
 #include <QLocale>
 #include <QString>
@@ -16,7 +16,7 @@ namespace Reminders {
 
 struct CCriticalMember {
     QString name;
-    CriticalDays::CCycleSet cycles = 0;
+    Cycles::CCycleSet cycles = 0;
 };
 
 // One day with critical members: `offset` days after today.

@@ -1668,22 +1668,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
 <context>
     <name>Reminders</name>
     <message>
-        <source>physical</source>
-        <translation>physisch</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>emotional</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>geistig</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitiv</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>Heute</translation>
     </message>

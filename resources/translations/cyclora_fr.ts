@@ -1668,22 +1668,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
 <context>
     <name>Reminders</name>
     <message>
-        <source>physical</source>
-        <translation>physique</translation>
-    </message>
-    <message>
-        <source>emotional</source>
-        <translation>émotionnel</translation>
-    </message>
-    <message>
-        <source>intellectual</source>
-        <translation>intellectuel</translation>
-    </message>
-    <message>
-        <source>intuitive</source>
-        <translation>intuitif</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
