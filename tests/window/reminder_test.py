@@ -19,18 +19,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 # The user test's helpers are imported from beside this file, which leaves no byte-code cache in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from user_test import SAMPLE_TEAM, SKIPPED, Failure, Screen, report_failure, stop  # noqa: E402
-from screen_reader_test import application, find, top_window, wait_until  # noqa: E402
-
-try:
-    import pyatspi
-except ImportError:  # main says so
-    pyatspi = None
+from screen_reader_test import application, find, pyatspi, top_window, wait_until  # noqa: E402
 
 # Each urgency with a timeout of its own, so that the history tells which one came; nothing shows icons.
 DUNSTRC = """\
