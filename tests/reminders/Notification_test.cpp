@@ -109,6 +109,17 @@ TEST(ReminderNotificationText, NamesStayOneLineAndAreEscapedForMarkup)
               QStringLiteral("Today: &lt;b&gt;Ben &amp; Co&lt;/b&gt;\uFFFDTomorrow: nobody (emotional)"));
 }
 
+// The chart's 29 February of 2100 is a day no locale can write.
+TEST(ReminderNotificationText, WritesADayOnlyTheChartKnowsAsItsDate)
+{
+    CCycloraDoc doc;
+    MemberBuilder(QStringLiteral("Finn")).Born(29, 2, 2100).AddTo(doc);
+    const auto notification = Reminders::BuildNotification(Reminders::CriticalDaysAhead(doc, {2100, 2, 27}, 2),
+                                                           QStringLiteral("family"), QLocale(QLocale::German));
+    ASSERT_TRUE(notification);
+    EXPECT_EQ(notification->bodyLines, QStringList{"2100-02-29: Finn (physical, emotional, intellectual, intuitive)"});
+}
+
 TEST(ReminderNotificationText, StopsAtTheLastDayTheCalendarHolds)
 {
     CCycloraDoc doc;
