@@ -14,6 +14,8 @@ int main(int argc, char** argv)
         try {
             return RunHeadless(argc, argv);
         } catch (const std::bad_alloc&) {
+            // Untranslated, since looking up a translation would need memory too.
+            std::fputs("cyclora: ", stderr);
             std::fputs("There is not enough memory for this.\n", stderr);
             return 1;
         }

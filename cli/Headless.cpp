@@ -68,10 +68,12 @@ bool IsWindowedOption(const QString& name)
     return IsWindowOption(name) || Lists(kQtOptions, name);
 }
 
-bool AsksFor(int argc, char** argv, const char* mode)
+// Whether the call asks for a mode that paints.
+bool Paints(int argc, char** argv)
 {
     for (int i = 1; i < argc && qstrcmp(argv[i], "--") != 0; ++i) {
-        if (OptionName(QString::fromLocal8Bit(argv[i])) == QLatin1String(mode))
+        const CMode* mode = FindMode(OptionName(QString::fromLocal8Bit(argv[i])));
+        if (mode && mode->paints)
             return true;
     }
     return false;
@@ -222,10 +224,10 @@ int RunHeadless(int argc, char** argv)
     // A reader that went away is a failed write with its reason and exit status 1, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
-    // Export paints text into images, which needs a GUI application but never a display; the other modes
-    // stay with a core application, which brings up no platform and so prints no platform warnings.
+    // A mode that paints text into images needs a GUI application but never a display; the other modes stay
+    // with a core application, which brings up no platform and so prints no platform warnings.
     std::unique_ptr<QCoreApplication> application;
-    if (Cli::AsksFor(argc, argv, "export")) {
+    if (Cli::Paints(argc, argv)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);

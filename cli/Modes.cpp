@@ -2,7 +2,6 @@
 // and one file with its run function.
 #include "cli/Modes.h"
 
-#include "cli/Headless.h"
 #include "cli/Messages.h"
 
 #include <QCoreApplication>
@@ -19,7 +18,7 @@ constexpr CMode kModes[] = {
                        "Convert team file or JSON IN to OUT (.zyk, .json, or - for JSON on standard output)."),
      "OUT", "", 1, RunConvertMode},
     {"export", "", "OUT", QT_TRANSLATE_NOOP("Headless", "Draw the chart of the team file into OUT (.png, .pdf, .svg)."),
-     "FILE.zyk", "today,dpi,compare,thin-pen,no-stretch,palette,critical,curves", 1, RunExportMode},
+     "FILE.zyk", "today,dpi,compare,thin-pen,no-stretch,palette,critical,curves", 1, RunExportMode, true},
     {"report", "", "OUT",
      QT_TRANSLATE_NOOP(
          "Headless",

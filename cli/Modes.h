@@ -52,6 +52,7 @@ struct CMode {
     const char* options;     // the options that modify it, comma-separated, in no particular order
     int words;               // how many words besides options it takes (the team file, OUT of --convert); -1 any
     int (*run)(const CCall&);
+    bool paints = false; // draws text or pictures, which needs a GUI application (never a display)
 };
 
 struct COption {

@@ -152,7 +152,8 @@ void CheckCalendar(const QByteArray& text)
     if (!text.endsWith("\r\n"))
         Broken("the calendar does not end its last line", text);
     QSet<QByteArray> uids;
-    for (const QByteArray& line : text.chopped(2).split('\n')) {
+    // Every line, the last one too, ends in CR LF: after the last LF there is nothing.
+    for (const QByteArray& line : text.chopped(1).split('\n')) {
         if (!line.endsWith('\r'))
             Broken("a calendar line without CR LF", text);
         const QByteArray content = line.chopped(1);

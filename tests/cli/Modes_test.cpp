@@ -97,10 +97,11 @@ protected:
     // Whatever the failure, OUT of the call was not written.
     void ExpectNoOutput(const CModeCall& call, const CRun& run, const std::string& what) const
     {
-        if (call.out)
+        if (call.out) {
             EXPECT_FALSE(QFile::exists(Path(call.out))) << what;
-        else
+        } else {
             EXPECT_TRUE(run.out.isEmpty()) << what;
+        }
     }
 
     QTemporaryDir m_dir;
@@ -126,8 +127,9 @@ TEST_F(Modes, EveryModeTakesAndRefusesTheSameDates)
                                  << QStringLiteral("--") + QLatin1String(call.dateOption) << QLatin1String(d.date));
             if (d.taken) {
                 EXPECT_EQ(run.status, 0) << what << ": " << run.err.constData();
-                if (call.out)
+                if (call.out) {
                     EXPECT_TRUE(QFile::exists(Path(call.out))) << what;
+                }
             } else {
                 EXPECT_EQ(run.status, 2) << what;
                 EXPECT_EQ(run.err,

@@ -214,10 +214,12 @@ TEST_P(OutputFault, FailsWithTheReasonAndKeepsWhatWasThere)
     EXPECT_EQ(after.owner, before.owner);
     EXPECT_EQ(after.group, before.group);
     EXPECT_EQ(after.target, before.target);
-    if (place.status != 0 && before.type == S_IFREG)
+    if (place.status != 0 && before.type == S_IFREG) {
         EXPECT_EQ(ReadBytes(out), bytes);
-    if (place.status == 0)
+    }
+    if (place.status == 0) {
         EXPECT_NE(ReadBytes(out), bytes);
+    }
     // Nothing beside OUT: no temporary is left behind.
     const QStringList beside = QDir(QFileInfo(out).absolutePath())
                                    .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);

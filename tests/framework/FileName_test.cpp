@@ -26,10 +26,11 @@ TEST(FileName, EveryNameComesBackAsItsBytes)
     for (const auto& c : cases) {
         const QString name = AfxDecodeFileName(c.bytes);
         EXPECT_EQ(AfxEncodeFileName(name), c.bytes) << c.what;
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(name, c.text) << c.what;
-        else
+        } else {
             EXPECT_FALSE(name.contains(QChar::ReplacementCharacter)) << c.what;
+        }
     }
 }
 
