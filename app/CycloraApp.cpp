@@ -4,6 +4,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/DesktopIntegration.h"
+#include "app/DesktopRecentFiles.h"
 #include "app/DocumentCommands.h"
 #include "app/IconCache.h"
 #include "app/MainFrame.h"
@@ -239,7 +240,7 @@ void CCycloraApp::BuildRoute()
     m_pDocumentCommands = std::make_unique<CDocumentCommands>(
         *m_pDocument, [this](const QString& proposed) { return DoPromptFileName(false, proposed); },
         [this] {
-            m_recentFiles.Add(m_pDocument->GetPathName());
+            AddRecentFile(m_pDocument->GetPathName());
             m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
         });
     m_pDocumentCommands->m_beforeSave = [this] { return HashPlainPasswords(); };
@@ -378,6 +379,18 @@ void CCycloraApp::OnAppExit()
     m_pMainFrame->close();
 }
 
+void CCycloraApp::AddRecentFile(const QString& path)
+{
+    m_recentFiles.Add(path);
+    // The desktop's own list too, where file managers and the desktop's search show it; a list that cannot be
+    // read or written costs the user nothing here, so it is passed over in silence.
+    const QString program = QCoreApplication::applicationFilePath();
+    AddDesktopRecentFile(DesktopRecentFilesPath(), path,
+                         {QCoreApplication::applicationName(), QLatin1Char('\'') + program + QStringLiteral(" %u'"),
+                          QStringLiteral("application/x-cyclora-team")},
+                         QDateTime::currentDateTimeUtc());
+}
+
 void CCycloraApp::OnOpenRecentFile(UINT id)
 {
     const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
@@ -428,7 +441,7 @@ CDocument* CCycloraApp::OpenDocumentFile(const QString& path)
             InitialUpdate();
         return nullptr;
     }
-    m_recentFiles.Add(m_pDocument->GetPathName());
+    AddRecentFile(m_pDocument->GetPathName());
     InitialUpdate();
     return m_pDocument.get();
 }

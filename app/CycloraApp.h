@@ -86,6 +86,8 @@ private:
     void SaveStdProfileSettings();
     // Writes the user's desktop files if the start has not done so yet.
     void RegisterPendingFileTypes();
+    // Puts path at the top of the File menu's recent files and into the desktop's shared list.
+    void AddRecentFile(const QString& path);
     void InitialUpdate();
     void BuildRoute();
     QString DoPromptFileName(bool open, const QString& proposed);

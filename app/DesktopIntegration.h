@@ -1,5 +1,5 @@
 // The team file type, registered for the user the freedesktop way: a MIME package for *.zyk, a desktop
-// entry that opens and prints such files, and the two icons, all under the user's data folder.
+// entry that opens such files, and the two icons, all under the user's data folder.
 #pragma once
 
 #include <QString>

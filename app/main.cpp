@@ -1,5 +1,6 @@
 // The cyclora executable: the headless modes need no display; everything else opens the window.
 #include "app/GuiMain.h"
+#include "app/RuntimeDirectory.h"
 #include "cli/Headless.h"
 #include "framework/StandardStreams.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     AfxOpenClosedStandardStreams();
+    ProvideRuntimeDirectory();
     if (IsHeadlessInvocation(argc, argv)) {
         // A script learns of a failed allocation from a message and the status, not from an abort.
         try {

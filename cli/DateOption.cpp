@@ -12,9 +12,7 @@ std::optional<Cycles::CCalendarDate> ReadDateOption(const QString& text, const c
 {
     const std::optional<Cycles::CCalendarDate> date = Cycles::ParseIsoDate(text);
     if (!date)
-        Fail(QCoreApplication::translate("ReportCommand", "--%1 takes a date as YYYY-MM-DD: %2")
-                 .arg(QLatin1String(option), text),
-             kUsageError);
+        Fail(Cycles::IsoDateFaultText(QStringLiteral("--") + QLatin1String(option), text), kUsageError);
     return date;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/Modes.h"
 #include "cli/Output.h"
 #include "framework/File.h"
+#include "resources/DialogTemplates.h"
 #include "resources/Translations.h"
 
 #include <QCommandLineParser>
@@ -198,8 +199,9 @@ int RunHelpMode(const CCall& call)
 
 int RunVersionMode(const CCall&)
 {
-    return WriteToStandardOutput(QStringLiteral("%1 %2\n")
-                                     .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+    return WriteToStandardOutput(QStringLiteral("%1 %2\n%3\n")
+                                     .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                                          QCoreApplication::translate("Dialog", g_szLicenseLine))
                                      .toLocal8Bit());
 }
 

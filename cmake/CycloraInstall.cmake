@@ -2,6 +2,16 @@
 # type, the icons, the manual page and the package's documents.
 
 install(TARGETS cyclora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped program also loses the compilers' names and versions (.comment), which nothing reads and lintian
+# counts as an unneeded section.
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/cyclora\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  ")
+endif()
 
 set(cyclora_desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 set(cyclora_icons ${PROJECT_SOURCE_DIR}/resources/icons)
@@ -18,6 +28,27 @@ install(CODE "
 install(FILES ${cyclora_staged}/${CYCLORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 set(CYCLORA_SCREENSHOTS ${CYCLORA_HOMEPAGE}/raw/main/docs/screenshots)
+# The translations travel inside the program, where a software centre's compose cannot count them: the
+# metainfo states each language's share of finished texts, taken from its .ts file.
+set(CYCLORA_METAINFO_LANGUAGES "")
+file(GLOB cyclora_metainfo_ts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/translations/cyclora_*.ts)
+foreach(ts IN LISTS cyclora_metainfo_ts)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ts})
+  string(REGEX REPLACE ".*/cyclora_([^/]+)\\.ts$" "\\1" lang ${ts})
+  file(READ ${ts} ts_text)
+  string(REGEX MATCHALL "<translation[ >]" all_texts "${ts_text}")
+  string(REGEX MATCHALL "<translation type=\"(unfinished|vanished|obsolete)\"" open_texts "${ts_text}")
+  string(REGEX MATCHALL "<translation type=\"(vanished|obsolete)\"" gone_texts "${ts_text}")
+  list(LENGTH all_texts all_count)
+  list(LENGTH open_texts open_count)
+  list(LENGTH gone_texts gone_count)
+  math(EXPR total "${all_count} - ${gone_count}")
+  if(total GREATER 0)
+    math(EXPR percentage "(${all_count} - ${open_count}) * 100 / ${total}")
+    string(APPEND CYCLORA_METAINFO_LANGUAGES "    <lang percentage=\"${percentage}\">${lang}</lang>\n")
+  endif()
+endforeach()
+string(STRIP "${CYCLORA_METAINFO_LANGUAGES}" CYCLORA_METAINFO_LANGUAGES)
 configure_file(${cyclora_desktop}/cyclora.metainfo.xml.in ${cyclora_staged}/${CYCLORA_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${cyclora_staged}/${CYCLORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -61,8 +92,12 @@ endforeach()
 add_custom_target(cyclora_install_files ALL DEPENDS ${cyclora_pngs} ${cyclora_gz})
 install(FILES ${cyclora_staged}/cyclora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The package's documents, under the package's name rather than the project's.
-install(FILES ${cyclora_staged}/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/cyclora)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright ${cyclora_staged}/copyright @ONLY)
+install(FILES ${cyclora_staged}/changelog.gz ${cyclora_staged}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/cyclora)
+
+# Completion for bash, where bash-completion loads it from when "cyclora" is first completed.
+install(FILES ${cyclora_desktop}/cyclora.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+  RENAME cyclora)
 
 # Refresh the MIME database when installing straight onto this machine; a package leaves that to the
 # system's triggers.

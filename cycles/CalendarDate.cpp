@@ -57,6 +57,11 @@ std::optional<CCalendarDate> ParseIsoDate(QStringView text)
     return date;
 }
 
+QString IsoDateFaultText(const QString& what, const QString& text)
+{
+    return QCoreApplication::translate("Cycles", "%1 takes a date as YYYY-MM-DD: %2").arg(what, text);
+}
+
 QString FormatIsoDate(const CCalendarDate& date)
 {
     return QString::asprintf("%04d-%02d-%02d", date.year, date.month, date.day);

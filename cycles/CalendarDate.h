@@ -47,6 +47,8 @@ bool IsValid(const CCalendarDate& date);
 
 // Exactly YYYY-MM-DD with ASCII digits and a valid date: no time, no blanks, no sign, no short fields.
 std::optional<CCalendarDate> ParseIsoDate(QStringView text);
+// The one sentence for a text ParseIsoDate refuses, naming what it was given for ("--from") and echoing it.
+QString IsoDateFaultText(const QString& what, const QString& text);
 // YYYY-MM-DD, the year always four digits (dates the program writes never leave 1..9999).
 QString FormatIsoDate(const CCalendarDate& date);
 

@@ -3,7 +3,9 @@
 
 #include "framework/DialogTemplate.h"
 
-extern const CDialogTemplate g_tmplAboutBox;       // IDD_ABOUTBOX (100), AboutBoxTemplate.cpp
+extern const CDialogTemplate g_tmplAboutBox; // IDD_ABOUTBOX (100), AboutBoxTemplate.cpp
+// The About box's licence line, which --version prints too: translate it in the context "Dialog".
+extern const char* const g_szLicenseLine;
 extern const CDialogTemplate g_tmplPassword;       // IDD_PASSWORD (137), PasswordTemplate.cpp
 extern const CDialogTemplate g_tmplTeamMembers;    // IDD_TEAM_MEMBERS (138), TeamMembersTemplate.cpp
 extern const CDialogTemplate g_tmplTeamSetup;      // IDD_TEAM_SETUP (139), TeamSetupTemplate.cpp

@@ -732,6 +732,10 @@
         <source>Spiritual</source>
         <translation>Spirituell</translation>
     </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
+    </message>
 </context>
 <context>
     <name>DBusNotifier</name>
@@ -1083,6 +1087,10 @@
     <message>
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
         <translation>Verträglichkeit der &amp;angezeigten Mitglieder, 100 im Gleichklang, 0 gegenläufig:</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later</source>
+        <translation>Lizenz GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -1734,10 +1742,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
 </context>
 <context>
     <name>ReportCommand</name>
-    <message>
-        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
-        <translation>--%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
-    </message>
     <message>
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
         <translation>%1: OUT muss eine .json- oder .csv-Datei sein oder - für JSON auf der Standardausgabe</translation>

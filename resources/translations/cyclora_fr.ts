@@ -732,6 +732,10 @@
         <source>Spiritual</source>
         <translation>Spirituel</translation>
     </message>
+    <message>
+        <source>%1 takes a date as YYYY-MM-DD: %2</source>
+        <translation>%1 attend une date au format AAAA-MM-JJ : %2</translation>
+    </message>
 </context>
 <context>
     <name>DBusNotifier</name>
@@ -1083,6 +1087,10 @@
     <message>
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
         <translation>Compatibilité des membres &amp;affichés, 100 en phase, 0 opposés :</translation>
+    </message>
+    <message>
+        <source>License GPL-3.0-or-later</source>
+        <translation>Licence GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -1734,10 +1742,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
 </context>
 <context>
     <name>ReportCommand</name>
-    <message>
-        <source>--%1 takes a date as YYYY-MM-DD: %2</source>
-        <translation>--%1 attend une date au format AAAA-MM-JJ : %2</translation>
-    </message>
     <message>
         <source>%1: OUT must be a .json or .csv file, or - for JSON on standard output</source>
         <translation>%1 : OUT doit être un fichier .json ou .csv, ou - pour du JSON sur la sortie standard</translation>

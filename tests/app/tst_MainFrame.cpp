@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -61,7 +62,7 @@ private slots:
     void newWindowSizeAndCaption();
     void toolbarAndStatusBarToggle();
     void viewScrollsOnlyInNormalView();
-    void aboutBoxShowsNameAndVersion();
+    void aboutBoxShowsNameVersionLicenceAndHomePage();
     void everyMenuItemReachesAHandler();
     void dialogCommandsReachTheirTargets_data();
     void dialogCommandsReachTheirTargets();
@@ -271,7 +272,7 @@ void TestMainFrame::viewScrollsOnlyInNormalView()
     QCOMPARE(host.verticalScrollBar()->maximum(), 0);
 }
 
-void TestMainFrame::aboutBoxShowsNameAndVersion()
+void TestMainFrame::aboutBoxShowsNameVersionLicenceAndHomePage()
 {
     bool shown = false;
     WhenModalOpens([&shown](CDialog& dialog) {
@@ -284,6 +285,11 @@ void TestMainFrame::aboutBoxShowsNameAndVersion()
             icon = icon || !label->pixmap().isNull();
         }
         QVERIFY(texts.contains(QStringLiteral("Cyclora Version 1.4")));
+        QVERIFY(texts.contains(QStringLiteral("License " CYCLORA_LICENSE)));
+        // The home page as people write it, and no stand-in mail address.
+        QVERIFY(
+            texts.contains(QStringLiteral(CYCLORA_HOMEPAGE).remove(QRegularExpression(QStringLiteral("^https?://")))));
+        QVERIFY2(!texts.join(QLatin1Char('\n')).contains(QLatin1Char('@')), qPrintable(texts.join(QLatin1Char('|'))));
         QVERIFY(icon);
         auto* ok = DlgWidget<QPushButton>(dialog, IDC_OK);
         QVERIFY(ok);

@@ -2,16 +2,19 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/FakeMessageService.h"
 
+#include "app/DesktopRecentFiles.h"
 #include "resources/Resource.h"
 
 #include <QAction>
 #include <QFile>
+#include <QUrl>
 #include <QtTest>
 
 class TestRecentFiles : public QObject {
     Q_OBJECT
 private slots:
     void listSurvivesTheNextRun();
+    void openedAndSavedFilesReachTheDesktopsList();
     void emptyListShowsGreyedEntry();
     void unopenableEntryLeavesTheList();
     void abbreviation_data();
@@ -71,6 +74,34 @@ void TestRecentFiles::listSurvivesTheNextRun()
     next.app->ExitInstance();
     QSettings written(folders.SettingsFile(), QSettings::NativeFormat);
     QCOMPARE(written.value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
+}
+
+// The desktop's shared list learns of a team file when it is opened and when it is saved under a new name,
+// named as the desktop names team files, in the user's data folder.
+void TestRecentFiles::openedAndSavedFilesReachTheDesktopsList()
+{
+    CTestFolders folders;
+    const QString opened = folders.File(QStringLiteral("a.zyk"));
+    const QString saved = folders.File(QStringLiteral("b.zyk"));
+    QVERIFY(WriteTeam(opened, {"Ann"}));
+    CStartedApp run;
+    FakeMessageService boxes;
+    QVERIFY(run.started);
+    QVERIFY(run.app->OpenDocumentFile(opened));
+    run.app->m_promptFileName = [&](bool, const QString&) { return saved; };
+    run.Frame().OnCommand(ID_FILE_SAVE_AS);
+    QVERIFY(QFile::exists(saved));
+
+    QCOMPARE(DesktopRecentFilesPath(), folders.DataHome() + QStringLiteral("/recently-used.xbel"));
+    QFile list(DesktopRecentFilesPath());
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QString xbel = QString::fromUtf8(list.readAll());
+    for (const QString& path : {opened, saved})
+        QVERIFY2(
+            xbel.contains(QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded))),
+            qPrintable(xbel));
+    QCOMPARE(xbel.count(QStringLiteral("type=\"application/x-cyclora-team\"")), 2);
+    run.app->ExitInstance();
 }
 
 void TestRecentFiles::emptyListShowsGreyedEntry()

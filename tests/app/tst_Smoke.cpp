@@ -68,12 +68,15 @@ void TestSmoke::windowShowsAChart()
     }
 
     // Xvfb picks a free display itself and names it on its standard output: choosing one beforehand races
-    // with every other server started meanwhile, in this test run or another.
+    // with every other server started meanwhile, in this test run or another. Without -noreset the server
+    // resets whenever its last client leaves, as each grab below does; a program connecting during a reset
+    // is refused ("could not connect to display") and Qt aborts it, which a slow sanitized start met now
+    // and then.
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(xvfb,
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-noreset")});
     QVERIFY(server.waitForStarted());
     const auto cleanup = qScopeGuard([&] { Stop(server); });
     QVERIFY(WaitFor([&] { return server.canReadLine(); }, 10000));
@@ -105,8 +108,19 @@ void TestSmoke::windowShowsAChart()
             return !image.isNull() && DistinctColours(image) > 16;
         },
         15000);
-    QVERIFY2(program.state() == QProcess::Running, "the program ended");
-    QVERIFY2(shown, qPrintable(QStringLiteral("no chart on the screen; last grab in %1").arg(shot)));
+    // What the program said and how it ended is all there is to go on when it failed once in a while.
+    const auto told = [&program] {
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        return err.isEmpty() ? QStringLiteral("(nothing on standard error)")
+                             : QStringLiteral("standard error:\n") + err;
+    };
+    if (program.state() != QProcess::Running) {
+        const QString how = program.exitStatus() == QProcess::CrashExit
+                                ? QStringLiteral("was killed or crashed")
+                                : QStringLiteral("exited with status %1").arg(program.exitCode());
+        QFAIL(qPrintable(QStringLiteral("the program %1; %2").arg(how, told())));
+    }
+    QVERIFY2(shown, qPrintable(QStringLiteral("no chart on the screen; last grab in %1; %2").arg(shot, told())));
 }
 
 QTEST_MAIN(TestSmoke)

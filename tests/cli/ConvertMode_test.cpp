@@ -3,16 +3,14 @@
 #include "cli/Headless.h"
 #include "model/CycloraDoc.h"
 #include "model/Password.h"
+#include "tests/support/Captured.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -36,34 +34,11 @@ QString Example(const char* name)
 }
 
 // Runs the command with standard output and standard error going to files, and keeps what they received.
-struct ConvertRun {
-    int status = 0;
-    QByteArray out;
-    QByteArray err;
-};
-
-QByteArray Redirected(int fd, QTemporaryFile& into, const std::function<void()>& body)
-{
-    std::fflush(nullptr);
-    const int saved = dup(fd);
-    dup2(into.handle(), fd);
-    body();
-    std::fflush(nullptr);
-    dup2(saved, fd);
-    close(saved);
-    into.seek(0);
-    return into.readAll();
-}
+using ConvertRun = CCaptured;
 
 ConvertRun Convert(const QString& in, const QString& out)
 {
-    QTemporaryFile outFile, errFile;
-    EXPECT_TRUE(outFile.open() && errFile.open());
-    ConvertRun run;
-    run.out = Redirected(STDOUT_FILENO, outFile, [&] {
-        run.err = Redirected(STDERR_FILENO, errFile, [&] { run.status = RunConvert(in, out); });
-    });
-    return run;
+    return Captured([&] { return RunConvert(in, out); });
 }
 
 class ConvertCommand : public testing::Test {

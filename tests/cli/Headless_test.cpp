@@ -69,6 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// --version names the licence under the version, as the About box does, for scripts and packagers.
+TEST(Version, NamesTheProgramAndItsLicence)
+{
+    EnsureGuiApplication();
+    const QString cyclora = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cyclora"));
+    if (!QFile::exists(cyclora))
+        GTEST_SKIP() << "no executable at " << cyclora.toStdString();
+    for (const char* option : {"--version", "-v"}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        process.setProcessEnvironment(environment);
+        process.start(cyclora, {QString::fromLatin1(option)});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(process.readAllStandardOutput().toStdString(),
+                  "cyclora " CYCLORA_VERSION "\nLicense " CYCLORA_LICENSE "\n");
+    }
+}
+
 // The real program, which would otherwise open its window and wait for a user who is not there.
 class UnknownOption : public testing::TestWithParam<std::vector<const char*>> {};
 
@@ -168,7 +190,9 @@ TEST_P(DateOption, IsTakenOrRefusedAlikeByEveryMode)
     ASSERT_TRUE(process.waitForFinished(20000)) << "the program did not end";
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_EQ(process.exitCode(), date.taken ? 0 : 2) << err.toStdString();
-    EXPECT_EQ(err.contains(QLatin1String("takes a date as YYYY-MM-DD")), !date.taken) << err.toStdString();
+    // One message for every mode, echoing what it refused.
+    EXPECT_EQ(err.contains(QLatin1String("takes a date as YYYY-MM-DD: ") + QString::fromLatin1(date.text)), !date.taken)
+        << err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,8 @@ Starting on an empty team, it adds a member in Setting > Team Members, switches 
 saves the team with File > Save As and quits. Then it reads the saved file back with `cyclora --convert` and
 checks the member, the six settings, and that the window's title named the file, and that the window's class is
 the one the desktop entry promises. Then it opens the sample family from the command line, once stacked and once
-in compare mode, for the software centre's screenshots. Last it starts the program in German and leaves it
+for the software centre's and the README's screenshots: stacked with the critical days marked, compared, its
+Team Compatibility grid, and the same chart in German. Last it starts the program in German and leaves it
 through its German File menu (Datei > Beenden). Pictures of the charts are kept in the artifacts folder
 (and copied to --screenshots DIR when given); when a step fails, a picture of the whole screen is kept beside them.
 
@@ -36,6 +37,7 @@ SAMPLE_TEAM = ROOT / "examples" / "family.zyk"
 DESKTOP_ENTRY = ROOT / "resources" / "desktop" / "cyclora.desktop.in"
 # The software centre's screenshots: a window of a common size, its chart stretched over it.
 SCREENSHOT_SIZE = (1120, 700)
+SCREENSHOTS = ("team.png", "compare.png", "compatibility.png", "german.png")
 
 
 class Failure(Exception):
@@ -256,7 +258,8 @@ def check_window_class(screen, window):
 
 
 def take_screenshots(screen, cyclora, env, artifacts, workdir):
-    """The sample family in a window of the screenshots' size, stacked and then compared."""
+    """The sample family in a window of the screenshots' size: stacked with the critical days marked, compared,
+    its Team Compatibility grid; then the same stacked chart in a German window."""
     team = workdir / SAMPLE_TEAM.name
     shutil.copyfile(SAMPLE_TEAM, team)
     program = subprocess.Popen([cyclora, str(team)], env=env, stdout=open(workdir / "cyclora.log", "a"),
@@ -264,39 +267,62 @@ def take_screenshots(screen, cyclora, env, artifacts, workdir):
     try:
         main = screen.wait_for_window(f"^{team.name} - Cyclora$")
         screen.xdotool("windowsize", "--sync", main, *SCREENSHOT_SIZE)
+        # View > Critical &Days, kept in the user's settings for the German window below.
+        open_menu(screen, main, "Right", "d")
         time.sleep(0.5)  # the chart is laid out again for the new size and repainted
         screen.screenshot(artifacts / "team.png", main)
         open_menu(screen, main, "Right", "g")  # View > Compare &Graphs
         time.sleep(0.5)
         screen.screenshot(artifacts / "compare.png", main)
+        open_menu(screen, main, "Right", "g")  # and back to the stacked chart
+        open_menu(screen, main, "Right", "Right", "c")  # Setting > Team &Compatibility...
+        dialog = screen.wait_for_window("^Team Compatibility$")
+        time.sleep(0.5)
+        screen.screenshot(artifacts / "compatibility.png", dialog)
+        screen.focus(dialog)
+        screen.keys("Escape")
+        screen.wait_gone(dialog)
         open_menu(screen, main, "x")
         program.wait(20)
     except subprocess.TimeoutExpired:
         raise Failure(f"the program did not quit after the screenshots; visible: {screen.visible_names()}")
     finally:
         stop(program)
-    for name in ("team.png", "compare.png"):
+    def german_screenshot(main):
+        screen.xdotool("windowsize", "--sync", main, *SCREENSHOT_SIZE)
+        time.sleep(0.5)
+        screen.screenshot(artifacts / "german.png", main)
+
+    run_german(screen, cyclora, env, workdir, [str(team)], f"^{team.name} - Cyclora$", german_screenshot)
+    for name in SCREENSHOTS:
         if not (artifacts / name).is_file():
             raise Failure(f"no screenshot {name} was taken")
 
 
-def check_german(screen, cyclora, env, artifacts, workdir):
-    """The program started with a German locale: its window says "Unbenannt", its File menu "Beenden"."""
+def run_german(screen, cyclora, env, workdir, arguments, title, use=None):
+    """Starts the program in German with arguments, waits for its window titled title, lets use act on it,
+    then leaves through the German File menu (Datei > Beenden); returns the program's exit status."""
     german = dict(env, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
-    program = subprocess.Popen([cyclora], env=german, stdout=open(workdir / "cyclora.log", "a"),
+    program = subprocess.Popen([cyclora, *arguments], env=german, stdout=open(workdir / "cyclora.log", "a"),
                                stderr=subprocess.STDOUT)
     try:
-        main = screen.wait_for_window("^Unbenannt - Cyclora$")
-        time.sleep(0.5)
-        screen.screenshot(artifacts / "german.png", main)
+        main = screen.wait_for_window(title)
+        if use:
+            use(main)
         open_menu(screen, main, "b")  # Datei > &Beenden
         program.wait(20)
     except subprocess.TimeoutExpired:
         raise Failure(f"the German program did not quit through Datei > Beenden; visible: {screen.visible_names()}")
     finally:
         stop(program)
-    if program.returncode != 0:
-        raise Failure(f"the German program ended with status {program.returncode}")
+    return program.returncode
+
+
+def check_german(screen, cyclora, env, workdir):
+    """The program started with a German locale: its window says "Unbenannt", its File menu "Beenden"."""
+    status = run_german(screen, cyclora, env, workdir, [], "^Unbenannt - Cyclora$")
+    if status != 0:
+        raise Failure(f"the German program ended with status {status}")
 
 
 def check_saved_team(team):
@@ -335,10 +361,10 @@ def run(cyclora, artifacts, workdir, screenshots):
             raise Failure(f"the program ended with status {program.returncode}")
         check_saved_team(read_team(cyclora, saved, env))
         take_screenshots(screen, cyclora, env, artifacts, workdir)
-        check_german(screen, cyclora, env, artifacts, workdir)
+        check_german(screen, cyclora, env, workdir)
         if screenshots:
             screenshots.mkdir(parents=True, exist_ok=True)
-            for name in ("team.png", "compare.png"):
+            for name in SCREENSHOTS:
                 shutil.copyfile(artifacts / name, screenshots / name)
         print(f"user test passed: member added, Composite on, saved as {saved.name} (title {title!r}); "
               f"charts in {artifacts}; the German window ended through Datei > Beenden")
@@ -363,7 +389,7 @@ def main():
             print(f"user test FAILED: {tool} is not installed", file=sys.stderr)
             return 1
     args.artifacts.mkdir(parents=True, exist_ok=True)
-    for old in ("chart.png", "team.png", "compare.png", "german.png", "failure.png"):
+    for old in ("chart.png", "failure.png") + SCREENSHOTS:
         (args.artifacts / old).unlink(missing_ok=True)
     with tempfile.TemporaryDirectory(prefix="cyclora-user-test-") as workdir:
         return run(str(args.cyclora.resolve()), args.artifacts.resolve(), pathlib.Path(workdir),
