@@ -25,9 +25,13 @@ public:
     CCalendarExportCommand(const CCycloraDoc& doc, QWidget* parent);
     // Tests answer in place of the dialogs.
     void SetChooser(Choose choose) { m_choose = std::move(choose); }
+    // Where the command tells what it wrote ("12 events written to team.ics"), the main window's status bar.
+    void SetReporter(std::function<void(const QString&)> report) { m_report = std::move(report); }
 
     bool OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;
     void OnFileExportCalendar();
+    // A team showing nobody has no calendar to export: the command is not offered then.
+    void OnUpdateFileExportCalendar(CCmdUI* pCmdUI);
 
 private:
     std::optional<CChoice> AskUser(const DayReports::CRange& proposed) const;
@@ -35,4 +39,5 @@ private:
     const CCycloraDoc* m_pDoc;
     QWidget* m_pParent;
     Choose m_choose;
+    std::function<void(const QString&)> m_report;
 };

@@ -6,10 +6,12 @@
 #include "app/DesktopIntegration.h"
 #include "app/DesktopRecentFiles.h"
 #include "app/DocumentCommands.h"
+#include "app/FileDialogs.h"
 #include "app/IconCache.h"
 #include "app/MainFrame.h"
 #include "app/RemindersCommand.h"
 #include "app/ViewHost.h"
+#include "app/WindowPlacement.h"
 #include "chart/ChartDescription.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
@@ -29,45 +31,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
-#include <QHeaderView>
 #include <QProgressDialog>
-#include <QScreen>
-#include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
-#include <QTreeView>
 #include <array>
 #include <cstdio>
 
 namespace {
-
-// Qt's own file dialog, where the platform offers no desktop dialog, opens so narrow that its size, type and
-// date columns are cut ("472...tes"). Once a folder is read, each column gets the width of its longest entry
-// and the dialog the width they need, as far as the screen allows. A desktop's dialog sizes itself.
-void FitFileDialogColumns(QFileDialog& dialog)
-{
-    dialog.setViewMode(QFileDialog::Detail);
-    auto* view = dialog.findChild<QTreeView*>();
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    if (!view || !model)
-        return;
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [&dialog, view] {
-        int wanted = 0;
-        for (int column = 0; column < view->header()->count(); ++column) {
-            if (view->isColumnHidden(column))
-                continue;
-            view->resizeColumnToContents(column);
-            wanted += view->header()->sectionSize(column);
-        }
-        const int missing = wanted + view->verticalScrollBar()->sizeHint().width() - view->viewport()->width();
-        if (missing <= 0)
-            return;
-        const QScreen* screen = dialog.screen();
-        const int room = screen ? screen->availableGeometry().width() : dialog.width() + missing;
-        dialog.resize(std::min(dialog.width() + missing, room), dialog.height());
-    });
-}
 
 CCycloraApp* g_pApp = nullptr;
 
@@ -201,6 +171,8 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
+    if (RestoreWindowPlacement(*m_pMainFrame, QLatin1String(kMainWindowPlacement)))
+        m_pMainFrame->setWindowState(Qt::WindowMaximized);
     m_pMainFrame->show();
     m_pMainFrame->UpdateCommandUI();
     // Checking the desktop files waits until the first chart is on the screen: the user is waiting for that.
@@ -247,6 +219,8 @@ void CCycloraApp::BuildRoute()
     // The view's commands first, then the document's (its own, then the framework's Save and Save As), the
     // frame's and the application's.
     m_pCalendarExport = std::make_unique<CCalendarExportCommand>(*m_pDocument, m_pMainFrame.get());
+    m_pCalendarExport->SetReporter(
+        [frame = m_pMainFrame.get()](const QString& text) { frame->GetStatusBar()->SetMessageText(text); });
     m_pReminders = std::make_unique<CRemindersCommand>(*m_pDocument, m_pMainFrame.get());
     m_pMainFrame->SetRoute({m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(),
                             m_pCalendarExport.get(), m_pReminders.get(), m_pMainFrame.get(), this});
@@ -486,6 +460,7 @@ QString CCycloraApp::DoPromptFileName(bool open, const QString& proposed)
         dialog.selectFile(proposed);
     }
     FitFileDialogColumns(dialog);
+    MatchEveryFileWith(dialog, LoadString(IDS_ALLFILTER));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();

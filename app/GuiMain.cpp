@@ -4,6 +4,7 @@
 #include "app/CycloraApp.h"
 #include "app/MainFrame.h"
 #include "app/ViewHost.h"
+#include "framework/Language.h"
 #include "resources/Translations.h"
 
 #include <QCoreApplication>
@@ -25,14 +26,14 @@ int RunGui(int argc, char** argv)
 {
     if (!HasDisplay()) {
         QCoreApplication core(argc, argv);
-        InstallTranslations(QLocale::system());
+        InstallTranslations(UserLanguage());
         const QString text = QCoreApplication::translate(
             "GuiMain", "cyclora: no display to open the window on; --export and --convert need none");
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return 1;
     }
     CCycloraApp app(argc, argv);
-    InstallTranslations(QLocale::system());
+    InstallTranslations(UserLanguage());
     if (!app.InitInstance()) {
         app.ExitInstance();
         return app.GetExitCode();

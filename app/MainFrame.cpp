@@ -4,7 +4,9 @@
 #include "app/IconCache.h"
 #include "app/KeyIndicators.h"
 #include "app/ViewHost.h"
+#include "app/WindowPlacement.h"
 #include "chart/CycloraView.h"
+#include "framework/widgets/DesktopPalette.h"
 #include "resources/MenuTable.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
@@ -70,7 +72,42 @@ QString MenuText(const char* text)
 
 } // namespace
 
-CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new QLabel(this))
+CMessagePane::CMessagePane(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void CMessagePane::SetFullText(const QString& text)
+{
+    m_strText = text;
+    Elide();
+}
+
+QSize CMessagePane::minimumSizeHint() const
+{
+    return {0, QLabel::minimumSizeHint().height()};
+}
+
+QSize CMessagePane::sizeHint() const
+{
+    return {0, QLabel::sizeHint().height()};
+}
+
+void CMessagePane::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    Elide();
+}
+
+void CMessagePane::Elide()
+{
+    const QString shown = fontMetrics().elidedText(m_strText, Qt::ElideRight, contentsRect().width());
+    setText(shown);
+    setToolTip(shown == m_strText ? QString() : m_strText);
+}
+
+CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_pMessage(new CMessagePane(this))
 {
     setObjectName(QStringLiteral("statusBar"));
     addWidget(m_pMessage, 1);
@@ -119,12 +156,12 @@ bool CStatusBar::eventFilter(QObject* watched, QEvent* event)
 
 QString CStatusBar::GetMessageText() const
 {
-    return m_pMessage->text();
+    return m_pMessage->FullText();
 }
 
 void CStatusBar::SetMessageText(const QString& text)
 {
-    m_pMessage->setText(text);
+    m_pMessage->SetFullText(text);
 }
 
 CMainFrame::CMainFrame(CPrintManager& printing)
@@ -250,13 +287,16 @@ bool CMainFrame::BuildToolBar()
     m_wndToolBar->setMovable(true);
     m_wndToolBar->setFloatable(true);
     m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    const QPalette& palette = m_wndToolBar->palette();
+    const std::optional<QColor> darkBackground =
+        IsDarkPalette(palette) ? std::optional(palette.color(QPalette::Button)) : std::nullopt;
     for (const CToolButtonDef& button : MainToolbar()) {
         if (button.id == ID_SEPARATOR) {
             m_wndToolBar->addSeparator();
             continue;
         }
         QAction* action = CommandAction(button.id);
-        const QIcon icon = CachedIcon(QString::fromUtf8(button.icon));
+        const QIcon icon = CachedIcon(QString::fromUtf8(button.icon), darkBackground);
         if (icon.isNull())
             return false;
         action->setIcon(icon);
@@ -384,6 +424,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SaveWindowPlacement(*this, QLatin1String(kMainWindowPlacement));
     event->accept();
 }
 

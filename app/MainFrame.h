@@ -4,6 +4,7 @@
 
 #include "framework/CmdTarget.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <functional>
@@ -16,9 +17,27 @@ class CPrintManager;
 class CViewHost;
 struct CAccelDef;
 class QAction;
-class QLabel;
 class QMenu;
 class QToolBar;
+
+// The status bar's message pane: a text too long for the pane is cut short with an ellipsis and held whole in
+// the tooltip, so that no text ever widens the window.
+class CMessagePane : public QLabel {
+    Q_OBJECT
+public:
+    explicit CMessagePane(QWidget* parent);
+    QString FullText() const { return m_strText; }
+    void SetFullText(const QString& text);
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Elide();
+    QString m_strText;
+};
 
 // The status bar: the message pane, then the CAP, NUM and SCRL indicators.
 class CStatusBar : public QStatusBar {
@@ -37,7 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* m_pMessage;
+    CMessagePane* m_pMessage;
     std::vector<QLabel*> m_indicators;
 };
 

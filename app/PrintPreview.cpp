@@ -27,7 +27,7 @@ constexpr PreviewButtonText kPreviewButtons[] = {
     {PreviewButton::PrevPage, QT_TRANSLATE_NOOP("CPrintPreviewWindow", "Pre&v Page")},
     {PreviewButton::Pages, kTwoPage},
     {PreviewButton::ZoomIn, QT_TRANSLATE_NOOP("CPrintPreviewWindow", "Zoom &In")},
-    {PreviewButton::ZoomOut, QT_TRANSLATE_NOOP("CPrintPreviewWindow", "Zoom &Out")},
+    {PreviewButton::ZoomOut, QT_TRANSLATE_NOOP("CPrintPreviewWindow", "Zoom O&ut")},
     {PreviewButton::Close, QT_TRANSLATE_NOOP("CPrintPreviewWindow", "&Close")},
 };
 QString Text(const char* text)

@@ -2,6 +2,7 @@
 #include "app/RemindersCommand.h"
 
 #include "framework/MessageService.h"
+#include "framework/widgets/Dialog.h"
 #include "model/CycloraDoc.h"
 #include "resources/Resource.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -65,6 +67,8 @@ CRemindersDlg::CRemindersDlg(const QString& team, const CReminderChoice& propose
     };
     connect(m_pOn, &QCheckBox::toggled, this, enable);
     enable(proposed.on);
+    setSizeGripEnabled(true);
+    setMinimumWidth(CaptionWidth(*this));
 }
 
 CReminderChoice CRemindersDlg::Choice() const
@@ -111,7 +115,13 @@ void CRemindersCommand::OnSettingReminders()
         choice = m_choose(proposed);
     } else {
         CRemindersDlg dialog(Reminders::TeamName(team), proposed, m_pParent);
-        if (dialog.exec() == QDialog::Accepted)
+        const QString sizeKey = QStringLiteral("Dialogs/Reminders/Size");
+        if (const QSize saved = QSettings().value(sizeKey).toSize(); saved.isValid())
+            dialog.resize(saved);
+        const int answer = dialog.exec();
+        if (QSettings().value(sizeKey).toSize() != dialog.size())
+            QSettings().setValue(sizeKey, dialog.size());
+        if (answer == QDialog::Accepted)
             choice = dialog.Choice();
     }
     if (!choice || (!choice->on && !current))

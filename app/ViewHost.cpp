@@ -16,8 +16,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusTipEvent>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -49,6 +51,8 @@ std::optional<int> TodayInWindow(const CCycloraView& view)
 }
 
 constexpr int kPanelHeight = 185;
+// The day cursor's colour, a deep pink that no curve, band or mark of either palette has.
+const QColor kCursorColor(200, 0, 110);
 
 QAccessibleInterface* ViewHostAccessibleFactory(const QString& className, QObject* object)
 {
@@ -195,11 +199,18 @@ bool CViewHost::viewportEvent(QEvent* event)
         const auto* view = dynamic_cast<const CCycloraView*>(m_pView);
         const CPoint at = LogicalPoint(help->pos());
         const std::optional<int> day = DayReadout::DayAt(at.x);
-        if (view && day)
-            QToolTip::showText(
-                help->globalPos(),
-                DayReadout::TooltipHtml(DayReadout::Read(*view, *day, DayReadout::MembersAt(*view, at.y))), viewport());
-        else
+        if (view && day) {
+            const QString html =
+                DayReadout::TooltipHtml(DayReadout::Read(*view, *day, DayReadout::MembersAt(*view, at.y)));
+            // Qt puts a tooltip just below the pointer, where it goes next; this one keeps above it.
+            QTextDocument document;
+            document.setDefaultFont(QToolTip::font());
+            document.setHtml(html);
+            const QSize tip = document.size().toSize() + QSize(8, 8);
+            const QScreen* shown = screen();
+            const QRect area = shown ? shown->availableGeometry() : QRect();
+            QToolTip::showText(TooltipPosition(help->globalPos(), tip, area), html, viewport());
+        } else
             QToolTip::hideText();
         return true;
     }
@@ -277,16 +288,71 @@ void CViewHost::ShowStatus(const QString& text)
     QCoreApplication::sendEvent(this, &tip);
 }
 
-// A thin line through the cursor's day, drawn on the screen only: it is no part of the chart.
+QPoint CViewHost::TooltipPosition(const QPoint& pointer, const QSize& tip, const QRect& screen)
+{
+    // Qt shows a tooltip this far right of and below the point it is given.
+    const QPoint qtOffset(2, 16);
+    constexpr int kClearance = 12;
+    QPoint topLeft(pointer.x() + kClearance, pointer.y() - kClearance - tip.height());
+    if (screen.isValid()) {
+        // Near the screen's top it goes below the pointer instead, and never past the right edge.
+        if (topLeft.y() < screen.top())
+            topLeft.setY(pointer.y() + 2 * kClearance);
+        topLeft.setX(std::min(topLeft.x(), screen.right() - tip.width()));
+    }
+    return topLeft - qtOffset;
+}
+
+void CViewHost::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CViewHost::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+// The day cursor, drawn on the screen only (it is no part of the chart): the whole day's column tinted and
+// outlined in a colour the chart never uses, over everything, today's bar too; the panel it reads framed in
+// the stacked layout; and, while the chart has the keyboard, a frame round the chart.
 void CViewHost::DrawCursor(QPainter& painter)
 {
-    if (m_nCursorDay < 0 || !m_pView || m_pView->GetMapMode() == 0)
+    const bool focused = hasFocus();
+    if (focused) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    }
+    const auto* view = dynamic_cast<const CCycloraView*>(m_pView);
+    if (m_nCursorDay < 0 || !view || m_pView->GetMapMode() == 0)
         return;
     const CQtMapping mapping =
         CQtMapping::ForView(*m_pView, viewport()->size(), logicalDpiX(), logicalDpiY(), ScrollPosition());
-    const int x = Cycles::kFirstDayX + Cycles::kDayWidth * m_nCursorDay;
+    const int down = view->m_nUnitY > 0 ? 1 : -1;
     const CSize page = m_pView->GetTotalSize();
-    const int bottom = m_pView->IsScaleToFit() ? page.cy : -page.cy;
-    painter.setPen(QPen(QColor(40, 40, 40), 0, Qt::DashLine));
-    painter.drawLine(mapping.ToDevice(CPoint{x, 0}), mapping.ToDevice(CPoint{x, bottom}));
+    const bool stacked = view->m_nShownMembers > 1 && !view->m_bCompare;
+    const int top = stacked ? m_nCursorPanel * kPanelHeight * down : 0;
+    const int bottom = stacked ? top + kPanelHeight * down : page.cy * down;
+    const int left = Cycles::kFirstDayX + Cycles::kDayWidth * m_nCursorDay;
+    const QRectF column =
+        QRectF(mapping.ToDevice(CPoint{left, top}), mapping.ToDevice(CPoint{left + Cycles::kDayWidth, bottom}))
+            .normalized();
+    QColor cursor = kCursorColor;
+    if (!focused)
+        cursor.setAlpha(150);
+    QColor tint = kCursorColor;
+    tint.setAlpha(focused ? 90 : 50);
+    painter.fillRect(column, tint);
+    painter.setPen(QPen(cursor, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(column);
+    if (stacked) {
+        const QRectF panel =
+            QRectF(mapping.ToDevice(CPoint{0, top}), mapping.ToDevice(CPoint{page.cx, bottom})).normalized();
+        painter.setPen(QPen(cursor, 2, Qt::DashLine));
+        painter.drawRect(panel.adjusted(1, 1, -1, -1));
+    }
 }

@@ -34,6 +34,10 @@ public:
     CPoint LogicalPoint(const QPoint& viewportPos) const;
     // The day cursor's day of the window (0 .. 38), or -1 while it is not shown.
     int CursorDay() const { return m_nCursorDay; }
+    int CursorPanel() const { return m_nCursorPanel; }
+    // Where the tooltip of a reading at the pointer (global) goes, for a tooltip of the given size: above
+    // the pointer and to its right, clear of the way it moves along the days, on the screen.
+    static QPoint TooltipPosition(const QPoint& pointer, const QSize& tip, const QRect& screen);
 
     // IViewHost
     void InvalidateView(bool erase) override;
@@ -52,6 +56,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void UpdateScrollBars();

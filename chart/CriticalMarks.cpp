@@ -1,5 +1,6 @@
 // The critical-day marks: rings on the curves where they cross the axis, frames round a member's double or
-// stronger critical days on the calendar row, and discs on a compared composite.
+// stronger critical days on the calendar row (doubled from three cycles on), and diamonds on a compared
+// composite.
 #include "chart/CycloraView.h"
 
 #include "chart/DrawingTools.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kMarkedStrength = 2;
 // Frames round a calendar day and the legend's text use this colour number of the palette.
 constexpr int kFrameColorNumber = 1;
-// Wider than the compared composites' wide pen, and outlined, so that a disc stands out on its own line.
+// Wider than the compared composites' wide pen, and outlined, so that a diamond stands out on its own line.
 constexpr int kCompareDiscRadius = 7;
 
 Cycles::CCycleSet ShownCycles(const CCycloraView& view)
@@ -38,12 +39,22 @@ void Circle(CDC* pDC, int x, int y, int radius)
     pDC->Ellipse(x - radius, y - radius, x + radius, y + radius);
 }
 
+// How many of the shown cycles make the member's day k of the window critical.
+int Strength(const CBeing& member, std::int64_t firstDayNumber, int k, Cycles::CCycleSet shown)
+{
+    const Cycles::CDayReading reading = Cycles::ReadDay(member, firstDayNumber + k, 0);
+    return Cycles::Count(reading.critical & shown);
+}
+
 // Whether the member's day k of the window is critical for at least kMarkedStrength of the shown cycles.
 bool IsMarkedDay(const CBeing& member, std::int64_t firstDayNumber, int k, Cycles::CCycleSet shown)
 {
-    const Cycles::CDayReading reading = Cycles::ReadDay(member, firstDayNumber + k, 0);
-    return Cycles::Count(reading.critical & shown) >= kMarkedStrength;
+    return Strength(member, firstDayNumber, k, shown) >= kMarkedStrength;
 }
+
+// From three cycles on a day's frame is doubled, this far outside the first.
+constexpr int kTripleStrength = 3;
+constexpr int kSecondFrameUnits = 3;
 
 } // namespace
 
@@ -85,12 +96,19 @@ void CCycloraView::DrawCriticalDayFrames(CDC* pDC, const CBeing& member)
     const std::int64_t first = Cycles::DayNumber(FirstDay());
     const Cycles::CCycleSet shown = ShownCycles(*this);
     for (int k = 0; k < Cycles::kWindowDays; ++k) {
-        if (!IsMarkedDay(member, first, k, shown))
+        const int strength = Strength(member, first, k, shown);
+        if (strength < kMarkedStrength)
             continue;
         const int left = 4 + Cycles::kDayWidth * k;
         const int right = left + Cycles::kDayWidth - 1;
         const CPoint frame[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
         pDC->Polyline(frame, 5);
+        if (strength >= kTripleStrength) {
+            const int g = kSecondFrameUnits;
+            const int t = top - g * down, b = bottom + g * down;
+            const CPoint outer[] = {{left - g, t}, {right + g, t}, {right + g, b}, {left - g, b}, {left - g, t}};
+            pDC->Polyline(outer, 5);
+        }
     }
 }
 
@@ -113,6 +131,13 @@ void CCycloraView::DrawCompositeCriticalMarks(CDC* pDC, const double* composite,
             !IsMarkedDay(*m_pCurMember, first, k, shown))
             continue;
         // Where the composite's line passes the day, computed as DrawComposite computes it.
-        Circle(pDC, x, ChartDrawing::CompositeY(composite, x, *scaling, m_nUnitY, m_nOriginY), kCompareDiscRadius);
+        CriticalDiamond(pDC, x, ChartDrawing::CompositeY(composite, x, *scaling, m_nUnitY, m_nOriginY),
+                        kCompareDiscRadius);
     }
+}
+
+void CCycloraView::CriticalDiamond(CDC* pDC, int x, int y, int radius)
+{
+    const CPoint corners[] = {{x, y - radius}, {x + radius, y}, {x, y + radius}, {x - radius, y}};
+    pDC->Polygon(corners, 4);
 }

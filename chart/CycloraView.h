@@ -68,7 +68,11 @@ public:
     void DrawCrossingMarks(CDC* pDC, int cycle);
     void DrawCriticalDayFrames(CDC* pDC, const CBeing& member);
     void DrawCompositeCriticalMarks(CDC* pDC, const double* composite, int colorNumber);
-    void DrawCriticalLegend(CDC* pDC);
+    // The legend's rows for what the user added (the secondary cycles, the critical-day marks), under the
+    // design's row, each name on a white backing with its sample or mark beside it; drawn last.
+    void DrawAddedLegend(CDC* pDC);
+    // The compare mode's critical mark: a diamond round (x, y), unlike the members' discs.
+    static void CriticalDiamond(CDC* pDC, int x, int y, int radius);
 
     // State, in declaration order. Fields marked unset are written before they are read.
     CSize m_sizePage; // unset; cx 610, cy 370 single or 185 x shown members stacked

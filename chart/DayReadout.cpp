@@ -4,10 +4,12 @@
 
 #include "chart/CycloraView.h"
 #include "cycles/DayReading.h"
+#include "framework/Language.h"
 #include "model/Being.h"
 #include "model/CycloraDoc.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -58,7 +60,7 @@ QString Signed(int value)
 
 QString CellText(const CCell& cell)
 {
-    QString text = Cycles::CycleName(cell.cycle) + QLatin1Char(' ') + Signed(cell.value);
+    QString text = CycleName(cell.cycle) + QLatin1Char(' ') + Signed(cell.value);
     if (cell.critical)
         text += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("DayReadout", "(critical)"));
     return text;
@@ -69,7 +71,27 @@ QString NotBorn()
     return Tr(QT_TRANSLATE_NOOP("DayReadout", "not born yet"));
 }
 
+// "Tue 22 Dec 2026" where dates are written month first (C, POSIX, American English); elsewhere the day as
+// the date locale writes it, its long form with the weekday and month shortened ("Di., 22. Dez. 2026",
+// "mar. 22 déc. 2026", "Tue, 22 Dec 2026"). The weekday is the chart's, carried along its own calendar.
+QString ReadoutDate(const Cycles::CCalendarDate& date, int weekday)
+{
+    const QLocale locale = DateLocale();
+    const std::optional<QDate> gregorian = Cycles::ToQDate(date);
+    if (WritesMonthFirst(locale) || !gregorian)
+        return WeekdayName(weekday) + QLatin1Char(' ') + QString::number(date.day) + QLatin1Char(' ') +
+               MonthName(date.month) + QLatin1Char(' ') + QString::number(date.year);
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.replace(QLatin1String("dddd"), QLatin1String("ddd")).replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+    return locale.toString(*gregorian, format);
+}
+
 } // namespace
+
+QString CycleName(int cycle)
+{
+    return cycle == kComposite ? Tr(QT_TRANSLATE_NOOP("DayReadout", "composite")) : Cycles::CycleName(cycle);
+}
 
 std::optional<int> DayAt(int logicalX)
 {
@@ -104,19 +126,39 @@ CReadout Read(const CCycloraView& view, int day, const std::vector<const CBeing*
     // The window may start before year 1, where the program's dates end; the day number runs on there.
     const Cycles::CCalendarDate date = Cycles::FromDayNumber(Cycles::DayNumber(view.FirstDay()) + day);
     CReadout readout;
-    readout.date = WeekdayName((view.m_nStartWeekday - 1 + day) % 7 + 1) + QLatin1Char(' ') +
-                   QString::number(date.day) + QLatin1Char(' ') + MonthName(date.month) + QLatin1Char(' ') +
-                   QString::number(date.year);
+    readout.date = ReadoutDate(date, (view.m_nStartWeekday - 1 + day) % 7 + 1);
     const Cycles::CCycleSet shown = Cycles::ShownCycles(view.m_bShowPhysical, view.m_bShowEmotional,
                                                         view.m_bShowIntellectual, view.m_bShowIntuitive);
     const std::int64_t dayNumber = Cycles::DayNumber(date);
+    // Compare mode draws the composites whatever the menu says, and no other curve.
+    const bool composite = view.m_bCompare || view.m_bShowComposite;
+    Cycles::CCycleSet secondary = 0;
+    for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual})
+        if (!view.m_bCompare && view.ShowsCycle(cycle))
+            secondary |= Cycles::Bit(cycle);
     for (const CBeing* member : members) {
-        const Cycles::CDayReading reading = Cycles::ReadDay(*member, dayNumber, shown);
+        const Cycles::CDayReading reading = Cycles::ReadDay(*member, dayNumber, shown, secondary);
         CRow row{member->m_strName, reading.born, {}};
+        const auto addComposite = [&] {
+            if (composite && reading.composite)
+                row.cells.push_back({kComposite, Cycles::Rounded(*reading.composite), false});
+        };
+        if (view.m_bCompare)
+            addComposite();
         for (const int cycle : Cycles::kPrimaryCycles) {
             const auto value = reading.ValueOf(cycle);
             if ((shown & Cycles::Bit(cycle)) && value)
                 row.cells.push_back({cycle, Cycles::Rounded(*value), (reading.critical & Cycles::Bit(cycle)) != 0});
+        }
+        if (!view.m_bCompare && reading.born) {
+            const std::int64_t age = Cycles::Age(*member, dayNumber);
+            for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual}) {
+                const auto value = reading.ValueOf(cycle);
+                if ((secondary & Cycles::Bit(cycle)) && value)
+                    row.cells.push_back(
+                        {cycle, Cycles::Rounded(*value), Cycles::IsCritical(age, Cycles::Length(*member, cycle), 0)});
+            }
+            addComposite();
         }
         readout.rows.push_back(std::move(row));
     }

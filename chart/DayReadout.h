@@ -11,8 +11,11 @@ class CCycloraView;
 
 namespace DayReadout {
 
+// The composite's place among the cycle numbers of a cell.
+constexpr int kComposite = 0;
+
 struct CCell {
-    int cycle;
+    int cycle; // a cycle number, or kComposite
     int value; // rounded percent
     bool critical;
 };
@@ -20,7 +23,9 @@ struct CCell {
 struct CRow {
     QString name;
     bool born = false;
-    std::vector<CCell> cells; // the shown cycles, physical, emotional, intellectual, intuitive
+    // What the chart draws for the member: the shown cycles (physical, emotional, intellectual, intuitive),
+    // the shown secondary cycles and the composite when it is drawn; in compare mode the composite first.
+    std::vector<CCell> cells;
 };
 
 struct CReadout {
@@ -34,6 +39,10 @@ std::optional<int> DayAt(int logicalX);
 // chart, every compared member in compare mode.
 std::vector<const CBeing*> MembersAt(const CCycloraView& view, int logicalY);
 CReadout Read(const CCycloraView& view, int day, const std::vector<const CBeing*>& members);
+
+// A cycle's name in the user's language ("physical", "körperlich", "physique"), or the composite's, for
+// every text people read; the files written for programs keep the English keys.
+QString CycleName(int cycle);
 
 // "Tue 22 Dec 2026 · Anna: physical +52, emotional −10 (critical), intellectual +87, intuitive +3"
 QString StatusText(const CReadout& readout);

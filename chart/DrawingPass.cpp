@@ -172,6 +172,10 @@ void DrawCrossingMarks(CCycloraView& view, CDC* pDC)
     for (const int cycle : kSummedCycles)
         if (view.ShowsCycle(cycle))
             view.DrawCrossingMarks(pDC, cycle);
+    // Every crossing of a drawn cycle is ringed, the secondary cycles' too.
+    for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual})
+        if (view.ShowsCycle(cycle))
+            view.DrawCrossingMarks(pDC, cycle);
 }
 
 void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single)
@@ -183,7 +187,6 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
         view.DrawCalendarRows(pDC);
         if (DrawsTitles(view, pass))
             view.DrawMonthTitles(pDC);
-        view.DrawCriticalDayFrames(pDC, *view.m_pCurMember);
         view.m_nOriginY = pass.panelTop + kAxisUnits * u;
     } else if (!view.m_bCompare) {
         pass.calendarMember = view.m_pCurMember;
@@ -204,6 +207,13 @@ void DrawMemberPanel(CCycloraView& view, CDC* pDC, CPassState& pass, bool single
     }
     if (!view.m_bCompare)
         DrawCrossingMarks(view, pDC);
+    // The frames round a panel's critical day numbers lie over its curves, which would hide them.
+    if (!single && !view.m_bCompare) {
+        const int origin = view.m_nOriginY;
+        view.m_nOriginY = pass.panelTop;
+        view.DrawCriticalDayFrames(pDC, *view.m_pCurMember);
+        view.m_nOriginY = origin;
+    }
 
     if (view.m_bCompare) {
         view.DrawMemberLabel(pDC, pass.colorNumber, pass.labelX, pass.labelY);
@@ -299,10 +309,8 @@ void CCycloraView::OnDraw(CDC* pDC)
     m_nOriginY = 0;
     if (single)
         DrawFrame(pDC);
-    if (!m_bCompare && filter.LegendVisible()) {
+    if (!m_bCompare && filter.LegendVisible())
         DrawLegend(pDC);
-        DrawCriticalLegend(pDC);
-    }
     m_nOriginY = kAxisUnits * u;
     const CCycloraDoc* doc = GetDocument();
     if (!doc || doc->m_memberList.IsEmpty())
@@ -319,5 +327,8 @@ void CCycloraView::OnDraw(CDC* pDC)
         if (pass.calendarMember)
             DrawCriticalDayFrames(pDC, *pass.calendarMember);
     }
+    // Last, over every curve, which would otherwise run through their words.
+    if (filter.LegendVisible())
+        DrawAddedLegend(pDC);
     m_bShowComposite = showComposite;
 }

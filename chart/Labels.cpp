@@ -4,9 +4,11 @@
 #include "chart/Cycles.h"
 #include "chart/DrawingTools.h"
 #include "framework/Dc.h"
+#include "framework/Language.h"
 #include "model/Being.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <array>
 
 using ChartDrawing::CSelection;
@@ -36,8 +38,9 @@ constexpr int kSampleLength = 50;
 // Below the name's baseline, in vertical units, clear of the second row.
 constexpr int kSampleUnits = 12;
 
-// Curves the user may add are named on a second row, only while they are shown, one after another in these
-// columns: the first row has no room left, and a curve that is not drawn should not be named.
+// What the user may add is named on rows of its own under the design's one, only while it is drawn: the
+// shown secondary cycles, then the critical-day marks. The rows start under the legend's names, each entry a
+// sample or mark with its name beside it, on a white backing that no curve runs through.
 struct CAppendedEntry {
     int cycle;
     const char* text;
@@ -47,15 +50,26 @@ constexpr std::array<CAppendedEntry, 3> kAppendedLegend = {{
     {Cycles::Awareness, QT_TRANSLATE_NOOP("CCycloraView", "awareness")},
     {Cycles::Spiritual, QT_TRANSLATE_NOOP("CCycloraView", "spiritual")},
 }};
-constexpr std::array<int, 6> kAppendedColumns = {220, 285, 360, 421, 479, 530};
-// The second row, in logical units below the first: in the single layout it ends where the day lines begin.
-constexpr int kAppendedRowUnits = 14;
+constexpr int kAppendedFirstX = 220;
+// In compare mode the rows go under the first row of member labels, clear of its first two columns.
+constexpr int kCompareAppendedFirstX = 430;
+// Rows, in logical units below the first, a little more than the legend's font is high: the colour-blind
+// samples under the first row's names stay clear of them.
+constexpr int kAppendedRowUnits = 16;
+constexpr int kCompareAppendedRowUnits = 19;
+// The room a mark or sample takes before its name, and between one entry and the next.
+constexpr int kMarkRoom = 16;
+constexpr int kEntryGap = 10;
+// The legend's bold 15-unit face averages under this many units a character; a name's backing takes this
+// much, as the layer has no font metrics of its own.
+constexpr int kUnitsPerCharacter = 8;
 
-// The critical-day marks' entry takes the second row's last column, which the curves above never reach: a
-// ring like the marks on the curves, then the text.
-constexpr int kCriticalLegendX = 530;
-constexpr int kCriticalLegendTextX = 544;
-constexpr const char* kCriticalLegendText = "critical";
+// The marks' names: a ring on a curve where it crosses the axis, a frame round the number of a day critical
+// for two cycles and a double frame for three or more; in compare mode a diamond on the composite.
+constexpr const char* kCriticalLegendText = QT_TRANSLATE_NOOP("CCycloraView", "critical");
+constexpr const char* kDoubleLegendText = QT_TRANSLATE_NOOP("CCycloraView", "double");
+constexpr const char* kTripleLegendText = QT_TRANSLATE_NOOP("CCycloraView", "triple");
+constexpr const char* kCompareLegendText = QT_TRANSLATE_NOOP("CCycloraView", "double critical");
 
 struct CTextLine {
     int units; // vertical units from the page top
@@ -106,11 +120,25 @@ QString VisibleName(const QString& name)
     return name.left(cut);
 }
 
-QString MemberLabel(const CBeing& member)
+// The label's date pattern: the translation's; without one, the date locale's short form (with the year in
+// full) wherever dates are not written month first, so that en_GB and en_IE read day first.
+QString LabelDatePattern()
 {
     const QString pattern = QCoreApplication::translate(
         "CCycloraView", "M/d/yyyy",
         "The birth date in a member's label: d or dd the day, M or MM the month, yyyy the year");
+    const QLocale dates = DateLocale();
+    if (UiLocale().language() != QLocale::C || WritesMonthFirst(dates))
+        return pattern;
+    QString format = dates.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+QString MemberLabel(const CBeing& member)
+{
+    const QString pattern = LabelDatePattern();
     return VisibleName(member.m_strName) + QStringLiteral(" : ") +
            FormatDate(pattern, member.m_nBirthDay, member.m_nBirthMonth, member.m_nBirthYear);
 }
@@ -127,18 +155,6 @@ void CCycloraView::DrawLegend(CDC* pDC)
         pDC->TextOut(entry.x, y, QCoreApplication::translate("CCycloraView", entry.text));
         if (sampled)
             DrawLegendSample(pDC, entry.colorNumber, entry.x, y);
-    }
-    const int appendedY = y + (m_nUnitY > 0 ? kAppendedRowUnits : -kAppendedRowUnits);
-    size_t column = 0;
-    for (const CAppendedEntry& entry : kAppendedLegend) {
-        if (!ShowsCycle(entry.cycle))
-            continue;
-        const int colorNumber = ChartDrawing::CycleColorNumber(entry.cycle);
-        pDC->SetTextColor(PaletteColor(colorNumber));
-        pDC->TextOut(kAppendedColumns[column], appendedY, QCoreApplication::translate("CCycloraView", entry.text));
-        if (m_bColorBlindPalette)
-            DrawLegendSample(pDC, colorNumber, kAppendedColumns[column], appendedY);
-        ++column;
     }
     pDC->SetTextColor(RGB(0, 0, 0));
 }
@@ -177,24 +193,98 @@ void CCycloraView::DrawNoMembersText(CDC* pDC)
         pDC->TextOut(100, line.units * m_nUnitY, QCoreApplication::translate("CCycloraView", line.text));
 }
 
-void CCycloraView::DrawCriticalLegend(CDC* pDC)
+void CCycloraView::DrawAddedLegend(CDC* pDC)
 {
-    if (!m_bShowCritical || m_bCompare)
-        return;
     const int u = m_nUnitY;
     const int down = u > 0 ? 1 : -1;
-    const int y = Trunc(u * 0.1) + kAppendedRowUnits * down;
-    {
-        CPen pen;
-        CBrush white;
-        if (pen.CreatePen(PS_SOLID, 2, RGB(0, 0, 0)) && white.CreateSolidBrush(RGB(255, 255, 255))) {
-            CSelection<CPen> selectPen(pDC, &pen);
-            CSelection<CBrush> selectBrush(pDC, &white);
-            pDC->Ellipse(kCriticalLegendX + 1, y + 2 * down, kCriticalLegendX + 9, y + 10 * down);
+    const int firstRow = Trunc(u * 0.1);
+    const int rowStep = (m_bCompare ? kCompareAppendedRowUnits : kAppendedRowUnits) * down;
+    const int firstX = m_bCompare ? kCompareAppendedFirstX : kAppendedFirstX;
+    int rowTop = firstRow + rowStep;
+    int x = firstX;
+    ChartDrawing::CChartFontSelection selectFont(pDC, 15, 0, FW_BOLD);
+    ChartDrawing::CTextColorRestore restoreColor(pDC);
+
+    // One entry: its backing, its mark (drawn by mark with the entry's left and the row's middle), its name.
+    const auto entry = [&](const char* text, COLORREF color, const auto& mark) {
+        const QString name = QCoreApplication::translate("CCycloraView", text);
+        const int width = kMarkRoom + kUnitsPerCharacter * static_cast<int>(name.size());
+        CPen white;
+        CBrush backing;
+        if (white.CreatePen(PS_SOLID, 1, RGB(255, 255, 255)) && backing.CreateSolidBrush(RGB(255, 255, 255))) {
+            CSelection<CPen> selectPen(pDC, &white);
+            CSelection<CBrush> selectBrush(pDC, &backing);
+            const int bottom = rowTop + 16 * down;
+            const CPoint box[] = {{x - 2, rowTop}, {x + width + 2, rowTop}, {x + width + 2, bottom}, {x - 2, bottom}};
+            pDC->Polygon(box, 4);
+        }
+        mark(x, rowTop + 8 * down);
+        pDC->SetTextColor(color);
+        pDC->TextOut(x + kMarkRoom, rowTop, name);
+        x += width + kEntryGap;
+    };
+
+    if (!m_bCompare) {
+        bool any = false;
+        for (const CAppendedEntry& appended : kAppendedLegend) {
+            if (!ShowsCycle(appended.cycle))
+                continue;
+            const int colorNumber = ChartDrawing::CycleColorNumber(appended.cycle);
+            entry(appended.text, PaletteColor(colorNumber), [&](int left, int middle) {
+                CPen pen;
+                if (!pen.CreatePen(PalettePenStyle(colorNumber), 2, PaletteColor(colorNumber)))
+                    return;
+                CSelection<CPen> selectPen(pDC, &pen);
+                pDC->MoveTo(left, middle);
+                pDC->LineTo(left + kMarkRoom - 3, middle);
+            });
+            any = true;
+        }
+        if (any) {
+            rowTop += rowStep;
+            x = firstX;
         }
     }
-    ChartDrawing::CChartFontSelection selectFont(pDC, 15, 0, FW_BOLD); // the legend's own font, ready in the font cache
-    ChartDrawing::CTextColorRestore restoreColor(pDC);
-    pDC->SetTextColor(RGB(0, 0, 0));
-    pDC->TextOut(kCriticalLegendTextX, y, QString::fromLatin1(kCriticalLegendText));
+    if (!m_bShowCritical)
+        return;
+    CPen black;
+    CBrush white;
+    if (!black.CreatePen(PS_SOLID, 2, RGB(0, 0, 0)) || !white.CreateSolidBrush(RGB(255, 255, 255)))
+        return;
+    const auto frame = [&](int left, int middle, int grow) {
+        const int l = left + 1 - grow, r = left + 11 + grow;
+        const int t = middle - (5 + grow) * down, b = middle + (5 + grow) * down;
+        const CPoint box[] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+        pDC->Polyline(box, 5);
+    };
+    if (m_bCompare) {
+        entry(kCompareLegendText, RGB(0, 0, 0), [&](int left, int middle) {
+            CPen pen;
+            CBrush grey;
+            if (!pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0)) || !grey.CreateSolidBrush(RGB(128, 128, 128)))
+                return;
+            CSelection<CPen> selectPen(pDC, &pen);
+            CSelection<CBrush> selectBrush(pDC, &grey);
+            CriticalDiamond(pDC, left + 6, middle, 6);
+        });
+        return;
+    }
+    entry(kCriticalLegendText, RGB(0, 0, 0), [&](int left, int middle) {
+        CSelection<CPen> selectPen(pDC, &black);
+        CSelection<CBrush> selectBrush(pDC, &white);
+        pDC->Ellipse(left + 2, middle - 4 * down, left + 10, middle + 4 * down);
+    });
+    CPen red;
+    if (!red.CreatePen(PS_SOLID, 2, PaletteColor(1)))
+        return;
+    entry(kDoubleLegendText, RGB(0, 0, 0), [&](int left, int middle) {
+        CSelection<CPen> selectPen(pDC, &red);
+        frame(left, middle, 0);
+    });
+    entry(kTripleLegendText, RGB(0, 0, 0), [&](int left, int middle) {
+        CSelection<CPen> selectPen(pDC, &red);
+        // Three units apart, as the calendar row's two frames are.
+        frame(left, middle, -1);
+        frame(left, middle, 2);
+    });
 }

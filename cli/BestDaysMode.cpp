@@ -55,6 +55,10 @@ int RunBestDays(const BestDaysOptions& options)
         return kRunFailure;
     const auto members = Cycles::ShownMembers(doc);
     const auto best = BestDays::Rank(members, range->from, range->to, cycles, options.count);
+    // Nothing on standard output for a script to read, and on standard error why, as the dialog says it;
+    // finding no day is no failure.
+    if (best.empty())
+        return Fail(BestDays::EmptyText(BestDays::WhyEmpty(members, range->from, range->to, cycles)), 0);
     QByteArray text;
     for (const BestDays::CBestDay& day : best)
         text += QString::asprintf("%04d-%02d-%02d\t%.1f\n", day.date.year, day.date.month, day.date.day, day.score)

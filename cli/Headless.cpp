@@ -6,6 +6,7 @@
 #include "cli/Modes.h"
 #include "cli/Output.h"
 #include "framework/File.h"
+#include "framework/Language.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Translations.h"
 
@@ -238,7 +239,7 @@ int RunHeadless(int argc, char** argv)
     }
     QCoreApplication::setApplicationName(QStringLiteral("cyclora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLORA_VERSION));
-    InstallTranslations(QLocale::system());
+    InstallTranslations(UserLanguage());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(Cli::Description());

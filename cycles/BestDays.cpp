@@ -3,6 +3,7 @@
 
 #include "cycles/DayReading.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +45,36 @@ std::vector<CBestDay> Rank(std::span<const CBeing* const> members, const Cycles:
     std::stable_sort(scored.begin(), scored.end(), better);
     scored.resize(kept);
     return scored;
+}
+
+QString EmptyText(EmptyReason reason)
+{
+    // In the dialog's context, whose translations they have.
+    const auto tr = [](const char* text) { return QCoreApplication::translate("CBestDaysDlg", text); };
+    switch (reason) {
+    case EmptyReason::RangeReversed:
+        return tr(QT_TRANSLATE_NOOP("CBestDaysDlg", "No days: the range ends before it starts."));
+    case EmptyReason::NoCycle:
+        return tr(QT_TRANSLATE_NOOP("CBestDaysDlg", "No days: no cycle is chosen."));
+    case EmptyReason::NoMembers:
+        return tr(QT_TRANSLATE_NOOP("CBestDaysDlg", "No members are shown."));
+    case EmptyReason::NoFreeDay:
+        break;
+    }
+    return tr(QT_TRANSLATE_NOOP("CBestDaysDlg", "No day in the range is free of critical days in the chosen "
+                                                "cycles. Choose fewer cycles, or a longer range."));
+}
+
+EmptyReason WhyEmpty(std::span<const CBeing* const> members, const Cycles::CCalendarDate& from,
+                     const Cycles::CCalendarDate& to, Cycles::CCycleSet cycles)
+{
+    if (to < from)
+        return EmptyReason::RangeReversed;
+    if (!(cycles & Cycles::kPrimaryCycleSet))
+        return EmptyReason::NoCycle;
+    if (members.empty())
+        return EmptyReason::NoMembers;
+    return EmptyReason::NoFreeDay;
 }
 
 } // namespace BestDays

@@ -4,6 +4,7 @@
 #include "cycles/CalendarDate.h"
 #include "cycles/CycleTable.h"
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,5 +34,14 @@ std::optional<double> Score(std::span<const CBeing* const> members, std::int64_t
 // equal scores as shown go to the earlier day.
 std::vector<CBestDay> Rank(std::span<const CBeing* const> members, const Cycles::CCalendarDate& from,
                            const Cycles::CCalendarDate& to, Cycles::CCycleSet cycles, int count);
+
+// Why a ranking holds no day, for the fronts to say so: the range ends before it starts, no cycle is chosen,
+// no member is shown, or every day of the range is a critical day of some member in a chosen cycle (common in
+// a large team: fewer cycles leave more days).
+enum class EmptyReason { RangeReversed, NoCycle, NoMembers, NoFreeDay };
+EmptyReason WhyEmpty(std::span<const CBeing* const> members, const Cycles::CCalendarDate& from,
+                     const Cycles::CCalendarDate& to, Cycles::CCycleSet cycles);
+// The sentence for a reason, the same in the dialog and on the command line.
+QString EmptyText(EmptyReason reason);
 
 } // namespace BestDays

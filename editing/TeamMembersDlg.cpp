@@ -10,6 +10,7 @@
 #include "cycles/CalendarDate.h"
 #include "cycles/CalendarNames.h"
 #include "framework/MessageService.h"
+#include "framework/widgets/ControlWidgets.h"
 #include "model/CycloraDoc.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
@@ -225,6 +226,10 @@ bool CTeamMembersDlg::OnInitDialog()
     CDialog::OnInitDialog();
     Spin().SetRange(-16, 16);
     Spin().SetBase(10);
+    // The template lists its controls in no visible order, and its arrows shift all four cycles at once
+    // without an edit of their own to keep the focus for.
+    Spin().UpDown()->SetArrowsTakeFocus(true);
+    SetTabOrderByPosition();
     m_nMode = MODE_BLANK;
     for (int id : {IDC_FEMALE, IDC_SETUP_EDIT, IDC_PASSWORD, IDC_CYCLE_SPIN, IDC_RESET_CYCLES, IDC_DELETE_MEMBER,
                    IDC_ADD_MEMBER})
@@ -418,9 +423,12 @@ bool CTeamMembersDlg::CommitEdits()
 
 void CTeamMembersDlg::OnDeleteMember()
 {
-    AfxMessageBox(QCoreApplication::translate("CTeamMembersDlg", "Delete this member?"),
-                  QCoreApplication::translate("CTeamMembersDlg", "Team Setup: removing..."), MB_ICONQUESTION | MB_OK);
-    if (m_nMode != MODE_SELECTED)
+    // Deleting cannot be undone, not even by the dialog's Cancel, so the question must be one the user can
+    // decline: No and Esc keep the member.
+    const int answer = AfxMessageBox(QCoreApplication::translate("CTeamMembersDlg", "Delete this member?"),
+                                     QCoreApplication::translate("CTeamMembersDlg", "Team Setup: removing..."),
+                                     MB_ICONQUESTION | MB_YESNO);
+    if (answer != IDYES || m_nMode != MODE_SELECTED)
         return;
     m_pDoc->m_memberList.Remove(m_pMember);
     m_pDoc->SetModifiedFlag(TRUE);

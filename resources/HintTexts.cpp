@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kTabLabels[HINT_TAB_COUNT] = {
     QT_TRANSLATE_NOOP("Hints", "Getting Started"), QT_TRANSLATE_NOOP("Hints", "Features"),
-    QT_TRANSLATE_NOOP("Hints", "Specific Commands"), QT_TRANSLATE_NOOP("Hints", "About Biorhythm")};
+    QT_TRANSLATE_NOOP("Hints", "Specific Commands"), QT_TRANSLATE_NOOP("Hints", "About Biorhythm"),
+    QT_TRANSLATE_NOOP("Hints", "More Features")};
 
 // clang-format off
 // Some pieces end in a blank and the next one starts without one: the joins are part of the text.
@@ -67,6 +68,17 @@ constexpr const char* kAboutBiorhythm[] = {
     QT_TRANSLATE_NOOP("Hints", " \r\n  'biorhythms' in An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi"),
     QT_TRANSLATE_NOOP("Hints", " \r\n\r\n  More popular introduction can easily be found on the Internet by using any search engine and keyword 'biorhythm'. There are plenty of sites with detailed explanations, sometimes duplicates each other."),
 };
+// What the program does beyond the four tabs above, one piece a topic.
+constexpr const char* kMoreFeatures[] = {
+    QT_TRANSLATE_NOOP("Hints", "\r\n  Critical Days (menu 'View', or the last toolbar button): a day on which a curve crosses its axis is critical for that cycle. The crossings are ringed on the curves, the secondary cycles' too; a day critical for two cycles is framed on the calendar row, one critical for three or more framed twice; in compare mode a diamond marks such a day on a member's composite. The choice is kept for the next start."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Day cursor: with the chart focused (a frame round it says so), Left and Right move the cursor a day, Up and Down go to another member's panel, Home goes to today. The status bar and the tooltip tell the day's values of every curve drawn. Ctrl+PgUp and Ctrl+PgDown turn a month, with Shift a year; Ctrl+Home shows today."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Team Compatibility (menu 'Setting'): how closely each pair of shown members runs in step, for one cycle or overall, at a date: 100 in step, 0 opposite. Copy puts the table on the clipboard for a spreadsheet."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Best Days (menu 'Setting'): the ten best days of a range for the ticked cycles, leaving out every day that is critical for a shown member. Enter, a double-click or 'Show on Chart' moves the chart to the day. An empty list says why; in a big team fewer cycles leave more days."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Export Calendar (menu 'File'): the shown members' critical days over a range as an iCalendar file, for a calendar program. Dates may be typed as 2026-12-22 or as your locale writes them."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Secondary Cycles (menu 'View'): the aesthetic (43 days), awareness (48) and spiritual (53) cycles, dashed and named on a legend row of their own; they stay out of the composite."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Colour-Blind Palette (menu 'View'): colours that stay apart for every kind of colour blindness, and a dash pattern for each curve, shown beside its name in the legend."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  In this window Ctrl+Tab and Ctrl+PgDown show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one before."),
+};
 // clang-format on
 
 constexpr std::array<const char*, std::size(kGettingStarted)> kStartText = [] {
@@ -94,6 +106,8 @@ CHintPieces HintTabPieces(int index)
         return kFeatures;
     case 2:
         return kSpecificCommands;
+    case HINT_ADDED_TAB:
+        return kMoreFeatures;
     default:
         return kAboutBiorhythm;
     }

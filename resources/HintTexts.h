@@ -6,13 +6,15 @@
 
 using CHintPieces = std::span<const char* const>;
 
-constexpr int HINT_TAB_COUNT = 4;
+// The four tabs of old, then one on what the program has added since.
+constexpr int HINT_TAB_COUNT = 5;
+constexpr int HINT_ADDED_TAB = 4;
 
 // Label of tab index (0 .. HINT_TAB_COUNT - 1).
 QString HintTabLabel(int index);
 
-// The pieces of the text for a tab index: 0 Getting Started, 1 Features, 2 Specific Commands, any other
-// index About Biorhythm.
+// The pieces of the text for a tab index: 0 Getting Started, 1 Features, 2 Specific Commands, 4 More Features,
+// any other index About Biorhythm.
 CHintPieces HintTabPieces(int index);
 
 // The pieces of the text the dialog opens with: Getting Started, with one piece worded a little differently.

@@ -64,7 +64,8 @@ constexpr std::array kHelpMenu{
 constexpr std::array kMenu{
     CPopupDef{QT_TRANSLATE_NOOP("Menu", "&File"), kFileMenu},
     CPopupDef{QT_TRANSLATE_NOOP("Menu", "&View"), kViewMenu},
-    CPopupDef{QT_TRANSLATE_NOOP("Menu", "Setting"), kSettingMenu},
+    // The one popup without an access letter had no way in by Alt; "&Setting" shows the same word.
+    CPopupDef{QT_TRANSLATE_NOOP("Menu", "&Setting"), kSettingMenu},
     CPopupDef{QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpMenu},
 };
 
@@ -79,8 +80,11 @@ constexpr std::array kAccelerators{
 };
 
 // The date buttons have no menu item; these keys reach them. Plain Page Up and Page Down stay with the
-// chart, which scrolls by them at its real size.
+// chart, which scrolls by them at its real size. Ctrl+Q and F1 are the desktop's keys for quitting and help,
+// both free in the accelerator table.
 constexpr std::array kNavigationKeys{
+    CAccelDef{Qt::CTRL | Qt::Key_Q, ID_APP_EXIT},
+    CAccelDef{QKeyCombination(Qt::Key_F1), ID_HELP_HINTS},
     CAccelDef{Qt::CTRL | Qt::Key_PageUp, ID_MONTH_BACK},
     CAccelDef{Qt::CTRL | Qt::Key_PageDown, ID_MONTH_FORWARD},
     CAccelDef{Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp, ID_YEAR_BACK},

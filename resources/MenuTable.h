@@ -34,7 +34,8 @@ struct CToolButtonDef {
 std::span<const CPopupDef> MainMenu();
 // Accelerator table IDR_MAINFRAME.
 std::span<const CAccelDef> MainAccelerators();
-// Keys for the commands that only a toolbar button offers, so that the keyboard reaches every command.
+// Keys beyond the accelerator table: for the commands that only a toolbar button offers, so that the
+// keyboard reaches every command, and the desktop's keys for Exit and Hints.
 std::span<const CAccelDef> NavigationKeys();
 // Toolbar IDR_MAINFRAME, buttons and separators left to right.
 std::span<const CToolButtonDef> MainToolbar();

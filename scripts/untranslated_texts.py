@@ -2,8 +2,9 @@
 """Finds texts for people in the program's sources that do not go through the translation system.
 
 untranslated_texts.py ROOT DIR...: every string literal in DIR/**/*.cpp and *.h that reads like words for
-people (words with a blank between them, a capitalised word, or any word handed straight to a call that
-shows or prints it) must stand inside QT_TRANSLATE_NOOP, QCoreApplication::translate or tr. The texts below
+people (words with a blank between them, a capitalised word, or any word handed to a call that shows, draws
+or prints it, straight or through a named constant) must stand inside QT_TRANSLATE_NOOP,
+QCoreApplication::translate or tr. The texts below
 are names, keys and tokens that only programs read. Exits 1 and names each finding otherwise.
 """
 import pathlib
@@ -12,7 +13,8 @@ import sys
 
 NOT_FOR_PEOPLE = {
     # Settings keys and values, which must read the same in every language.
-    'Settings', 'PreviewPages', 'Recent File List', 'File%1', 'Loomwork', 'Cyclora',
+    'Settings', 'PreviewPages', 'Recent File List', 'File%1', 'Loomwork', 'Cyclora', 'Window', 'Geometry',
+    'Maximized', 'Dialogs/%1/Size', 'BestDays', 'TeamCompatibility',
     # A widget style, and a date pattern whose month names the program's locale gives.
     'Fusion', 'd MMM yyyy',
     # Font faces.
@@ -81,6 +83,10 @@ def findings(path):
     last_ident = None
     literal = []  # the pieces of adjacent literals, joined as the compiler joins them
     literal_line = 0
+    # A literal kept in a named constant is shown where the name is handed to a call that shows it, as the
+    # chart draws its legend words: "kName = "text"" remembers it, and the name inside TextOut(...) counts.
+    assigned = None  # the name a literal is about to be given
+    constants = {}  # name: the literal it was given outside any translation
 
     def finish():
         nonlocal literal
@@ -88,7 +94,10 @@ def findings(path):
             text = ''.join(literal)
             calls = [c for c in reversed(stack) if c not in WRAPPERS]
             call = calls[0] if calls else None
-            if call not in TRANSLATING and not (set(stack) & TRANSLATING) and for_people(text, call):
+            translated = call in TRANSLATING or bool(set(stack) & TRANSLATING)
+            if assigned and not translated:
+                constants[assigned] = text
+            if not translated and for_people(text, call):
                 yield literal_line, text
         literal = []
 
@@ -104,8 +113,18 @@ def findings(path):
         if kind == 'other' and m.group(0).isspace():
             continue
         yield from finish()
+        if kind == 'other' and m.group(0) == '=' and last_ident and assigned is None:
+            assigned = last_ident
+            last_ident = None
+            continue
+        assigned = None
         if kind == 'ident':
-            last_ident = m.group(0)
+            name = m.group(0)
+            shown_by = set(stack) & SHOWING
+            if name in constants and shown_by and not (set(stack) & TRANSLATING):
+                if re.search(r'[A-Za-z]{2}', constants[name]):
+                    yield source.count('\n', 0, m.start()) + 1, constants[name]
+            last_ident = name
             continue
         if kind == 'open':
             stack.append(last_ident)

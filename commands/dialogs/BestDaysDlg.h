@@ -26,6 +26,11 @@ public:
 
     static constexpr int kListed = 10;
 
+    // Why the list is empty, in the user's words; the command line says the same.
+    static QString EmptyText(BestDays::EmptyReason reason);
+    // What the dialog says under an empty list; empty while days are listed.
+    QString Explanation() const;
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
@@ -35,10 +40,13 @@ private:
     void OnChangeRange();
     void OnCycle();
     void OnDblclkDays();
+    void LayOut();
     void FillList();
     Cycles::CCycleSet ChosenCycles() const;
 
     std::vector<BestDays::CBestDay> m_best;
+    class QLabel* m_pExplanation = nullptr;
+    class QPushButton* m_pShow = nullptr;
     bool m_bRangeRead = true; // both dates read as dates
 
     static const CNotifyMapEntry<CBestDaysDlg> kMessageMap[];

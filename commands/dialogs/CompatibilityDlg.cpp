@@ -4,11 +4,14 @@
 #include "commands/dialogs/DateText.h"
 #include "cycles/Compatibility.h"
 #include "cycles/DayReading.h"
+#include "framework/widgets/ControlWidgets.h"
 #include "model/CycloraDoc.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Resource.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QLabel>
 #include <cmath>
 
 namespace {
@@ -24,7 +27,12 @@ COLORREF Shade(const std::optional<double>& score)
 
 QString ScoreText(const std::optional<double>& score)
 {
-    return score ? QString::number(*score, 'f', 1) : QString();
+    return score ? DateText::Score(*score) : QString();
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CCompatibilityDlg", text);
 }
 
 } // namespace
@@ -54,9 +62,60 @@ bool CCompatibilityDlg::OnInitDialog()
     for (const Compatibility::CChoice& choice : Compatibility::kChoices)
         m_comboCycle.AddString(choice.Title());
     m_comboCycle.SetCurSel(0);
+    m_comboCycle.Combo()->SetListOnly();
+    LayOut();
     // Setting the text fills the grid through the change it reports.
     m_editDate.SetWindowText(DateText::Format(m_date));
+    if (m_members.empty()) {
+        ShowProblem(Tr(QT_TRANSLATE_NOOP("CCompatibilityDlg", "No members are shown.")));
+        GetDlgItem(IDC_COMPAT_COPY)->EnableWindow(false);
+    }
     return true;
+}
+
+// The template's controls in rows that follow the window, the grid taking what room there is.
+void CCompatibilityDlg::LayOut()
+{
+    QWidget* window = GetWidget();
+    const auto widget = [this](int id) { return GetDlgItem(id)->GetWidget(); };
+    const QList<QLabel*> labels = window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (labels.size() < 3)
+        return;
+    auto* rows = new QVBoxLayout;
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(labels[0]);
+    choice->addWidget(widget(IDC_COMPAT_CYCLE), 1);
+    choice->addSpacing(12);
+    choice->addWidget(labels[1]);
+    choice->addWidget(widget(IDC_COMPAT_DATE), 1);
+    rows->addLayout(choice);
+    labels[2]->setWordWrap(true);
+    rows->addWidget(labels[2]);
+    rows->addWidget(widget(IDC_COMPAT_GRID), 1);
+    m_pProblem = new QLabel(window);
+    m_pProblem->setObjectName(QStringLiteral("problem"));
+    m_pProblem->setWordWrap(true);
+    m_pProblem->hide();
+    rows->addWidget(m_pProblem);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(widget(IDC_COMPAT_COPY));
+    buttons->addWidget(widget(IDC_OK));
+    rows->addLayout(buttons);
+    UseLayout(rows, QStringLiteral("TeamCompatibility"));
+}
+
+void CCompatibilityDlg::ShowProblem(const QString& problem)
+{
+    if (!m_pProblem)
+        return;
+    m_pProblem->setText(problem);
+    m_pProblem->setVisible(!problem.isEmpty());
+}
+
+QString CCompatibilityDlg::Problem() const
+{
+    return m_pProblem && !m_pProblem->isHidden() ? m_pProblem->text() : QString();
 }
 
 bool CCompatibilityDlg::OnNotify(UINT code, int id, NMHDR* pNMHDR, LRESULT* pResult)
@@ -75,10 +134,26 @@ void CCompatibilityDlg::OnSelchangeCycle()
 
 void CCompatibilityDlg::OnChangeDate()
 {
-    // Half-typed dates leave the grid as it was.
+    // A date that does not read leaves the grid as it was, and says so: the field is marked and the line
+    // under the grid tells which forms it takes.
     const auto date = DateText::Parse(m_editDate.GetWindowText());
-    if (!date)
+    QWidget* field = m_editDate.GetWidget();
+    field->setProperty("invalid", !date);
+    QPalette palette = field->parentWidget() ? field->parentWidget()->palette() : field->palette();
+    if (!date) {
+        // A red tint of the field's own background, which its text stays readable on, light or dark.
+        const QColor base = palette.color(QPalette::Base);
+        palette.setColor(QPalette::Base, QColor((base.red() * 3 + 255) / 4, base.green() * 3 / 4, base.blue() * 3 / 4));
+    }
+    field->setPalette(palette);
+    if (!date) {
+        ShowProblem(Tr(QT_TRANSLATE_NOOP("CCompatibilityDlg", "%1 is not a date: write it as %2 or %3. The grid "
+                                                              "still shows %4."))
+                        .arg(m_editDate.GetWindowText(), QStringLiteral("2026-12-22"), DateText::Format({2026, 12, 22}),
+                             DateText::Format(m_date)));
         return;
+    }
+    ShowProblem(m_members.empty() ? Tr(QT_TRANSLATE_NOOP("CCompatibilityDlg", "No members are shown.")) : QString());
     m_date = *date;
     FillGrid();
 }
@@ -111,7 +186,9 @@ QString CCompatibilityDlg::TabSeparated() const
     QStringList header{QString()};
     for (int column = 0; column < m_grid.GetColumnCount(); ++column)
         header << m_grid.GetColumnHeading(column);
-    QStringList lines{header.join(QLatin1Char('\t'))};
+    // Pasted among other tables, it tells what it holds.
+    const QString title = Compatibility::kChoices[m_nChoice].Title() + QLatin1Char('\t') + DateText::Format(m_date);
+    QStringList lines{title, header.join(QLatin1Char('\t'))};
     for (int row = 0; row < m_grid.GetRowCount(); ++row) {
         QStringList cells{m_grid.GetRowHeading(row)};
         for (int column = 0; column < m_grid.GetColumnCount(); ++column)

@@ -21,8 +21,11 @@ public:
     CEdit m_editDate;
     CGridCtrl m_grid;
 
-    // What Copy puts on the clipboard: the grid as tab-separated lines, names heading rows and columns.
+    // What Copy puts on the clipboard: a line naming the cycle and the date, then the grid as tab-separated
+    // lines, names heading rows and columns.
     QString TabSeparated() const;
+    // What the dialog says under the grid: why the date is not taken, or that no member is shown.
+    QString Problem() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -34,9 +37,12 @@ private:
     void OnChangeDate();
     void OnCopy();
     void FillGrid();
+    void LayOut();
+    void ShowProblem(const QString& problem);
 
     std::vector<const CBeing*> m_members;
     size_t m_nChoice = 0; // in Compatibility::kChoices
+    class QLabel* m_pProblem = nullptr;
 
     static const CNotifyMapEntry<CCompatibilityDlg> kMessageMap[];
 };

@@ -265,8 +265,18 @@ void CDropDownComboWidget::resizeEvent(QResizeEvent*)
     m_pArrow->setGeometry(width() - arrow, 0, arrow, height());
 }
 
+void CDropDownComboWidget::SetListOnly()
+{
+    m_bListOnly = true;
+    m_pEdit->setReadOnly(true);
+}
+
 bool CDropDownComboWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_bListOnly && watched == m_pEdit && event->type() == QEvent::MouseButtonPress) {
+        IsPopupVisible() ? HidePopup() : ShowPopup();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -316,6 +326,12 @@ CUpDownWidget::CUpDownWidget(QWidget* parent, bool horizontal, bool wrap, bool s
     setFocusPolicy(Qt::NoFocus);
     connect(m_pDecrease, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(m_pIncrease, &QToolButton::clicked, this, [this] { Step(+1); });
+}
+
+void CUpDownWidget::SetArrowsTakeFocus(bool take)
+{
+    for (QToolButton* button : {m_pDecrease, m_pIncrease})
+        button->setFocusPolicy(take ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void CUpDownWidget::SetRange(int lower, int upper)

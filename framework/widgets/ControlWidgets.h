@@ -79,6 +79,9 @@ public:
     void AddItem(const QString& text);
     QString ItemText(int index) const;
 
+    // A choice among the entries only: the field takes no typing, and a click on it drops the list.
+    void SetListOnly();
+
     void ShowPopup();
     void HidePopup();
     QRect PopupGeometry() const;
@@ -100,6 +103,7 @@ private:
     QFrame* m_pPopup;
     QListWidget* m_pList;
     int m_nCurrent = -1; // the selected entry; the list's own current row is only the highlight
+    bool m_bListOnly = false;
 };
 
 // An up-down control: two arrow buttons that step a position by one within a range. Before each step
@@ -122,6 +126,9 @@ public:
 
     QToolButton* IncreaseButton() const { return m_pIncrease; }
     QToolButton* DecreaseButton() const { return m_pDecrease; }
+
+    // Arrows that serve no edit of their own may take the focus, so that the keyboard reaches them.
+    void SetArrowsTakeFocus(bool take);
 
     // +1 for the increasing arrow (right or up), -1 for the other.
     void Step(int direction);

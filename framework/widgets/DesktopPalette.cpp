@@ -2,12 +2,17 @@
 #include "framework/widgets/DesktopPalette.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// How much less contrast a greyed text has than the enabled one, at least.
+constexpr double kDimmerBy = 1.5;
 
 double Linear(double channel)
 {
@@ -34,7 +39,37 @@ bool DesktopNamesDarkTheme()
            theme.endsWith(QLatin1String("-dark"), Qt::CaseInsensitive);
 }
 
+// Fusion frames a check box in a shade of the window only a little darker than the dark window itself, so an
+// unchecked box in a menu or dialog all but vanishes; this style draws its frame in a colour that keeps 4.5:1
+// against the window, and a greyed box's a little over kDisabledContrast (a margin for 8-bit rounding).
+class CDarkFusionStyle : public QProxyStyle {
+public:
+    CDarkFusionStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox)
+            return;
+        const QColor window = option->palette.color(QPalette::Window);
+        const bool enabled = option->state & State_Enabled;
+        const QColor frame =
+            ReadableOn(option->palette.color(QPalette::Mid), window, enabled ? 4.5 : kDisabledContrast + 0.2);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(frame);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
 } // namespace
+
+QStyle* CreateDarkStyle()
+{
+    return new CDarkFusionStyle;
+}
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {
@@ -103,7 +138,15 @@ void MakeDisabledTextReadable(QPalette& palette)
     const QColor button = palette.color(QPalette::Disabled, QPalette::Button);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         const QColor& background = role == QPalette::Text ? base : role == QPalette::ButtonText ? button : window;
-        palette.setColor(QPalette::Disabled, role, ReadableOn(palette.color(QPalette::Disabled, role), background));
+        const QColor active = palette.color(QPalette::Active, role);
+        const double activeRatio = ContrastRatio(active, background);
+        // A greyed control must look greyed: its text keeps clearly less contrast than the enabled text has,
+        // yet never less than kDisabledContrast, and the usual 4.5:1 wherever the enabled text leaves room.
+        const double wanted = std::max(kDisabledContrast, std::min(4.5, activeRatio / kDimmerBy));
+        QColor disabled = palette.color(QPalette::Disabled, role);
+        if (ContrastRatio(disabled, background) > activeRatio / kDimmerBy)
+            disabled = Toward(active, background, 0.5);
+        palette.setColor(QPalette::Disabled, role, ReadableOn(disabled, background, wanted));
     }
 }
 
@@ -111,7 +154,7 @@ void ApplyDesktopPalette(QApplication& app)
 {
     QPalette palette = QApplication::palette();
     if (IsDarkPalette(palette) || DesktopNamesDarkTheme()) {
-        app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        app.setStyle(CreateDarkStyle());
         palette = DarkFusionPalette();
     }
     MakeDisabledTextReadable(palette);

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 class QApplication;
+class QStyle;
 
 // The contrast ratio of two colours as the web's accessibility guidelines measure it: 1 (none) to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -19,8 +20,14 @@ bool IsDarkPalette(const QPalette& palette);
 
 // The dark palette the program uses with the Fusion style when the desktop is dark.
 QPalette DarkFusionPalette();
+// The Fusion style as the dark palette needs it: check boxes framed visibly.
+QStyle* CreateDarkStyle();
 
-// Greyed texts (disabled labels, hints) made readable against the palette's windows and fields.
+// The least contrast a greyed text keeps against its background.
+constexpr double kDisabledContrast = 3.0;
+
+// Greyed texts (disabled labels, buttons, hints) made readable against the palette's windows and fields, yet
+// visibly dimmer than the enabled texts.
 void MakeDisabledTextReadable(QPalette& palette);
 
 // Follows the desktop: its palette as Qt reads it, or the dark Fusion palette when that palette, or a GTK

@@ -10,11 +10,14 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <climits>
 #include <optional>
@@ -373,6 +376,15 @@ void CDialog::BuildControl(const CDialogControl& control)
     ConnectNotifications(control, widget);
 }
 
+int CaptionWidth(const QWidget& window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int titleBarHeight = metrics.height() + 8;
+    return metrics.horizontalAdvance(window.windowTitle()) + 4 * titleBarHeight + 2 * metrics.averageCharWidth();
+}
+
 void CDialog::FitToControls()
 {
     QRect used;
@@ -385,6 +397,8 @@ void CDialog::FitToControls()
         size.setWidth(used.right() + 1 + m_sizeBase.cx + edge);
     if (used.bottom() + 1 > size.height() - edge)
         size.setHeight(used.bottom() + 1 + m_sizeBase.cx + edge);
+    // A translated caption may want more room than the template's width leaves it.
+    size.setWidth(std::max(size.width(), CaptionWidth(*m_pWidget)));
     if (size != m_pWidget->size())
         m_pWidget->setFixedSize(size);
 }
@@ -431,6 +445,44 @@ void CDialog::SetTabOrder()
             QWidget::setTabOrder(previous, target);
         previous = target;
     }
+}
+
+void CDialog::SetTabOrderByPosition()
+{
+    struct CStop {
+        QRect rect; // in the dialog's coordinates
+        QWidget* target;
+    };
+    std::vector<CStop> stops;
+    for (const auto& record : m_controls) {
+        QWidget* widget = record->widget;
+        if (auto* spin = dynamic_cast<CUpDownWidget*>(widget)) {
+            for (QToolButton* arrow : {spin->DecreaseButton(), spin->IncreaseButton()})
+                if (arrow->focusPolicy() & Qt::TabFocus)
+                    stops.push_back({arrow->geometry().translated(spin->pos()), arrow});
+            continue;
+        }
+        QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
+        if (target->focusPolicy() & Qt::TabFocus)
+            stops.push_back({widget->geometry(), target});
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const CStop& a, const CStop& b) { return a.rect.center().y() < b.rect.center().y(); });
+    std::vector<CStop> ordered;
+    for (size_t first = 0; first < stops.size();) {
+        const QRect& leader = stops[first].rect;
+        size_t end = first + 1;
+        while (end < stops.size() && stops[end].rect.center().y() <= leader.bottom())
+            ++end;
+        std::vector<CStop> row(stops.begin() + static_cast<std::ptrdiff_t>(first),
+                               stops.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(row.begin(), row.end(),
+                         [](const CStop& a, const CStop& b) { return a.rect.x() < b.rect.x(); });
+        ordered.insert(ordered.end(), row.begin(), row.end());
+        first = end;
+    }
+    for (size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1].target, ordered[i].target);
 }
 
 void CDialog::FocusFirstTabStop()
@@ -485,10 +537,36 @@ bool CDialog::Create()
     return true;
 }
 
+void CDialog::UseLayout(QLayout* layout, const QString& sizeKey)
+{
+    if (!m_pWidget)
+        return;
+    m_strSizeKey = sizeKey;
+    // Under a layout a group box holds its controls, which must take the clicks it let through before.
+    for (CGroupBoxWidget* group : m_pWidget->findChildren<CGroupBoxWidget*>())
+        group->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    m_pWidget->setMinimumSize(0, 0);
+    m_pWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_pWidget->setLayout(layout);
+    m_pWidget->setSizeGripEnabled(true);
+    layout->activate();
+    QSize size = m_pWidget->sizeHint().expandedTo(m_pWidget->minimumSizeHint());
+    size.setWidth(std::max(size.width(), CaptionWidth(*m_pWidget)));
+    m_pWidget->setMinimumWidth(CaptionWidth(*m_pWidget));
+    const QSize saved = QSettings().value(QStringLiteral("Dialogs/%1/Size").arg(sizeKey)).toSize();
+    m_pWidget->resize(saved.isValid() ? saved.expandedTo(m_pWidget->minimumSizeHint()) : size);
+}
+
 bool CDialog::DestroyWindow()
 {
     if (!m_pWidget)
         return false;
+    if (!m_strSizeKey.isEmpty()) {
+        QSettings settings;
+        const QString key = QStringLiteral("Dialogs/%1/Size").arg(m_strSizeKey);
+        if (settings.value(key).toSize() != m_pWidget->size())
+            settings.setValue(key, m_pWidget->size());
+    }
     m_bDestroying = true;
     m_controls.clear();
     delete m_pWidget.data();

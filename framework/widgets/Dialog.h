@@ -56,6 +56,8 @@
 #include <span>
 #include <vector>
 
+class QLayout;
+
 class CDialog;
 
 // One exchange pass: filling the controls (m_bSaveAndValidate false) or reading and checking them. Reading
@@ -147,6 +149,11 @@ bool DispatchNotify(T* target, const CNotifyMapEntry<T> (&map)[N], UINT code, in
 
 class CDialogWidget;
 
+// The width a window needs for its caption: the window manager draws it, often in bold, beside the window's
+// icon and up to three buttons, each about as wide as the title bar is high. A window only as wide as its
+// contents shows the caption cut short ("Export…lendar").
+int CaptionWidth(const QWidget& window);
+
 class CDialog : public CCmdTarget {
 public:
     explicit CDialog(const CDialogTemplate& dialogTemplate, QWidget* pParentWnd = nullptr);
@@ -176,6 +183,15 @@ public:
     void GotoDlgCtrl(CWnd* pWndCtrl);
     // Gives the focus to the first enabled, shown control in tab order.
     void FocusFirstTabStop();
+    // Makes Tab follow the controls as the user sees them, row by row from the top and left to right in each
+    // row (controls whose middles lie within the first one's height share its row), instead of the template's
+    // order; the arrows of an up-down control that take the focus go in their place, left to right.
+    void SetTabOrderByPosition();
+
+    // Lays the controls out with layout (which takes them) instead of at the template's places: the window
+    // becomes resizable, opens at least as large as the layout and its caption need, and keeps the size the
+    // user gives it in the settings under "Dialogs/<sizeKey>", for the next time it opens.
+    void UseLayout(QLayout* layout, const QString& sizeKey);
 
     // Dialog units to pixels: x by a quarter of the dialog font's average character width, y by an eighth of
     // its height.
@@ -222,6 +238,7 @@ private:
     CSize m_sizeBase;
     int m_nMargin = 0; // the client edge, around the template's client area
     int m_nResult = 0;
+    QString m_strSizeKey; // where a resizable dialog keeps its size; empty for a fixed one
     bool m_bEnded = false;
     bool m_bDestroying = false;
 };

@@ -1,6 +1,8 @@
 // The message boxes and beeps of the windowed program, on QMessageBox and the platform's beep.
 #include "framework/widgets/WidgetMessageService.h"
 
+#include "framework/widgets/Dialog.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -53,18 +55,6 @@ int AnswerFor(int button)
     }
 }
 
-// The width a box needs for its caption: the window manager draws it, often in bold, beside the window's icon
-// and up to three buttons, each about as wide as the title bar is high. A box only as wide as its text shows the
-// caption cut short.
-int CaptionWidth(const QMessageBox& box)
-{
-    QFont font = box.font();
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    const int titleBarHeight = metrics.height() + 8;
-    return metrics.horizontalAdvance(box.windowTitle()) + 4 * titleBarHeight + 2 * metrics.averageCharWidth();
-}
-
 // A message box sizes itself to its layout's minimum width, which a spacer across the bottom row can raise.
 void MakeRoomForCaption(QMessageBox& box)
 {
@@ -89,6 +79,8 @@ int CWidgetMessageService::MessageBox(const QString& text, const QString& captio
     box.setDefaultButton(buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL)
         box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons == MB_YESNO)
+        box.setEscapeButton(QMessageBox::No);
     return AnswerFor(box.exec());
 }
 

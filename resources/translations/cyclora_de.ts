@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CBestDaysDlg</name>
+    <message>
+        <source>Day	Score</source>
+        <translation>Tag	Wert</translation>
+    </message>
+    <message>
+        <source>&amp;Show on Chart</source>
+        <translation>Im &amp;Diagramm zeigen</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarExportCommand</name>
     <message>
         <source>The calendar cannot be written: %1.</source>
@@ -34,6 +45,21 @@
         <source>All Files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>Critical days written to %1: %2</source>
+        <translation>Kritische Tage in %1 geschrieben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CCompatibilityDlg</name>
+    <message>
+        <source>No members are shown.</source>
+        <translation>Es werden keine Mitglieder angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: write it as %2 or %3. The grid still shows %4.</source>
+        <translation>%1 ist kein Datum: Schreiben Sie es als %2 oder %3. Die Tabelle zeigt weiter den %4.</translation>
+    </message>
 </context>
 <context>
     <name>CCycloraApp</name>
@@ -54,7 +80,7 @@
     </message>
     <message>
         <source>emotional</source>
-        <translation>emotional</translation>
+        <translation>seelisch</translation>
     </message>
     <message>
         <source>intellectual</source>
@@ -62,7 +88,7 @@
     </message>
     <message>
         <source>physical</source>
-        <translation>physisch</translation>
+        <translation>körperlich</translation>
     </message>
     <message>
         <source>intuitive</source>
@@ -70,7 +96,7 @@
     </message>
     <message>
         <source>female</source>
-        <translation>weiblich</translation>
+        <translation>Zyklus</translation>
     </message>
     <message>
         <source>There are no team members in currently open file!</source>
@@ -78,7 +104,7 @@
     </message>
     <message>
         <source>Please, go to menu, select &quot;Setting&quot;, &quot;Team Members&quot;</source>
-        <translation>Bitte im Menü „Einstellung“, „Teammitglieder“</translation>
+        <translation>Bitte im Menü „Einstellungen“, „Teammitglieder“</translation>
     </message>
     <message>
         <source>to  add  an entry  in  current  file ...</source>
@@ -108,6 +134,22 @@
     <message>
         <source>spiritual</source>
         <translation>spirituell</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>kritisch</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>zweifach</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>dreifach</translation>
+    </message>
+    <message>
+        <source>double critical</source>
+        <translation>zweifach kritisch</translation>
     </message>
 </context>
 <context>
@@ -229,12 +271,12 @@
         <translation>Ver&amp;größern</translation>
     </message>
     <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Ver&amp;kleinern</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Ver&amp;kleinern</translation>
     </message>
 </context>
 <context>
@@ -434,7 +476,7 @@
     </message>
     <message>
         <source>Print Preview</source>
-        <translation>Seitenansicht</translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Change the printer and printing options</source>
@@ -482,7 +524,7 @@
     </message>
     <message>
         <source>Display Physical graph</source>
-        <translation>Die physische Kurve anzeigen</translation>
+        <translation>Die körperliche Kurve anzeigen</translation>
     </message>
     <message>
         <source>Display Itellectual graph</source>
@@ -490,7 +532,7 @@
     </message>
     <message>
         <source>Display Emotional graph</source>
-        <translation>Die emotionale Kurve anzeigen</translation>
+        <translation>Die seelische Kurve anzeigen</translation>
     </message>
     <message>
         <source>Display Intuitive graph</source>
@@ -558,7 +600,7 @@
     </message>
     <message>
         <source>Year back</source>
-        <translation>Jahr zurück</translation>
+        <translation>Voriges Jahr</translation>
     </message>
     <message>
         <source>One month backward</source>
@@ -566,7 +608,7 @@
     </message>
     <message>
         <source>Month back</source>
-        <translation>Monat zurück</translation>
+        <translation>Voriger Monat</translation>
     </message>
     <message>
         <source>Set  current date in view</source>
@@ -578,19 +620,19 @@
     </message>
     <message>
         <source>One month forward</source>
-        <translation>Einen Monat vor</translation>
+        <translation>Einen Monat vorwärts</translation>
     </message>
     <message>
         <source>Month forward</source>
-        <translation>Monat vor</translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>One year forward</source>
-        <translation>Ein Jahr vor</translation>
+        <translation>Ein Jahr vorwärts</translation>
     </message>
     <message>
         <source>Year forward</source>
-        <translation>Jahr vor</translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
         <source>Display the aesthetic, awareness and spiritual graphs</source>
@@ -626,7 +668,7 @@
     </message>
     <message>
         <source>Colour-Blind Palette</source>
-        <translation>Farbenblind-Palette</translation>
+        <translation>Palette für Farbenblinde</translation>
     </message>
     <message>
         <source>Have the desktop remind you of this team&apos;s critical days every day</source>
@@ -659,7 +701,7 @@
     </message>
     <message>
         <source>There is not enough memory to hash the passwords.</source>
-        <translation>Für das Verschlüsseln der Kennwörter ist nicht genug Speicher vorhanden.</translation>
+        <translation>Zum Hashen der Passwörter reicht der Arbeitsspeicher nicht aus.</translation>
     </message>
 </context>
 <context>
@@ -678,11 +720,11 @@
     </message>
     <message>
         <source>emotional</source>
-        <translation>emotional</translation>
+        <translation>seelisch</translation>
     </message>
     <message>
         <source>Emotional</source>
-        <translation>Emotional</translation>
+        <translation>Seelisch</translation>
     </message>
     <message>
         <source>intellectual</source>
@@ -694,11 +736,11 @@
     </message>
     <message>
         <source>physical</source>
-        <translation>physisch</translation>
+        <translation>körperlich</translation>
     </message>
     <message>
         <source>Physical</source>
-        <translation>Physisch</translation>
+        <translation>Körperlich</translation>
     </message>
     <message>
         <source>intuitive</source>
@@ -830,6 +872,10 @@
         <source>not born yet</source>
         <translation>noch nicht geboren</translation>
     </message>
+    <message>
+        <source>composite</source>
+        <translation>Gesamt</translation>
+    </message>
 </context>
 <context>
     <name>DayReports</name>
@@ -946,7 +992,7 @@
     </message>
     <message>
         <source>Physical</source>
-        <translation>Physisch</translation>
+        <translation>Körperlich</translation>
     </message>
     <message>
         <source>Intellectual</source>
@@ -954,7 +1000,7 @@
     </message>
     <message>
         <source>Emotional</source>
-        <translation>Emotional</translation>
+        <translation>Seelisch</translation>
     </message>
     <message>
         <source>Intuitive</source>
@@ -962,7 +1008,7 @@
     </message>
     <message>
         <source>femail </source>
-        <translation>Weiblich</translation>
+        <translation>Weiblicher Zyklus</translation>
     </message>
     <message>
         <source>Delete member</source>
@@ -1042,11 +1088,11 @@
     </message>
     <message>
         <source>&amp;Physical</source>
-        <translation>&amp;Physisch</translation>
+        <translation>&amp;Körperlich</translation>
     </message>
     <message>
         <source>&amp;Emotional</source>
-        <translation>&amp;Emotional</translation>
+        <translation>&amp;Seelisch</translation>
     </message>
     <message>
         <source>&amp;Intellectual</source>
@@ -1082,11 +1128,11 @@
     </message>
     <message>
         <source>Team Compatibility</source>
-        <translation>Team-Verträglichkeit</translation>
+        <translation>Team-Kompatibilität</translation>
     </message>
     <message>
         <source>Compatibility of the &amp;shown members, 100 in step, 0 opposite:</source>
-        <translation>Verträglichkeit der &amp;angezeigten Mitglieder, 100 im Gleichklang, 0 gegenläufig:</translation>
+        <translation>Kompatibilität der &amp;angezeigten Mitglieder, 100 im Gleichklang, 0 gegenläufig:</translation>
     </message>
     <message>
         <source>License GPL-3.0-or-later</source>
@@ -1177,7 +1223,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Write the compatibility of every pair of shown members into OUT (.json, .csv, or - for JSON on standard output).</source>
-        <translation>Die Verträglichkeit jedes Paares angezeigter Mitglieder in OUT schreiben (.json, .csv oder - für JSON auf der Standardausgabe).</translation>
+        <translation>Die Kompatibilität jedes Paares angezeigter Mitglieder in OUT schreiben (.json, .csv oder - für JSON auf der Standardausgabe).</translation>
     </message>
     <message>
         <source>List the best days of the shown members of the team file.</source>
@@ -1330,7 +1376,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>&apos;Setting&apos;, &apos;Team Members&apos;.</source>
-        <translation>„Einstellung“, „Teammitglieder“.</translation>
+        <translation>„Einstellungen“, „Teammitglieder“.</translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menuitems </source>
@@ -1372,11 +1418,11 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
   Every BIO-cycle (Emotional, Intellectual, Physical, Intuitive, Female) can be individually tuned for every member by correcting period and phase of particular rhythm.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-  Jeder Biorhythmus (emotional, geistig, physisch, intuitiv, weiblich) lässt sich für jedes Mitglied einzeln anpassen, indem man Periode und Phase des jeweiligen Rhythmus korrigiert.</translation>
+  Jeder Biorhythmus (seelisch, geistig, körperlich, intuitiv, weiblicher Zyklus) lässt sich für jedes Mitglied einzeln anpassen, indem man Periode und Phase des jeweiligen Rhythmus korrigiert.</translation>
     </message>
     <message>
         <source>  Setting:</source>
-        <translation>  Einstellung:</translation>
+        <translation>  Einstellungen:</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1506,6 +1552,72 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
 <byte value="xd"/>
   Allgemeinverständliche Einführungen findet man leicht im Internet, mit einer beliebigen Suchmaschine und dem Stichwort „Biorhythmus“. Es gibt viele Seiten mit ausführlichen Erklärungen, die sich teils wiederholen.</translation>
     </message>
+    <message>
+        <source>More Features</source>
+        <translation>Weitere Funktionen</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+  Critical Days (menu &apos;View&apos;, or the last toolbar button): a day on which a curve crosses its axis is critical for that cycle. The crossings are ringed on the curves, the secondary cycles&apos; too; a day critical for two cycles is framed on the calendar row, one critical for three or more framed twice; in compare mode a diamond marks such a day on a member&apos;s composite. The choice is kept for the next start.</source>
+        <translation><byte value="xd"/>
+  Kritische Tage (Menü „Ansicht“ oder die letzte Schaltfläche der Symbolleiste): An einem Tag, an dem eine Kurve ihre Achse schneidet, ist dieser Zyklus kritisch. Die Schnittpunkte sind auf den Kurven eingekreist, auch die der weiteren Zyklen; ein für zwei Zyklen kritischer Tag ist in der Kalenderzeile eingerahmt, einer für drei oder mehr doppelt; im Vergleich markiert eine Raute einen solchen Tag auf der Gesamtkurve des Mitglieds. Die Wahl bleibt für den nächsten Start erhalten.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Day cursor: with the chart focused (a frame round it says so), Left and Right move the cursor a day, Up and Down go to another member&apos;s panel, Home goes to today. The status bar and the tooltip tell the day&apos;s values of every curve drawn. Ctrl+PgUp and Ctrl+PgDown turn a month, with Shift a year; Ctrl+Home shows today.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Tagescursor: Hat das Diagramm den Fokus (ein Rahmen zeigt es an), bewegen Links und Rechts den Cursor um einen Tag, Auf und Ab wechseln zum Feld eines anderen Mitglieds, Pos1 geht zu heute. Statusleiste und Tooltip nennen die Werte des Tages für jede gezeichnete Kurve. Strg+Bild auf und Strg+Bild ab (Ctrl+PgUp, Ctrl+PgDown) blättern einen Monat, mit Umschalt ein Jahr; Strg+Pos1 zeigt heute.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Team Compatibility (menu &apos;Setting&apos;): how closely each pair of shown members runs in step, for one cycle or overall, at a date: 100 in step, 0 opposite. Copy puts the table on the clipboard for a spreadsheet.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Team-Kompatibilität (Menü „Einstellungen“): wie sehr jedes Paar angezeigter Mitglieder im Gleichklang ist, für einen Zyklus oder insgesamt, an einem Datum: 100 im Gleichklang, 0 gegenläufig. Kopieren legt die Tabelle für eine Tabellenkalkulation in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Best Days (menu &apos;Setting&apos;): the ten best days of a range for the ticked cycles, leaving out every day that is critical for a shown member. Enter, a double-click or &apos;Show on Chart&apos; moves the chart to the day. An empty list says why; in a big team fewer cycles leave more days.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Beste Tage (Menü „Einstellungen“): die zehn besten Tage eines Zeitraums für die angekreuzten Zyklen, ohne die Tage, die für ein angezeigtes Mitglied kritisch sind. Eingabe, ein Doppelklick oder „Im Diagramm zeigen“ bringt das Diagramm zu dem Tag. Eine leere Liste sagt, warum; in einem großen Team lassen weniger Zyklen mehr Tage übrig.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Export Calendar (menu &apos;File&apos;): the shown members&apos; critical days over a range as an iCalendar file, for a calendar program. Dates may be typed as 2026-12-22 or as your locale writes them.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Kalender exportieren (Menü „Datei“): die kritischen Tage der angezeigten Mitglieder eines Zeitraums als iCalendar-Datei für ein Kalenderprogramm. Daten lassen sich als 2026-12-22 eingeben oder so, wie Ihr Gebietsschema sie schreibt.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Secondary Cycles (menu &apos;View&apos;): the aesthetic (43 days), awareness (48) and spiritual (53) cycles, dashed and named on a legend row of their own; they stay out of the composite.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Weitere Zyklen (Menü „Ansicht“): der ästhetische (43 Tage), der Wahrnehmungs- (48) und der spirituelle Zyklus (53), gestrichelt und in einer eigenen Zeile der Legende genannt; sie zählen nicht zur Gesamtkurve.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Colour-Blind Palette (menu &apos;View&apos;): colours that stay apart for every kind of colour blindness, and a dash pattern for each curve, shown beside its name in the legend.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Palette für Farbenblinde (Menü „Ansicht“): Farben, die bei jeder Art von Farbenblindheit unterscheidbar bleiben, und für jede Kurve ein Strichmuster, das in der Legende neben ihrem Namen steht.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  In this window Ctrl+Tab and Ctrl+PgDown show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one before.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  In diesem Fenster zeigen Strg+Tab und Strg+Bild ab (Ctrl+Tab, Ctrl+PgDown) die nächste Seite, Strg+Umschalt+Tab und Strg+Bild auf die vorige.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1531,7 +1643,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation>Seiten&amp;ansicht</translation>
+        <translation>Druck&amp;vorschau</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
@@ -1543,11 +1655,11 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>&amp;Beenden	Strg+Q</translation>
     </message>
     <message>
         <source>&amp;Toolbar	Cntr+T</source>
-        <translation>&amp;Symbolleiste	Strg+T</translation>
+        <translation>&amp;Symbolleiste</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
@@ -1555,11 +1667,11 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Compare &amp;Graphs	Cntr+C</source>
-        <translation>Kurven &amp;vergleichen	Strg+C</translation>
+        <translation>Kurven &amp;vergleichen</translation>
     </message>
     <message>
         <source>&amp;Physical</source>
-        <translation>&amp;Physisch</translation>
+        <translation>&amp;Körperlich</translation>
     </message>
     <message>
         <source>&amp;Intellectual</source>
@@ -1567,7 +1679,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>&amp;Emotional</source>
-        <translation>&amp;Emotional</translation>
+        <translation>S&amp;eelisch</translation>
     </message>
     <message>
         <source>I&amp;ntuitive</source>
@@ -1579,31 +1691,31 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>&amp;Female</source>
-        <translation>&amp;Weiblich</translation>
+        <translation>&amp;Weiblicher Zyklus</translation>
     </message>
     <message>
         <source>&amp;Team Members	Ctr+T</source>
-        <translation>&amp;Teammitglieder	Strg+T</translation>
+        <translation>&amp;Teammitglieder</translation>
     </message>
     <message>
         <source>&amp;Display Members	Cntr+D</source>
-        <translation>&amp;Mitglieder anzeigen	Strg+D</translation>
+        <translation>&amp;Mitglieder anzeigen</translation>
     </message>
     <message>
         <source>&amp;Normal View	Cntr+N</source>
-        <translation>&amp;Normalansicht	Strg+N</translation>
+        <translation>&amp;Normalansicht</translation>
     </message>
     <message>
         <source>Pen &amp;Width	Cntr+W</source>
-        <translation>&amp;Linienbreite	Strg+W</translation>
+        <translation>&amp;Linienbreite</translation>
     </message>
     <message>
         <source>&amp;Stretch Composite	Cntr+S</source>
-        <translation>Gesamtkurve st&amp;recken	Strg+S</translation>
+        <translation>Gesamtkurve st&amp;recken</translation>
     </message>
     <message>
         <source>Hi&amp;nts </source>
-        <translation>&amp;Hinweise</translation>
+        <translation>&amp;Hinweise	F1</translation>
     </message>
     <message>
         <source>&amp;About Cyclora...</source>
@@ -1618,10 +1730,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <source>Setting</source>
-        <translation>Einstellung</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1631,7 +1739,7 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Team &amp;Compatibility...</source>
-        <translation>Team-&amp;Verträglichkeit...</translation>
+        <translation>Team-&amp;Kompatibilität...</translation>
     </message>
     <message>
         <source>&amp;Best Days...</source>
@@ -1643,11 +1751,15 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source>Critical &amp;Days</source>
-        <translation>&amp;Kritische Tage</translation>
+        <translation>K&amp;ritische Tage</translation>
     </message>
     <message>
         <source>Colour-&amp;Blind Palette</source>
-        <translation>&amp;Farbenblind-Palette</translation>
+        <translation>Palette für &amp;Farbenblinde</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>

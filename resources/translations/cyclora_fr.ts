@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>CBestDaysDlg</name>
+    <message>
+        <source>Day	Score</source>
+        <translation>Jour	Score</translation>
+    </message>
+    <message>
+        <source>&amp;Show on Chart</source>
+        <translation>Affic&amp;her sur le graphique</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarExportCommand</name>
     <message>
         <source>The calendar cannot be written: %1.</source>
@@ -34,6 +45,21 @@
         <source>All Files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>Critical days written to %1: %2</source>
+        <translation>Jours critiques écrits dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CCompatibilityDlg</name>
+    <message>
+        <source>No members are shown.</source>
+        <translation>Aucun membre n&apos;est affiché.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date: write it as %2 or %3. The grid still shows %4.</source>
+        <translation>%1 n&apos;est pas une date : écrivez-la sous la forme %2 ou %3. Le tableau affiche toujours le %4.</translation>
+    </message>
 </context>
 <context>
     <name>CCycloraApp</name>
@@ -46,7 +72,7 @@
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
-        <translation>Légende </translation>
+        <translation>Légende : </translation>
     </message>
     <message>
         <source>composite</source>
@@ -54,7 +80,7 @@
     </message>
     <message>
         <source>emotional</source>
-        <translation>émotion</translation>
+        <translation>émotionnel</translation>
     </message>
     <message>
         <source>intellectual</source>
@@ -70,7 +96,7 @@
     </message>
     <message>
         <source>female</source>
-        <translation>féminin</translation>
+        <translation>cycle féminin</translation>
     </message>
     <message>
         <source>There are no team members in currently open file!</source>
@@ -78,7 +104,7 @@
     </message>
     <message>
         <source>Please, go to menu, select &quot;Setting&quot;, &quot;Team Members&quot;</source>
-        <translation>Choisissez « Paramètres », « Membres de l&apos;équipe »</translation>
+        <translation>Choisissez «&#xa0;Paramètres&#xa0;», «&#xa0;Membres de l&apos;équipe&#xa0;»</translation>
     </message>
     <message>
         <source>to  add  an entry  in  current  file ...</source>
@@ -108,6 +134,22 @@
     <message>
         <source>spiritual</source>
         <translation>spirituel</translation>
+    </message>
+    <message>
+        <source>critical</source>
+        <translation>critique</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>triple</source>
+        <translation>triple</translation>
+    </message>
+    <message>
+        <source>double critical</source>
+        <translation>doublement critique</translation>
     </message>
 </context>
 <context>
@@ -191,7 +233,7 @@
     </message>
     <message>
         <source>Please re-entry password or select &apos;Cancel&apos;</source>
-        <translation>Veuillez ressaisir le mot de passe ou choisir « Annuler »</translation>
+        <translation>Veuillez ressaisir le mot de passe ou choisir «&#xa0;Annuler&#xa0;»</translation>
     </message>
     <message>
         <source> Please re-type  Password</source>
@@ -229,12 +271,12 @@
         <translation>Zoom &amp;avant</translation>
     </message>
     <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom a&amp;rrière</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Zoom O&amp;ut</source>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
 </context>
 <context>
@@ -304,7 +346,7 @@
     </message>
     <message>
         <source>Please enter Name or press Cancel</source>
-        <translation>Veuillez saisir un nom ou cliquer sur « Annuler »</translation>
+        <translation>Veuillez saisir un nom ou cliquer sur «&#xa0;Annuler&#xa0;»</translation>
     </message>
     <message>
         <source>The Name you  enter already exist!</source>
@@ -462,7 +504,7 @@
     </message>
     <message>
         <source>Toggle ToolBar</source>
-        <translation>Barre d&apos;outils oui/non</translation>
+        <translation>Afficher/masquer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
@@ -470,7 +512,7 @@
     </message>
     <message>
         <source>Toggle StatusBar</source>
-        <translation>Barre d&apos;état oui/non</translation>
+        <translation>Afficher/masquer la barre d&apos;état</translation>
     </message>
     <message>
         <source>Compare composite graphs: up to six members</source>
@@ -659,7 +701,7 @@
     </message>
     <message>
         <source>There is not enough memory to hash the passwords.</source>
-        <translation>Il n’y a pas assez de mémoire pour chiffrer les mots de passe.</translation>
+        <translation>Mémoire insuffisante pour hacher les mots de passe.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +872,10 @@
         <source>not born yet</source>
         <translation>pas encore né(e)</translation>
     </message>
+    <message>
+        <source>composite</source>
+        <translation>composite</translation>
+    </message>
 </context>
 <context>
     <name>DayReports</name>
@@ -890,7 +936,7 @@
     </message>
     <message>
         <source>New Password</source>
-        <translation>Nouveau</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Enter New</source>
@@ -902,11 +948,11 @@
     </message>
     <message>
         <source>To cancel Password  click &apos;New  Password&apos; </source>
-        <translation>Pour supprimer le mot de passe, cliquez sur « Nouveau »</translation>
+        <translation>Pour supprimer le mot de passe, cliquez sur «&#xa0;Effacer&#xa0;»</translation>
     </message>
     <message>
         <source>then click &apos;OK&apos; button</source>
-        <translation>puis sur « OK »</translation>
+        <translation>puis sur «&#xa0;OK&#xa0;»</translation>
     </message>
     <message>
         <source>Password</source>
@@ -962,7 +1008,7 @@
     </message>
     <message>
         <source>femail </source>
-        <translation>Féminin</translation>
+        <translation>Cycle féminin</translation>
     </message>
     <message>
         <source>Delete member</source>
@@ -1306,11 +1352,11 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>by clicking on menu items &apos;File&apos;, &apos;Open&apos; or by </source>
-        <translation>par les éléments de menu « Fichier », « Ouvrir » ou en </translation>
+        <translation>par les éléments de menu «&#xa0;Fichier&#xa0;», «&#xa0;Ouvrir&#xa0;» ou en </translation>
     </message>
     <message>
         <source>selecting it from the list of recent files: &apos;File&apos;,</source>
-        <translation>le choisissant dans la liste des fichiers récents : « Fichier », </translation>
+        <translation>le choisissant dans la liste des fichiers récents : «&#xa0;Fichier&#xa0;», </translation>
     </message>
     <message>
         <source>file name.   <byte value="xd"/>
@@ -1322,19 +1368,19 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>saved in a separate file later (by choosing &apos;File&apos;,</source>
-        <translation>enregistré plus tard dans un fichier à part (par « Fichier », </translation>
+        <translation>enregistré plus tard dans un fichier à part (par «&#xa0;Fichier&#xa0;», </translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menu items </source>
-        <translation>« Enregistrer » ou « Enregistrer sous »), cliquez sur les éléments de menu </translation>
+        <translation>«&#xa0;Enregistrer&#xa0;» ou «&#xa0;Enregistrer sous&#xa0;»), cliquez sur les éléments de menu </translation>
     </message>
     <message>
         <source>&apos;Setting&apos;, &apos;Team Members&apos;.</source>
-        <translation>« Paramètres », « Membres de l&apos;équipe ».</translation>
+        <translation>«&#xa0;Paramètres&#xa0;», «&#xa0;Membres de l&apos;équipe&#xa0;».</translation>
     </message>
     <message>
         <source>&apos;Save&apos; or &apos;Save as&apos;) click on menuitems </source>
-        <translation>« Enregistrer » ou « Enregistrer sous »), cliquez sur les éléments de menu </translation>
+        <translation>«&#xa0;Enregistrer&#xa0;» ou «&#xa0;Enregistrer sous&#xa0;»), cliquez sur les éléments de menu </translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -1382,7 +1428,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source> <byte value="xd"/>
                &apos;Team Members&apos;.......used to Add, Edit, and Delete team members</source>
         <translation> <byte value="xd"/>
-               « Membres de l&apos;équipe »....ajouter, modifier et supprimer des membres</translation>
+               «&#xa0;Membres de l&apos;équipe&#xa0;»....ajouter, modifier et supprimer des membres</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1390,7 +1436,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
                &apos;Display Members&apos;....starts Dialog Box to turn On/Off Graphs for				    individual team member</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-               « Afficher les membres »...ouvre une boîte de dialogue qui affiche ou				    masque les courbes de chaque membre</translation>
+               «&#xa0;Afficher les membres&#xa0;»...ouvre une boîte de dialogue qui affiche ou				    masque les courbes de chaque membre</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1398,7 +1444,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
                &apos;Normal View&apos;......... toggles View between Resize-To-Fit and					  Absolute View mode</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-               « Vue normale »......... bascule entre la vue ajustée et					  la vue en taille réelle</translation>
+               «&#xa0;Vue normale&#xa0;»......... bascule entre la vue ajustée et					  la vue en taille réelle</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1406,7 +1452,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
                &apos;Pen Width&apos;............toggles graphs line width</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-               « Épaisseur du trait »....change l&apos;épaisseur des courbes</translation>
+               «&#xa0;Épaisseur du trait&#xa0;»....change l&apos;épaisseur des courbes</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1414,7 +1460,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
                &apos;Stretch Composite&apos;..toggles Composite (Summary) Graph			amplitude between Absolute and Resize-To-Fit mode</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-               « Étirer la courbe composite »..bascule l&apos;amplitude de la courbe composite (somme)			entre taille réelle et taille ajustée</translation>
+               «&#xa0;Étirer la courbe composite&#xa0;»..bascule l&apos;amplitude de la courbe composite (somme)			entre taille réelle et taille ajustée</translation>
     </message>
     <message>
         <source>Since the nineteenth century some studies began on certain life rhythms. Currently, the theory states that human activity goes through regular high and low periods, based upon four different cycles:</source>
@@ -1472,31 +1518,31 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source> <byte value="xd"/>
   &apos;Astrology, the Lunar Effect, and Biorhythm&apos; in Pseudoscience and the Paranormal, Terence Hines</source>
         <translation> <byte value="xd"/>
-  « Astrology, the Lunar Effect, and Biorhythm », dans Pseudoscience and the Paranormal, Terence Hines</translation>
+  «&#xa0;Astrology, the Lunar Effect, and Biorhythm&#xa0;», dans Pseudoscience and the Paranormal, Terence Hines</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Comprehensive review of biorhythm theory&apos; in Psychological Reports, Terence M. Hines</source>
         <translation> <byte value="xd"/>
-  « Comprehensive review of biorhythm theory », dans Psychological Reports, Terence M. Hines</translation>
+  «&#xa0;Comprehensive review of biorhythm theory&#xa0;», dans Psychological Reports, Terence M. Hines</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;Biorhythms: Evaluating a Pseudoscience&apos; in The Zetetic (Skeptical Inquirer), William Sims Bainbridge</source>
         <translation> <byte value="xd"/>
-  « Biorhythms: Evaluating a Pseudoscience », dans The Zetetic (Skeptical Inquirer), William Sims Bainbridge</translation>
+  «&#xa0;Biorhythms: Evaluating a Pseudoscience&#xa0;», dans The Zetetic (Skeptical Inquirer), William Sims Bainbridge</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;biorhythms&apos; in The Skeptic&apos;s Dictionary, Robert Todd Carroll</source>
         <translation> <byte value="xd"/>
-  « biorhythms », dans The Skeptic’s Dictionary, Robert Todd Carroll</translation>
+  «&#xa0;biorhythms&#xa0;», dans The Skeptic’s Dictionary, Robert Todd Carroll</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
   &apos;biorhythms&apos; in An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</source>
         <translation> <byte value="xd"/>
-  « biorhythms », dans An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</translation>
+  «&#xa0;biorhythms&#xa0;», dans An Encyclopedia of Claims, Frauds, and Hoaxes of the Occult and Supernatural, James Randi</translation>
     </message>
     <message>
         <source> <byte value="xd"/>
@@ -1504,7 +1550,73 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
   More popular introduction can easily be found on the Internet by using any search engine and keyword &apos;biorhythm&apos;. There are plenty of sites with detailed explanations, sometimes duplicates each other.</source>
         <translation> <byte value="xd"/>
 <byte value="xd"/>
-  On trouve facilement une introduction plus accessible sur Internet, avec n&apos;importe quel moteur de recherche et le mot-clé « biorythme ». De nombreux sites donnent des explications détaillées, qui se recoupent parfois.</translation>
+  On trouve facilement une introduction plus accessible sur Internet, avec n&apos;importe quel moteur de recherche et le mot-clé «&#xa0;biorythme&#xa0;». De nombreux sites donnent des explications détaillées, qui se recoupent parfois.</translation>
+    </message>
+    <message>
+        <source>More Features</source>
+        <translation>Autres fonctions</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+  Critical Days (menu &apos;View&apos;, or the last toolbar button): a day on which a curve crosses its axis is critical for that cycle. The crossings are ringed on the curves, the secondary cycles&apos; too; a day critical for two cycles is framed on the calendar row, one critical for three or more framed twice; in compare mode a diamond marks such a day on a member&apos;s composite. The choice is kept for the next start.</source>
+        <translation><byte value="xd"/>
+  Jours critiques (menu «&#xa0;Affichage&#xa0;» ou dernier bouton de la barre d&apos;outils)&#xa0;: un jour où une courbe coupe son axe est critique pour ce cycle. Les croisements sont entourés sur les courbes, ceux des cycles secondaires aussi ; un jour critique pour deux cycles est encadré sur la ligne du calendrier, un jour critique pour trois ou plus l&apos;est deux fois ; en mode comparaison, un losange marque un tel jour sur la courbe composite du membre. Le choix est conservé pour le prochain lancement.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Day cursor: with the chart focused (a frame round it says so), Left and Right move the cursor a day, Up and Down go to another member&apos;s panel, Home goes to today. The status bar and the tooltip tell the day&apos;s values of every curve drawn. Ctrl+PgUp and Ctrl+PgDown turn a month, with Shift a year; Ctrl+Home shows today.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Curseur du jour&#xa0;: quand le graphique a le focus (un cadre l&apos;indique), Gauche et Droite déplacent le curseur d&apos;un jour, Haut et Bas passent au panneau d&apos;un autre membre, Origine revient à aujourd&apos;hui. La barre d&apos;état et l&apos;infobulle donnent les valeurs du jour de chaque courbe tracée. Ctrl+PgUp et Ctrl+PgDown changent de mois, avec Maj d&apos;année ; Ctrl+Origine montre aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Team Compatibility (menu &apos;Setting&apos;): how closely each pair of shown members runs in step, for one cycle or overall, at a date: 100 in step, 0 opposite. Copy puts the table on the clipboard for a spreadsheet.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Compatibilité de l&apos;équipe (menu «&#xa0;Paramètres&#xa0;»)&#xa0;: à quel point chaque paire de membres affichés est en phase, pour un cycle ou globalement, à une date&#xa0;: 100 en phase, 0 opposés. Copier place le tableau dans le presse-papiers pour un tableur.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Best Days (menu &apos;Setting&apos;): the ten best days of a range for the ticked cycles, leaving out every day that is critical for a shown member. Enter, a double-click or &apos;Show on Chart&apos; moves the chart to the day. An empty list says why; in a big team fewer cycles leave more days.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Meilleurs jours (menu «&#xa0;Paramètres&#xa0;»)&#xa0;: les dix meilleurs jours d&apos;une période pour les cycles cochés, sans les jours critiques d&apos;un membre affiché. Entrée, un double-clic ou «&#xa0;Afficher sur le graphique&#xa0;» amène le graphique à ce jour. Une liste vide dit pourquoi ; dans une grande équipe, moins de cycles laissent plus de jours.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Export Calendar (menu &apos;File&apos;): the shown members&apos; critical days over a range as an iCalendar file, for a calendar program. Dates may be typed as 2026-12-22 or as your locale writes them.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Exporter le calendrier (menu «&#xa0;Fichier&#xa0;»)&#xa0;: les jours critiques des membres affichés sur une période, dans un fichier iCalendar pour un agenda. Les dates se tapent sous la forme 2026-12-22 ou comme votre langue les écrit.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Secondary Cycles (menu &apos;View&apos;): the aesthetic (43 days), awareness (48) and spiritual (53) cycles, dashed and named on a legend row of their own; they stay out of the composite.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Cycles secondaires (menu «&#xa0;Affichage&#xa0;»)&#xa0;: les cycles esthétique (43 jours), de conscience (48) et spirituel (53), en tirets et nommés sur une ligne de légende à part ; ils ne comptent pas dans la courbe composite.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Colour-Blind Palette (menu &apos;View&apos;): colours that stay apart for every kind of colour blindness, and a dash pattern for each curve, shown beside its name in the legend.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Palette pour daltoniens (menu «&#xa0;Affichage&#xa0;»)&#xa0;: des couleurs qui restent distinctes pour toute forme de daltonisme, et un motif de tirets pour chaque courbe, montré à côté de son nom dans la légende.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  In this window Ctrl+Tab and Ctrl+PgDown show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one before.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Dans cette fenêtre, Ctrl+Tab et Ctrl+PgDown affichent la page suivante, Ctrl+Maj+Tab et Ctrl+PgUp la précédente.</translation>
     </message>
 </context>
 <context>
@@ -1543,11 +1655,11 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <translation>&amp;Quitter	Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;Toolbar	Cntr+T</source>
-        <translation>&amp;Barre d&apos;outils	Ctrl+T</translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
@@ -1555,7 +1667,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>Compare &amp;Graphs	Cntr+C</source>
-        <translation>&amp;Comparer les courbes	Ctrl+C</translation>
+        <translation>&amp;Comparer les courbes</translation>
     </message>
     <message>
         <source>&amp;Physical</source>
@@ -1579,31 +1691,31 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>&amp;Female</source>
-        <translation>&amp;Féminin</translation>
+        <translation>Cycle &amp;féminin</translation>
     </message>
     <message>
         <source>&amp;Team Members	Ctr+T</source>
-        <translation>Membres de l&apos;é&amp;quipe	Ctrl+T</translation>
+        <translation>Membres de l&apos;é&amp;quipe</translation>
     </message>
     <message>
         <source>&amp;Display Members	Cntr+D</source>
-        <translation>&amp;Afficher les membres	Ctrl+D</translation>
+        <translation>&amp;Afficher les membres</translation>
     </message>
     <message>
         <source>&amp;Normal View	Cntr+N</source>
-        <translation>Vue &amp;normale	Ctrl+N</translation>
+        <translation>Vue &amp;normale</translation>
     </message>
     <message>
         <source>Pen &amp;Width	Cntr+W</source>
-        <translation>É&amp;paisseur du trait	Ctrl+W</translation>
+        <translation>É&amp;paisseur du trait</translation>
     </message>
     <message>
         <source>&amp;Stretch Composite	Cntr+S</source>
-        <translation>É&amp;tirer la courbe composite	Ctrl+S</translation>
+        <translation>É&amp;tirer la courbe composite</translation>
     </message>
     <message>
         <source>Hi&amp;nts </source>
-        <translation>Co&amp;nseils</translation>
+        <translation>Co&amp;nseils	F1</translation>
     </message>
     <message>
         <source>&amp;About Cyclora...</source>
@@ -1616,10 +1728,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Paramètres</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1648,6 +1756,10 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>Colour-&amp;Blind Palette</source>
         <translation>Palette pour &amp;daltoniens</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Reminders...</source>
@@ -1834,7 +1946,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <name>TeamJson</name>
     <message>
         <source>unknown key &quot;%1&quot;</source>
-        <translation>clé inconnue « %1 »</translation>
+        <translation>clé inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1: not a whole number from -2147483648 to 2147483647</source>
@@ -1850,7 +1962,7 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source>%1: unknown key &quot;%2&quot;</source>
-        <translation>%1 : clé inconnue « %2 »</translation>
+        <translation>%1 : clé inconnue «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: not an array</source>

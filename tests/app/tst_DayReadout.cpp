@@ -4,15 +4,27 @@
 #include "app/CalendarExportCommand.h"
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
+#include "chart/DayReadout.h"
 #include "framework/Clock.h"
 #include "framework/QtDc.h"
+#include "framework/widgets/Dialog.h"
 #include "resources/Resource.h"
+#include "resources/Translations.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/IcsReader.h"
 #include "tests/support/ReferenceCycles.h"
 
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace ReferenceCycles;
 
@@ -29,12 +41,19 @@ const CMember kCleo{"Cleo", {2026y / December / 23, kStandard}};
 
 // The readout's text for one member's day, written out here: shown cycles in reading order, signed values
 // with a true minus sign, "(critical)" after a critical one.
-QString ExpectedMember(const CMember& member, const year_month_day& date)
+QString ExpectedMember(const CMember& member, const year_month_day& date, bool compare = false)
 {
     const CExpectedDay day = ExpectedDay(member.tuning, date);
     if (!day.born)
         return QString::fromLatin1(member.name) + QStringLiteral(": not born yet");
     QStringList cells;
+    // Compare mode draws the composites, so their reading comes first.
+    if (compare) {
+        const long v = *day.composite;
+        cells << QStringLiteral("composite ") + (v > 0   ? QStringLiteral("+%1").arg(v)
+                                                 : v < 0 ? QChar(0x2212) + QString::number(-v)
+                                                         : "0");
+    }
     for (int i = 0; i < 4; ++i) {
         const long v = day.values[i];
         QString cell = kCycleNames[i] + QLatin1Char(' ') +
@@ -48,11 +67,12 @@ QString ExpectedMember(const CMember& member, const year_month_day& date)
     return QString::fromLatin1(member.name) + QStringLiteral(": ") + cells.join(QStringLiteral(", "));
 }
 
-QString Expected(const char* date, const year_month_day& ymd, std::initializer_list<const CMember*> members)
+QString Expected(const char* date, const year_month_day& ymd, std::initializer_list<const CMember*> members,
+                 bool compare = false)
 {
     QString text = QString::fromLatin1(date);
     for (const CMember* member : members)
-        text += QStringLiteral(" \u00b7 ") + ExpectedMember(*member, ymd);
+        text += QStringLiteral(" \u00b7 ") + ExpectedMember(*member, ymd, compare);
     return text;
 }
 
@@ -102,6 +122,7 @@ private:
 private slots:
     void cleanup()
     {
+        InstallTranslations(QLocale::c());
         EndSession();
         AfxSetToday(std::nullopt);
     }
@@ -140,7 +161,43 @@ private slots:
         QVERIFY(Start({&kAnna, &kBen, &kCleo}));
         m_app->Frame().OnCommand(ID_COMPARE_GRAPHS);
         PointAt(10 + 15 * 6 + 7, 300);
-        QCOMPARE(Status(), Expected("Wed 23 Dec 2026", 2026y / December / 23, {&kAnna, &kBen, &kCleo}));
+        QCOMPARE(Status(), Expected("Wed 23 Dec 2026", 2026y / December / 23, {&kAnna, &kBen, &kCleo}, true));
+    }
+
+    // The readout names every curve the chart draws for the member, and nothing it does not draw.
+    void readoutNamesWhatTheChartShows_data()
+    {
+        QTest::addColumn<QList<int>>("commands"); // switched from the default: the four cycles shown
+        QTest::addColumn<QStringList>("names");
+        const QStringList four = {"physical", "emotional", "intellectual", "intuitive"};
+        // clang-format off
+        QTest::newRow("the four cycles") << QList<int>{} << four;
+        QTest::newRow("with the composite") << QList<int>{ID_VIEW_COMPOSITE} << four + QStringList{"composite"};
+        QTest::newRow("with the secondary cycles") << QList<int>{ID_VIEW_SECONDARY} << four + QStringList{"aesthetic", "awareness", "spiritual"};
+        QTest::newRow("emotional and the composite") << QList<int>{ID_VIEW_PHYSICAL, ID_VIEW_INTELLECTUAL, ID_VIEW_INTUITIVE, ID_VIEW_COMPOSITE} << QStringList{"emotional", "composite"};
+        QTest::newRow("compare: the composites first") << QList<int>{ID_COMPARE_GRAPHS} << QStringList{"composite"} + four;
+        // clang-format on
+    }
+    void readoutNamesWhatTheChartShows()
+    {
+        QFETCH(QList<int>, commands);
+        QFETCH(QStringList, names);
+        QVERIFY(Start({&kAnna}));
+        for (int command : commands)
+            m_app->Frame().OnCommand(UINT(command));
+        const CCycloraView& view = *m_app->Frame().GetActiveView();
+        const DayReadout::CReadout readout = DayReadout::Read(view, 5, DayReadout::MembersAt(view, 100));
+        QCOMPARE(readout.rows.size(), size_t(1));
+        QStringList read;
+        for (const DayReadout::CCell& cell : readout.rows[0].cells)
+            read << DayReadout::CycleName(cell.cycle);
+        QCOMPARE(read, names);
+        const std::array<bool, 4> shown = {view.m_bShowPhysical != 0, view.m_bShowEmotional != 0,
+                                           view.m_bShowIntellectual != 0, view.m_bShowIntuitive != 0};
+        const CExpectedDay day = ExpectedDay(kAnna.tuning, 2026y / December / 22, shown);
+        for (const DayReadout::CCell& cell : readout.rows[0].cells)
+            if (cell.cycle == DayReadout::kComposite)
+                QCOMPARE(long(cell.value), *day.composite);
     }
 
     void arrowKeysMoveTheDayCursor()
@@ -169,6 +226,145 @@ private slots:
         QCOMPARE(Status(), Expected("Tue 22 Dec 2026", 2026y / December / 22, {&kBen}));
     }
 
+    // However long a reading is, the status bar cuts it short and the window keeps its width; the pane's
+    // tooltip holds the whole of it.
+    void longReadingsNeverWidenTheWindow_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("members");
+        QTest::addColumn<bool>("compare");
+        for (const char* locale : {"C", "de_DE", "fr_FR"})
+            for (int members : {1, 4, 6})
+                for (bool compare : {false, true})
+                    QTest::addRow("%s, %d, %s", locale, members, compare ? "compare" : "stacked")
+                        << locale << members << compare;
+    }
+    void longReadingsNeverWidenTheWindow()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, members);
+        QFETCH(bool, compare);
+        InstallTranslations(QLocale(locale));
+        AfxSetToday(CLocalDate{2026, 12, 22});
+        QVERIFY(StartSession());
+        for (int i = 0; i < members; ++i) {
+            auto being = std::make_unique<CBeing>(MakeMember(kAnna.tuning));
+            being->m_strName = QStringLiteral("Anna-Katharina von Hohenzollern-Sigmaringen %1").arg(i + 1);
+            m_app->Doc().m_memberList.AddTail(std::move(being));
+        }
+        CMainFrame& frame = m_app->Frame();
+        frame.GetActiveView()->UpdateLayout();
+        if (compare)
+            frame.OnCommand(ID_COMPARE_GRAPHS);
+        frame.resize(615, 460);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const int width = frame.width();
+        for (int day : {0, 20, 38}) {
+            PointAt(10 + 15 * day + 7, 60);
+            QVERIFY(!Status().isEmpty());
+        }
+        Host().setFocus();
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right})
+            QTest::keyClick(&Host(), key);
+        QCoreApplication::processEvents();
+        QCOMPARE(frame.width(), width);
+        QCOMPARE(frame.GetStatusBar()->minimumSizeHint().width() <= width, true);
+        const auto* pane = frame.GetStatusBar()->findChild<CMessagePane*>();
+        QVERIFY(pane);
+        QCOMPARE(pane->toolTip(), Status());
+        InstallTranslations(QLocale::c());
+    }
+
+    // The cursor is seen at once: its day's whole column (in the stacked layout its panel's) turns pink,
+    // over today's bar too, its panel is framed, and a frame round the chart tells that it has the keyboard.
+    void dayCursorStandsOutWhereItIs_data()
+    {
+        QTest::addColumn<int>("members");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("today, under today's bar") << 1 << QList<int>{Qt::Key_Home} << 5 << 0;
+        QTest::newRow("a later day") << 1 << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right} << 7 << 0;
+        QTest::newRow("second panel") << 2 << QList<int>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Left} << 4 << 1;
+    }
+    void dayCursorStandsOutWhereItIs()
+    {
+        QFETCH(int, members);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, day);
+        QFETCH(int, panel);
+        QVERIFY(members == 1 ? Start({&kAnna}) : Start({&kAnna, &kBen}));
+        CViewHost& host = Host();
+        const auto device = [&host](int x, int y) {
+            const CCycloraView& view = *static_cast<CCycloraView*>(host.GetView());
+            const CQtMapping mapping = CQtMapping::ForView(view, host.viewport()->size(), host.logicalDpiX(),
+                                                           host.logicalDpiY(), host.ScrollPosition());
+            return mapping.ToDevice(CPoint{x, view.m_nUnitY > 0 ? y : -y}).toPoint();
+        };
+        // Of the light pixels down a column of a panel, how many the cursor's pink has tinted.
+        const auto tinted = [&device](const QImage& before, const QImage& after, int day, int top, int height) {
+            int light = 0, pink = 0;
+            for (int y = top + 2; y < top + height - 2; ++y) {
+                const QPoint at = device(10 + 15 * day + 7, y);
+                const QColor was = before.pixelColor(at), is = after.pixelColor(at);
+                if (was.green() < 120)
+                    continue;
+                ++light;
+                pink += is.green() <= was.green() - 25 && is.red() >= is.green() + 30 ? 1 : 0;
+            }
+            return light == 0 ? 0.0 : double(pink) / light;
+        };
+        const auto grab = [&host] { return host.viewport()->grab().toImage(); };
+        m_app->Frame().GetStatusBar()->setFocusPolicy(Qt::StrongFocus);
+        m_app->Frame().GetStatusBar()->setFocus();
+        QTRY_VERIFY(!host.hasFocus());
+        const QImage before = grab();
+        const int edgeY = host.viewport()->height() / 2;
+        QVERIFY(!QColor(before.pixel(1, edgeY)).operator==(host.palette().color(QPalette::Highlight)));
+        host.setFocus();
+        QTRY_VERIFY(host.hasFocus());
+        for (int key : keys)
+            QTest::keyClick(&host, Qt::Key(key));
+        QCOMPARE(host.CursorDay(), day);
+        QCOMPARE(host.CursorPanel(), panel);
+        const QImage image = grab();
+        const int panelTop = members == 1 ? 0 : panel * 185;
+        const int height = members == 1 ? 370 : 185;
+        // Down the middle of the day's column, from the panel's top to its bottom, and nowhere else.
+        QVERIFY2(tinted(before, image, day, panelTop, height) > 0.9,
+                 qPrintable(QString::number(tinted(before, image, day, panelTop, height))));
+        QCOMPARE(tinted(before, image, day + 3, panelTop, height), 0.0);
+        if (members > 1)
+            QCOMPARE(tinted(before, image, day, (1 - panel) * 185, 185), 0.0);
+        QCOMPARE(image.pixelColor(1, edgeY), host.palette().color(QPalette::Highlight));
+    }
+
+    // The tooltip keeps above the pointer and right of it, out of its way; near the screen's top it goes
+    // below; it never passes the screen's right edge.
+    void tooltipKeepsClearOfThePointer_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("topLeft"); // where the tooltip's corner ends up
+        const QRect screen(0, 0, 1024, 700);
+        QTest::newRow("mid-screen") << QPoint(500, 400) << QPoint(512, 400 - 12 - 80);
+        QTest::newRow("near the top") << QPoint(500, 50) << QPoint(512, 50 + 24);
+        QTest::newRow("near the right edge") << QPoint(1000, 400) << QPoint(1023 - 300, 400 - 12 - 80);
+    }
+    void tooltipKeepsClearOfThePointer()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, topLeft);
+        const QSize tip(300, 80);
+        const QPoint given = CViewHost::TooltipPosition(pointer, tip, QRect(0, 0, 1024, 700));
+        // Qt draws it 2 right of and 16 below the point given.
+        const QRect shown(given + QPoint(2, 16), tip);
+        QCOMPARE(shown.topLeft(), topLeft);
+        QVERIFY(!shown.adjusted(-8, -8, 8, 8).contains(pointer));
+        // Moving along the days, left or right, the pointer stays clear of it.
+        QVERIFY(shown.bottom() < pointer.y() || shown.top() > pointer.y());
+    }
+
     void criticalDaysAreAUserSettingOffAtFirst()
     {
         QVERIFY(Start({&kAnna}));
@@ -186,6 +382,54 @@ private slots:
         QCOMPARE(m_app->Frame().GetActiveView()->m_bShowCritical, 1);
         m_app->Frame().OnCommand(ID_VIEW_CRITICAL_DAYS);
         QCOMPARE(m_app->Frame().GetActiveView()->m_bShowCritical, 0);
+    }
+
+    // A team that shows nobody has no calendar: the command is not offered.
+    void exportCalendarIsOfferedOnlyForShownMembers()
+    {
+        QVERIFY(Start({}));
+        m_app->Frame().UpdateCommandUI();
+        QVERIFY(!m_app->Frame().FindAction(ID_FILE_EXPORT_CALENDAR)->isEnabled());
+        EndSession();
+        QVERIFY(Start({&kAnna}));
+        m_app->Frame().UpdateCommandUI();
+        QVERIFY(m_app->Frame().FindAction(ID_FILE_EXPORT_CALENDAR)->isEnabled());
+        m_app->Doc().m_memberList.GetHead()->m_bDisplay = 0;
+        m_app->Frame().UpdateCommandUI();
+        QVERIFY(!m_app->Frame().FindAction(ID_FILE_EXPORT_CALENDAR)->isEnabled());
+    }
+
+    // The range dialog: its caption whole, the dates as the locale writes them, Tab from field to field, OK
+    // only while both read as dates.
+    void exportCalendarAsksForARangeItCanRead()
+    {
+        QVERIFY(Start({&kAnna}));
+        QStringList fields;
+        bool tabbed = false, okWhileBad = true, okWhenMended = false, wideEnough = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+            QCOMPARE(edits.size(), 2);
+            for (QLineEdit* edit : edits)
+                fields << edit->text();
+            wideEnough = dialog->width() >= CaptionWidth(*dialog);
+            // Tab leaves the whole date for the next field: no sections to step through inside one.
+            tabbed =
+                edits[0]->nextInFocusChain() == edits[1] && !qobject_cast<QDateTimeEdit*>(edits[0]->parentWidget());
+            QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            edits[1]->setText(QStringLiteral("2027-13-01"));
+            okWhileBad = ok->isEnabled();
+            edits[1]->setText(QStringLiteral("2027-01-31"));
+            okWhenMended = ok->isEnabled();
+            dialog->reject();
+        });
+        m_app->Frame().OnCommand(ID_FILE_EXPORT_CALENDAR);
+        QCOMPARE(fields, (QStringList{"2026-12-22", "2027-12-22"}));
+        QVERIFY(wideEnough);
+        QVERIFY(tabbed);
+        QVERIFY(!okWhileBad);
+        QVERIFY(okWhenMended);
     }
 
     void exportCalendarWritesTheChosenRange()
@@ -212,6 +456,8 @@ private slots:
                 expected += ExpectedDay(m->tuning, year_month_day{d}).critical.isEmpty() ? 0 : 1;
         QCOMPARE(int(read.calendar->events.size()), expected);
         QVERIFY(m_boxes->boxes.empty());
+        // The status bar tells how many went where.
+        QCOMPARE(Status(), QStringLiteral("Critical days written to %1: %2").arg(path).arg(expected));
 
         range = {{2027, 1, 10}, {2026, 12, 20}};
         m_app->Frame().OnCommand(ID_FILE_EXPORT_CALENDAR);

@@ -7,6 +7,7 @@
 #include "resources/Resource.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -55,11 +57,13 @@ private slots:
     void menusHoldTheItemsInOrder();
     void menuLabelsAreNoShortcuts();
     void keysReachOnlyTheirCommands();
+    void desktopKeysQuitAndOpenTheHints();
     void toolbarButtonsInOrder();
     void statusBarShowsPrompts_data();
     void statusBarShowsPrompts();
     void statusBarPanes();
     void newWindowSizeAndCaption();
+    void windowReopensWhereItWasLeft();
     void toolbarAndStatusBarToggle();
     void viewScrollsOnlyInNormalView();
     void aboutBoxShowsNameVersionLicenceAndHomePage();
@@ -67,6 +71,8 @@ private slots:
     void dialogCommandsReachTheirTargets_data();
     void dialogCommandsReachTheirTargets();
     void openDialogShowsItsColumnsWhole();
+    void allFilesShowsEveryFile_data();
+    void allFilesShowsEveryFile();
 };
 
 void TestMainFrame::menusHoldTheItemsInOrder_data()
@@ -76,7 +82,7 @@ void TestMainFrame::menusHoldTheItemsInOrder_data()
     // clang-format off
     QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export Calendar...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
     QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "Secondary C&ycles", "-", "Critical &Days", "Colour-&Blind Palette"};
-    QTest::newRow("Setting") << "Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "&Reminders...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
+    QTest::newRow("Setting") << "&Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "&Reminders...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
     QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
     // clang-format on
 }
@@ -88,7 +94,7 @@ void TestMainFrame::menusHoldTheItemsInOrder()
     QStringList titles;
     for (const QAction* action : m_app->Frame().menuBar()->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"&File", "&View", "Setting", "&Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&View", "&Setting", "&Help"}));
     QMenu* menu = Popup(m_app->Frame(), popup);
     QVERIFY(menu);
     emit menu->aboutToShow();
@@ -145,6 +151,28 @@ void TestMainFrame::keysReachOnlyTheirCommands()
     QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(m_boxes->boxes.size(), size_t(1));
     QCOMPARE(m_boxes->boxes[0].text, QStringLiteral("Save changes to Untitled?"));
+}
+
+// Ctrl+Q and F1, free in the accelerator table, do what desktops use them for: quit (asking to save first)
+// and show the hints.
+void TestMainFrame::desktopKeysQuitAndOpenTheHints()
+{
+    CMainFrame& frame = m_app->Frame();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    m_app->Doc().SetModifiedFlag(true);
+    m_boxes->answers.push_back(IDCANCEL);
+    QTest::keyClick(&frame, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(m_boxes->Texts(), QStringList{"Save changes to Untitled?"});
+    QVERIFY(frame.isVisible());
+
+    UINT opened = 0;
+    WhenModalOpens([&opened](CDialog& dialog) {
+        opened = dialog.GetTemplate().id;
+        dialog.EndDialog(IDCANCEL);
+    });
+    QTest::keyClick(&frame, Qt::Key_F1);
+    QCOMPARE(opened, UINT(IDD_HINTS));
 }
 
 void TestMainFrame::toolbarButtonsInOrder()
@@ -235,6 +263,34 @@ void TestMainFrame::newWindowSizeAndCaption()
     QCOMPARE(m_app->Frame().windowTitle(), QStringLiteral("Untitled - Cyclora"));
 }
 
+// The next start opens the window as large and where the last one was closed; the settings hold nothing
+// of it until a window has closed.
+void TestMainFrame::windowReopensWhereItWasLeft()
+{
+    CMainFrame& frame = m_app->Frame();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QRect screen = frame.screen()->availableGeometry();
+    const QRect chosen(screen.left() + 40, screen.top() + 30, 700, 500);
+    frame.setGeometry(chosen);
+    QTRY_COMPARE(frame.geometry(), chosen);
+    QVERIFY(!QSettings().contains(QStringLiteral("Window/Geometry")));
+    QVERIFY(frame.close());
+    m_boxes.reset();
+    m_app.reset();
+    m_app = std::make_unique<CStartedApp>();
+    QVERIFY(m_app->started);
+    QCOMPARE(m_app->Frame().geometry(), chosen);
+    QVERIFY(!m_app->Frame().isMaximized());
+
+    // Left on a screen that is gone, the window opens as a new one does.
+    QSettings().setValue(QStringLiteral("Window/Geometry"), QRect(screen.right() + 5000, 0, 700, 500));
+    m_app.reset();
+    m_app = std::make_unique<CStartedApp>();
+    QVERIFY(m_app->started);
+    QCOMPARE(m_app->Frame().size(), QSize(615, 460));
+}
+
 void TestMainFrame::toolbarAndStatusBarToggle()
 {
     CMainFrame& frame = m_app->Frame();
@@ -312,7 +368,9 @@ void TestMainFrame::everyMenuItemReachesAHandler()
             if (action->isSeparator() || !action->isVisible())
                 continue;
             const bool placeholder = action == frame.GetRecentFileActions().front();
-            QVERIFY2(action->isEnabled() != placeholder, qPrintable(action->text()));
+            // A new team shows nobody, so there is no calendar to export yet.
+            const bool nothingToDo = action == frame.FindAction(ID_FILE_EXPORT_CALENDAR);
+            QVERIFY2(action->isEnabled() != (placeholder || nothingToDo), qPrintable(action->text()));
         }
     }
 }
@@ -386,6 +444,55 @@ void TestMainFrame::openDialogShowsItsColumnsWhole()
 
     QVERIFY(checked);
     QVERIFY2(cut.isEmpty(), qPrintable("cut: " + cut.join(", ")));
+}
+
+void TestMainFrame::allFilesShowsEveryFile_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("team files") << 0 << QStringList{"team.zyk"};
+    QTest::newRow("All Files, those without a dot too") << 1 << QStringList{"README", "notes.txt", "team.zyk"};
+}
+
+// "All Files (*.*)" keeps its text, but here a name needs no dot to be a file.
+void TestMainFrame::allFilesShowsEveryFile()
+{
+    QFETCH(int, filter);
+    QFETCH(QStringList, shown);
+    const QString folder = m_folders->File(QStringLiteral("mixed"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char* name : {"README", "notes.txt", "team.zyk"}) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder);
+    QStringList seen, filters;
+    std::function<void(int)> poll = [&](int attemptsLeft) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (!view || view->model()->rowCount(view->rootIndex()) == 0) {
+            if (attemptsLeft > 0)
+                QTimer::singleShot(10, [&, attemptsLeft] { poll(attemptsLeft - 1); });
+            else if (dialog)
+                dialog->reject();
+            return;
+        }
+        filters = dialog->nameFilters();
+        dialog->selectNameFilter(filters.value(filter));
+        emit dialog->filterSelected(filters.value(filter));
+        QTimer::singleShot(100, [&, dialog, view] {
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                seen << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            dialog->reject();
+        });
+    };
+    QTimer::singleShot(0, [&] { poll(300); });
+    m_app->Frame().OnCommand(ID_FILE_OPEN);
+    QDir::setCurrent(before);
+    QCOMPARE(filters.value(1), QStringLiteral("All Files (*.*)"));
+    seen.sort();
+    QCOMPARE(seen, shown);
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -3,11 +3,14 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/FileFaults.h"
 
+#include "app/PrintPreview.h"
 #include "chart/CycloraView.h"
 #include "resources/Resource.h"
+#include "resources/Translations.h"
 
 #include <QFile>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
@@ -29,6 +32,8 @@ private slots:
     void previewDrawsInAbsoluteModeUntilClosed();
     void withoutPrinterTheDialogOffersPdf();
     void printToPdfOnAFullDiskSaysWhyAndLeavesNoFile();
+    void previewButtonsHaveLettersOfTheirOwn_data();
+    void previewButtonsHaveLettersOfTheirOwn();
     void previewWindowNamesItsButtonsAndCoversTheMainWindow_data();
     void previewWindowNamesItsButtonsAndCoversTheMainWindow();
 
@@ -127,6 +132,36 @@ void TestPrinting::printToPdfOnAFullDiskSaysWhyAndLeavesNoFile()
     QVERIFY2(text.contains(pdf + QStringLiteral(": ") + disk.Reason()), qPrintable(text));
     QCOMPARE(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     QVERIFY(View().m_nUnitY > 0);
+}
+
+void TestPrinting::previewButtonsHaveLettersOfTheirOwn_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("twoPages");
+    for (const char* locale : {"C", "de_DE", "fr_FR"}) {
+        QTest::addRow("%s, one page", locale) << locale << false;
+        QTest::addRow("%s, two pages", locale) << locale << true;
+    }
+}
+
+// Alt and a letter presses one button only, in either page mode, whose button changes its text.
+void TestPrinting::previewButtonsHaveLettersOfTheirOwn()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, twoPages);
+    InstallTranslations(QLocale(locale));
+    QPrinter printer;
+    CPrintPreviewWindow preview(printer, &m_app->Frame(), twoPages, [](QPrinter*) {});
+    QMap<QChar, QStringList> byLetter;
+    for (const QPushButton* push : preview.findChildren<QPushButton*>()) {
+        const QString text = push->text();
+        const qsizetype amp = text.indexOf(u'&');
+        QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+        byLetter[text.at(amp + 1).toLower()] << text;
+    }
+    InstallTranslations(QLocale::c());
+    for (const QStringList& texts : byLetter)
+        QVERIFY2(texts.size() == 1, qPrintable(texts.join(u' ')));
 }
 
 void TestPrinting::previewWindowNamesItsButtonsAndCoversTheMainWindow_data()

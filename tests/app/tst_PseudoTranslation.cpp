@@ -148,6 +148,8 @@ void TestPseudoTranslation::dialogsShowEveryTextWhole()
     QVERIFY(window->windowTitle() != QString::fromUtf8(dialogTemplate->caption));
 
     QStringList problems;
+    if (window->width() < CaptionWidth(*window))
+        problems << QStringLiteral("caption \"%1\" cut short").arg(window->windowTitle());
     const QList<QWidget*> controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     // The templates leave room for the English texts only: a text a third longer may run under its neighbour,
     // so only the real translations, whose words were chosen to fit, must keep clear of their neighbours.

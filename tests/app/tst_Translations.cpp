@@ -3,9 +3,12 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/chart/ViewFixture.h"
 
+#include "chart/DayReadout.h"
 #include "cycles/CalendarNames.h"
 #include "framework/Language.h"
 #include "framework/RecordingDc.h"
+#include "resources/MenuTable.h"
+#include "resources/Resource.h"
 #include "resources/Translations.h"
 
 #include <QAction>
@@ -40,6 +43,21 @@ QStringList DrawnTexts(CCycloraView& view, QStringList& weekdays)
     return texts;
 }
 
+// Anna, born on 4 July 1970, alone on a chart from Wednesday, 2 December 2026.
+void ShowAnnaInDecember(ViewFixture& fixture)
+{
+    CBeing* anna = fixture.doc.m_memberList.GetHead();
+    anna->m_strName = QStringLiteral("Anna");
+    anna->m_nBirthDay = 4;
+    anna->m_nBirthMonth = 7;
+    anna->m_nBirthYear = 1970;
+    fixture.view.UpdateLayout();
+    fixture.view.m_nStartDay = 2;
+    fixture.view.m_nStartMonth = 12;
+    fixture.view.m_nStartYear = 2026;
+    fixture.view.m_nStartWeekday = 4;
+}
+
 // The languages the program ships, with what a user of each sees.
 void AddLanguageRows()
 {
@@ -55,8 +73,8 @@ void AddLanguageRows()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("legend");
     // clang-format off
-    QTest::newRow("German") << "de_DE" << QStringList{"&Datei", "&Ansicht", "Einstellung", "&Hilfe"} << "&Neu\tStrg+N" << "Bereit" << "Unbenannt - Cyclora" << "Änderungen an Unbenannt speichern?" << "Abbrechen" << "Dezember 2026" << "Mi" << "Anna : 4.7.1970" << "Legende: ";
-    QTest::newRow("French") << "fr_FR" << QStringList{"&Fichier", "&Affichage", "Paramètres", "Ai&de"} << "&Nouveau\tCtrl+N" << "Prêt" << "Sans titre - Cyclora" << "Enregistrer les modifications de Sans titre ?" << "Annuler" << "décembre 2026" << "me" << "Anna : 04/07/1970" << "Légende ";
+    QTest::newRow("German") << "de_DE" << QStringList{"&Datei", "&Ansicht", "&Einstellungen", "&Hilfe"} << "&Neu\tStrg+N" << "Bereit" << "Unbenannt - Cyclora" << "Änderungen an Unbenannt speichern?" << "Abbrechen" << "Dezember 2026" << "Mi" << "Anna : 4.7.1970" << "Legende: ";
+    QTest::newRow("French") << "fr_FR" << QStringList{"&Fichier", "&Affichage", "&Paramètres", "Ai&de"} << "&Nouveau\tCtrl+N" << "Prêt" << "Sans titre - Cyclora" << "Enregistrer les modifications de Sans titre ?" << "Annuler" << "décembre 2026" << "me" << "Anna : 04/07/1970" << "Légende : ";
     // clang-format on
 }
 
@@ -75,6 +93,10 @@ private slots:
     void windowSpeaksTheLanguage();
     void chartSpeaksTheLanguage_data() { AddLanguageRows(); }
     void chartSpeaksTheLanguage();
+    void datesFollowTheTimeLocale_data();
+    void datesFollowTheTimeLocale();
+    void menuKeysAreTheKeysOfTheirCommands_data();
+    void menuKeysAreTheKeysOfTheirCommands();
     void languageFollowsTheFirstTranslatedChoice_data();
     void languageFollowsTheFirstTranslatedChoice();
     void commandLineSpeaksTheLanguage_data();
@@ -118,17 +140,7 @@ void TestTranslations::chartSpeaksTheLanguage()
     QFETCH(QString, legend);
     QVERIFY(InstallTranslations(QLocale(locale)));
     ViewFixture fixture(1);
-    CBeing* anna = fixture.doc.m_memberList.GetHead();
-    anna->m_strName = QStringLiteral("Anna");
-    anna->m_nBirthDay = 4;
-    anna->m_nBirthMonth = 7;
-    anna->m_nBirthYear = 1970;
-    fixture.view.UpdateLayout();
-    // Wednesday, 2 December 2026.
-    fixture.view.m_nStartDay = 2;
-    fixture.view.m_nStartMonth = 12;
-    fixture.view.m_nStartYear = 2026;
-    fixture.view.m_nStartWeekday = 4;
+    ShowAnnaInDecember(fixture);
 
     QStringList weekdays;
     const QStringList texts = DrawnTexts(fixture.view, weekdays);
@@ -140,6 +152,112 @@ void TestTranslations::chartSpeaksTheLanguage()
     QCOMPARE(weekdays.front(), firstWeekday);
     for (const QString& name : weekdays)
         QCOMPARE(name.size(), 2);
+}
+
+// Dates follow LC_TIME through the locale: the readout's day and, without a translation, the label's birth
+// date; C, POSIX and American English keep the chart's own month-first forms.
+void TestTranslations::datesFollowTheTimeLocale_data()
+{
+    QTest::addColumn<QString>("ui"); // the translation installed
+    QTest::addColumn<QByteArray>("lcTime");
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("label");
+    // clang-format off
+    QTest::newRow("C") << "C" << QByteArray("C") << "Tue 22 Dec 2026" << "Anna : 7/4/1970";
+    QTest::newRow("POSIX") << "C" << QByteArray("POSIX") << "Tue 22 Dec 2026" << "Anna : 7/4/1970";
+    QTest::newRow("American") << "C" << QByteArray("en_US.UTF-8") << "Tue 22 Dec 2026" << "Anna : 7/4/1970";
+    QTest::newRow("British, day first") << "C" << QByteArray("en_GB.UTF-8") << "Tue, 22 Dec 2026" << "Anna : 04/07/1970";
+    QTest::newRow("Irish, day first") << "C" << QByteArray("en_IE.UTF-8") << "Tue 22 Dec 2026" << "Anna : 04/07/1970";
+    QTest::newRow("German") << "de_DE" << QByteArray("de_DE.UTF-8") << "Di., 22. Dez. 2026" << "Anna : 4.7.1970";
+    QTest::newRow("German words, British dates") << "de_DE" << QByteArray("en_GB.UTF-8") << "Tue, 22 Dec 2026" << "Anna : 4.7.1970";
+    QTest::newRow("French") << "fr_FR" << QByteArray("fr_FR.UTF-8") << "mar. 22 déc. 2026" << "Anna : 04/07/1970";
+    // clang-format on
+}
+void TestTranslations::datesFollowTheTimeLocale()
+{
+    QFETCH(QString, ui);
+    QFETCH(QByteArray, lcTime);
+    QFETCH(QString, readout);
+    QFETCH(QString, label);
+    InstallTranslations(QLocale(ui));
+    const QByteArray before = qgetenv("LC_TIME");
+    const QByteArray all = qgetenv("LC_ALL");
+    qunsetenv("LC_ALL");
+    qputenv("LC_TIME", lcTime);
+    ViewFixture fixture(1);
+    ShowAnnaInDecember(fixture);
+    const QString read = DayReadout::Read(fixture.view, 20, DayReadout::MembersAt(fixture.view, 100)).date;
+    QStringList weekdays;
+    const QStringList texts = DrawnTexts(fixture.view, weekdays);
+    qputenv("LC_TIME", before);
+    if (!all.isEmpty())
+        qputenv("LC_ALL", all);
+    QCOMPARE(read, readout);
+    QVERIFY2(texts.contains(label), qPrintable(texts.join(u'|')));
+}
+
+void TestTranslations::menuKeysAreTheKeysOfTheirCommands_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "C";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+}
+
+// A key named on the right of a translated menu item must be a key of that very command (the English
+// reminders are the original's and stay as they are); and every menu opens by Alt and its letter.
+void TestTranslations::menuKeysAreTheKeysOfTheirCommands()
+{
+    QFETCH(QString, locale);
+    InstallTranslations(QLocale(locale));
+    QVERIFY(StartSession());
+    CMainFrame& frame = m_app->Frame();
+    QMultiMap<UINT, QKeySequence> keys;
+    for (auto table : {MainAccelerators(), NavigationKeys()})
+        for (const CAccelDef& accel : table)
+            keys.insert(accel.id, QKeySequence(accel.keys));
+    QStringList wrong;
+    for (const CPopupDef& popup : MainMenu()) {
+        for (const CMenuItemDef& item : popup.items) {
+            const QAction* action = item.id == ID_SEPARATOR ? nullptr : frame.FindAction(item.id);
+            if (!action || locale == QLatin1String("C"))
+                continue;
+            const QString label = action->text().section(u'\t', 1);
+            if (label.isEmpty())
+                continue;
+            const QKeySequence key(QString(label).replace(QLatin1String("Strg+"), QLatin1String("Ctrl+")));
+            if (!keys.values(item.id).contains(key))
+                wrong << action->text();
+        }
+    }
+    QCOMPARE(wrong.join(u'|'), QString());
+
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QSet<QChar> letters;
+    for (QAction* top : frame.menuBar()->actions()) {
+        const QString title = top->text();
+        const qsizetype amp = title.indexOf(u'&');
+        QVERIFY2(amp >= 0, qPrintable(title));
+        const QChar letter = title.at(amp + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(title));
+        letters.insert(letter);
+        // Within the menu, too, a letter leads to one item only.
+        QSet<QChar> itemLetters;
+        for (const QAction* item : top->menu()->actions()) {
+            const QString text = item->text().section(u'\t', 0, 0);
+            const qsizetype mark = text.indexOf(u'&');
+            if (item->isSeparator() || mark < 0 || mark + 1 >= text.size())
+                continue;
+            QVERIFY2(!itemLetters.contains(text.at(mark + 1).toLower()), qPrintable(text));
+            itemLetters.insert(text.at(mark + 1).toLower());
+        }
+        const int key = Qt::Key_A + (letter.unicode() - u'a');
+        QTest::keyClick(&frame, static_cast<Qt::Key>(key), Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(top->menu()));
+        top->menu()->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
 }
 
 void TestTranslations::languageFollowsTheFirstTranslatedChoice_data()
@@ -180,6 +298,10 @@ void TestTranslations::commandLineSpeaksTheLanguage_data()
     QTest::newRow("French by LANGUAGE") << QByteArray("C.UTF-8") << QByteArray("fr") << QStringList{"Cyclora trace les biorythmes d'une équipe.", "Résolution du PNG (200 par défaut)."};
     QTest::newRow("English first") << QByteArray("de_DE.UTF-8") << QByteArray("en:de") << QStringList{"Cyclora draws biorhythm charts for a team.", "PNG resolution (default 200)."};
     QTest::newRow("no locale") << QByteArray("C") << QByteArray() << QStringList{"Cyclora draws biorhythm charts for a team.", "Displays help on commandline options."};
+    // As gettext has it: a plain C or POSIX message locale is English, whatever LANGUAGE says.
+    QTest::newRow("LANG=C over LANGUAGE") << QByteArray("C") << QByteArray("fr") << QStringList{"Cyclora draws biorhythm charts for a team.", "PNG resolution (default 200)."};
+    QTest::newRow("LC_ALL=C over LANG and LANGUAGE") << QByteArray("de_DE.UTF-8|C") << QByteArray("de") << QStringList{"Cyclora draws biorhythm charts for a team.", "PNG resolution (default 200)."};
+    QTest::newRow("LANG=POSIX") << QByteArray("POSIX") << QByteArray("de") << QStringList{"Cyclora draws biorhythm charts for a team."};
     // clang-format on
 }
 
@@ -192,7 +314,10 @@ void TestTranslations::commandLineSpeaksTheLanguage()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+    // "LANG|LC_ALL" sets both.
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang.split('|').front()));
+    if (lang.contains('|'))
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(lang.split('|').back()));
     if (!language.isEmpty())
         environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
     process.setProcessEnvironment(environment);

@@ -149,12 +149,20 @@ TEST(ColorBlindPalette, TheDrawingFollowsThePaletteInForce)
         for (const CRecordedText& text : legend.Texts())
             named[text.text] = text.color;
         EXPECT_EQ(named["physical"], colorBlind ? view.PaletteColor(5) : RGB(0, 250, 250));
-        EXPECT_EQ(named["aesthetic"], view.PaletteColor(7));
-        // Under each curve's name, a stretch of its pattern; none in the design's legend.
+        // Under each curve's name, a stretch of its pattern; none in the design's legend. The secondary
+        // cycles' names have theirs beside them, in either palette.
         std::set<int> samples;
         for (const CRecordedSegment& segment : legend.Segments())
             samples.insert(segment.pen.style);
-        EXPECT_EQ(samples.size(), colorBlind ? 6u : 0u);
+        EXPECT_EQ(samples.size(), colorBlind ? 5u : 0u);
+        CRecordingDC added;
+        team.m_view.DrawAddedLegend(&added);
+        std::map<QString, COLORREF> addedNames;
+        for (const CRecordedText& text : added.Texts())
+            addedNames[text.text] = text.color;
+        EXPECT_EQ(addedNames["aesthetic"], view.PaletteColor(7));
+        ASSERT_EQ(added.Segments().size(), 1u);
+        EXPECT_EQ(added.Segments().front().pen.style, view.PalettePenStyle(7));
 
         CRecordingDC label;
         team.m_view.DrawMemberLabel(&label, 4, 20, 20);

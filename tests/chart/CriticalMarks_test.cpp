@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -60,8 +61,9 @@ std::multiset<int> ExpectedCrossings(const CMemberTuning& member, int cycleIndex
     return xs;
 }
 
-// The days of the window that are critical for two or more of the shown cycles.
-std::set<int> ExpectedDoubleDays(const CMemberTuning& member, const std::array<bool, 4>& shown)
+// The days of the window that are critical for at least `strength` of the shown cycles: two for a frame,
+// three for a double one.
+std::set<int> ExpectedDays(const CMemberTuning& member, const std::array<bool, 4>& shown, int strength = 2)
 {
     std::set<int> days;
     for (int k = 0; k < 39; ++k) {
@@ -69,7 +71,7 @@ std::set<int> ExpectedDoubleDays(const CMemberTuning& member, const std::array<b
         int count = 0;
         for (int i = 0; i < 4; ++i)
             count += shown[i] && day.critical.contains(kCycleNames[i]);
-        if (count >= 2)
+        if (count >= strength)
             days.insert(k);
     }
     return days;
@@ -91,14 +93,22 @@ std::map<COLORREF, std::multiset<std::pair<int, int>>> Rings(const CRecordingDC&
     return rings;
 }
 
-// Frames on a calendar row: closed red strokes of five points, by top and day.
+// Frames on a calendar row: closed red strokes of five points, by top and day; the legend's samples at the
+// page's top are none of them. An outer frame's left lies 3 units before its day.
 std::set<std::pair<int, int>> Frames(const CRecordingDC& dc)
 {
     std::set<std::pair<int, int>> frames;
     for (const CRecordedStroke& stroke : dc.Strokes())
-        if (stroke.points.size() == 5 && stroke.pen.color == RGB(255, 0, 0) && stroke.points[0] == stroke.points[4])
-            frames.insert({stroke.points[0].y, (stroke.points[0].x - 4) / 15});
+        if (stroke.points.size() == 5 && stroke.pen.color == RGB(255, 0, 0) && stroke.points[0] == stroke.points[4] &&
+            std::abs(stroke.points[0].y) > 60)
+            frames.insert({stroke.points[0].y, (stroke.points[0].x + 3 - 4) / 15});
     return frames;
+}
+
+bool HasLegendText(const CRecordingDC& dc, const QString& word)
+{
+    const auto texts = dc.Texts();
+    return std::any_of(texts.begin(), texts.end(), [&word](const CRecordedText& t) { return t.text == word; });
 }
 
 bool HasCriticalLegend(const CRecordingDC& dc)
@@ -180,11 +190,38 @@ TEST_P(Marks, DoubleDaysAreFramedOnTheirMembersCalendarRow)
     CRecordingDC dc;
     Draw(dc);
     const CMarkCase& c = GetParam();
+    const int down = m_team.m_view.m_nUnitY > 0 ? 1 : -1;
     std::set<std::pair<int, int>> expected;
-    for (size_t m = 0; m < c.members.size(); ++m)
-        for (int day : ExpectedDoubleDays(c.members[m], c.shown))
+    for (size_t m = 0; m < c.members.size(); ++m) {
+        for (int day : ExpectedDays(c.members[m], c.shown))
             expected.insert({FrameTop(m), day});
+        for (int day : ExpectedDays(c.members[m], c.shown, 3))
+            expected.insert({FrameTop(m) - 3 * down, day});
+    }
     EXPECT_EQ(Frames(dc), expected);
+    EXPECT_TRUE(HasLegendText(dc, "double"));
+    EXPECT_TRUE(HasLegendText(dc, "triple"));
+    EXPECT_FALSE(HasLegendText(dc, "double critical"));
+
+    // No curve of a panel is drawn after its frames, which would hide the framed day numbers.
+    const std::vector<CRecordedStroke> strokes = dc.Strokes();
+    for (size_t m = 0; m < c.members.size(); ++m) {
+        const int top = PanelTop(m), bottom = top + (down > 0 ? 185 : -185);
+        const auto inPanel = [&](const CPoint& p) {
+            return std::min(top, bottom) <= p.y && p.y < std::max(top, bottom);
+        };
+        std::optional<size_t> firstFrame;
+        for (size_t i = 0; i < strokes.size() && !firstFrame; ++i)
+            if (strokes[i].points.size() == 5 && strokes[i].pen.color == RGB(255, 0, 0) &&
+                inPanel(strokes[i].points[0]) && std::abs(strokes[i].points[0].y) > 60)
+                firstFrame = i;
+        if (!firstFrame)
+            continue;
+        for (size_t i = *firstFrame; i < strokes.size(); ++i)
+            EXPECT_FALSE(strokes[i].pen.width == m_team.m_view.m_nPenWidth && strokes[i].points.size() > 5 &&
+                         inPanel(strokes[i].points.front()))
+                << "a curve over member " << m << "'s frames";
+    }
 }
 
 TEST_P(Marks, ComparedCompositesCarryTheirMembersDoubleDays)
@@ -199,23 +236,30 @@ TEST_P(Marks, ComparedCompositesCarryTheirMembersDoubleDays)
         if (stroke.pen.width == m_team.m_view.m_nPenWidth)
             for (const CPoint& p : stroke.points)
                 composites[stroke.pen.color][p.x] = p.y;
+    // The marks are diamonds, a shape no member's disc has: top, right, bottom, left corners.
     std::map<COLORREF, std::set<int>> discs;
     for (const CRecordedShape& shape : dc.Shapes()) {
-        if (shape.kind != CRecordedCall::Kind::Ellipse || shape.pen.color != RGB(0, 0, 0) ||
-            std::abs(shape.points[1].x - shape.points[0].x) != 14)
+        if (shape.kind == CRecordedCall::Kind::Ellipse && shape.pen.color == RGB(0, 0, 0) &&
+            std::abs(shape.points[1].x - shape.points[0].x) == 14)
+            ADD_FAILURE() << "a round critical mark, like a member's disc";
+        if (shape.kind != CRecordedCall::Kind::Polygon || shape.points.size() != 4 || shape.pen.color != RGB(0, 0, 0) ||
+            shape.points[1].x - shape.points[3].x != 14 || shape.brushColor == RGB(128, 128, 128))
             continue;
-        const auto [x, y] = Center(shape);
-        EXPECT_EQ(composites[shape.brushColor][x], y) << "a disc off its composite at x " << x;
+        const int x = shape.points[0].x, y = shape.points[1].y;
+        EXPECT_EQ(composites[shape.brushColor][x], y) << "a mark off its composite at x " << x;
         discs[shape.brushColor].insert((x - 10) / 15);
     }
     std::map<COLORREF, std::set<int>> expected;
     for (size_t m = 0; m < c.members.size(); ++m)
-        if (const std::set<int> days = ExpectedDoubleDays(c.members[m], c.shown); !days.empty())
+        if (const std::set<int> days = ExpectedDays(c.members[m], c.shown); !days.empty())
             expected[memberColors[m]] = days;
     EXPECT_EQ(discs, expected);
     EXPECT_TRUE(Rings(dc).empty());
     EXPECT_TRUE(Frames(dc).empty());
+    // The legend names the compare mode's mark, and only it.
     EXPECT_FALSE(HasCriticalLegend(dc));
+    EXPECT_FALSE(HasLegendText(dc, "double"));
+    EXPECT_TRUE(HasLegendText(dc, "double critical"));
 }
 
 INSTANTIATE_TEST_SUITE_P(CriticalMarks, Marks, testing::ValuesIn(kMarkCases));

@@ -101,8 +101,9 @@ TEST_P(SecondaryPass, DrawsTheShownOnesAfterTheFourForEveryMember)
     team.m_view.OnDraw(&dc);
 
     std::vector<COLORREF> dashed;
+    // The curves, not the legend's short samples beside their names.
     for (const CRecordedStroke& stroke : dc.Strokes()) {
-        if (stroke.pen.style == PS_DASH)
+        if (stroke.pen.style == PS_DASH && stroke.points.size() > 2)
             dashed.push_back(stroke.pen.color);
     }
     std::vector<COLORREF> expected;
@@ -143,6 +144,52 @@ TEST(SecondaryPass, CompositeStaysTheFoursMean)
     EXPECT_EQ(compositeOf(true), plain);
 }
 
+// With the critical days marked, every place a shown secondary curve crosses its axis carries a ring in its
+// colour, and no ring stands where the curve does not cross.
+TEST(SecondaryPass, CrossingsAreRingedLikeTheFours)
+{
+    for (const int members : {1, 2}) {
+        CChartTeam team;
+        team.AddMembers(members);
+        team.Show(0, 0, 0, 0, 0, 0);
+        team.Layout();
+        Show(team.m_view, true, true, true);
+        team.m_view.m_bShowCritical = 1;
+        CRecordingDC dc(4096, 65536);
+        team.m_view.OnDraw(&dc);
+        for (const int cycle : {Cycles::Aesthetic, Cycles::Awareness, Cycles::Spiritual}) {
+            const COLORREF color = CCycloraView::SecondaryCycleColor(cycle);
+            // Where each drawn curve of the colour passes from one side of its axis to the other.
+            std::multiset<std::pair<int, int>> crossings;
+            int curves = 0;
+            for (const CRecordedStroke& stroke : dc.Strokes()) {
+                if (stroke.pen.color != color || stroke.points.size() < 100)
+                    continue;
+                const int axis = team.m_view.m_nUnitY > 0 ? 19 * team.m_view.m_nUnitY + curves * 185 : 0;
+                for (size_t i = 1; i < stroke.points.size(); ++i) {
+                    const int a = stroke.points[i - 1].y - axis, b = stroke.points[i].y - axis;
+                    if ((a < 0 && b >= 0) || (a > 0 && b <= 0))
+                        crossings.insert({stroke.points[i].x, axis});
+                }
+                ++curves;
+            }
+            ASSERT_EQ(curves, members) << cycle;
+            std::multiset<std::pair<int, int>> rings;
+            for (const CRecordedShape& shape : dc.Shapes())
+                if (shape.kind == CRecordedCall::Kind::Ellipse && shape.pen.color == color)
+                    rings.insert(
+                        {(shape.points[0].x + shape.points[1].x) / 2, (shape.points[0].y + shape.points[1].y) / 2});
+            ASSERT_EQ(rings.size(), crossings.size()) << cycle;
+            auto ring = rings.begin();
+            for (const auto& [x, axis] : crossings) {
+                EXPECT_LE(std::abs(ring->first - x), 1) << cycle << " at " << x;
+                EXPECT_EQ(ring->second, axis) << cycle << " at " << x;
+                ++ring;
+            }
+        }
+    }
+}
+
 struct CAppended {
     CPoint at;
     int cycle;
@@ -172,6 +219,7 @@ TEST_P(SecondaryLegend, NamesOnASecondRowOnlyTheCyclesShown)
     CRecordingDC dc;
 
     team.m_view.DrawLegend(&dc);
+    team.m_view.DrawAddedLegend(&dc);
 
     const auto texts = dc.Texts();
     ASSERT_EQ(texts.size(), 7 + c.appended.size());
@@ -185,20 +233,40 @@ TEST_P(SecondaryLegend, NamesOnASecondRowOnlyTheCyclesShown)
         EXPECT_EQ(text.font, texts[0].font);
     }
     EXPECT_EQ(dc.GetTextColor(), RGB(0, 0, 0));
+
+    // Each added name stands on a white backing, its curve's sample beside it on its left, not under it.
+    const auto shapes = dc.Shapes();
+    const auto segments = dc.Segments();
+    for (const CAppended& appended : c.appended) {
+        const bool backed = std::any_of(shapes.begin(), shapes.end(), [&](const CRecordedShape& shape) {
+            if (shape.kind != CRecordedCall::Kind::Polygon || shape.brushColor != RGB(255, 255, 255))
+                return false;
+            const auto [minX, maxX] = std::minmax({shape.points[0].x, shape.points[1].x});
+            const auto [minY, maxY] = std::minmax({shape.points[0].y, shape.points[2].y});
+            return minX < appended.at.x && appended.at.x + 60 < maxX && minY <= appended.at.y && appended.at.y <= maxY;
+        });
+        EXPECT_TRUE(backed) << appended.text;
+        const bool beside = std::any_of(segments.begin(), segments.end(), [&](const CRecordedSegment& segment) {
+            return segment.pen.color == CCycloraView::SecondaryCycleColor(appended.cycle) &&
+                   segment.to.x < appended.at.x && appended.at.x - segment.from.x <= 20 &&
+                   std::abs(segment.from.y - appended.at.y) <= 16;
+        });
+        EXPECT_TRUE(beside) << appended.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chart, SecondaryLegend,
     testing::Values(CLegendCase{"none shown leaves the legend as it was", false, false, false, 1, false, {}},
-                    CLegendCase{"all three under the first columns",
+                    CLegendCase{"all three, one after another",
                                 true,
                                 true,
                                 true,
                                 1,
                                 false,
-                                {{{220, 15}, Cycles::Aesthetic, "aesthetic"},
-                                 {{285, 15}, Cycles::Awareness, "awareness"},
-                                 {{360, 15}, Cycles::Spiritual, "spiritual"}}},
+                                {{{236, 17}, Cycles::Aesthetic, "aesthetic"},
+                                 {{334, 17}, Cycles::Awareness, "awareness"},
+                                 {{432, 17}, Cycles::Spiritual, "spiritual"}}},
                     CLegendCase{
                         "the shown ones close up, stacked",
                         false,
@@ -206,13 +274,13 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         3,
                         false,
-                        {{{220, 14}, Cycles::Awareness, "awareness"}, {{285, 14}, Cycles::Spiritual, "spiritual"}}},
+                        {{{236, 16}, Cycles::Awareness, "awareness"}, {{334, 16}, Cycles::Spiritual, "spiritual"}}},
                     CLegendCase{"absolute mode grows upward",
                                 false,
                                 false,
                                 true,
                                 1,
                                 true,
-                                {{{220, -15}, Cycles::Spiritual, "spiritual"}}}));
+                                {{{236, -17}, Cycles::Spiritual, "spiritual"}}}));
 
 } // namespace

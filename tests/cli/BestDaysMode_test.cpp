@@ -1,6 +1,7 @@
 // cyclora --best-days: the lines of the shown members' best days, the defaults, and the refusals.
 #include "cli/Headless.h"
 #include "cycles/BestDays.h"
+#include "cycles/DayReading.h"
 #include "framework/Clock.h"
 #include "model/CycloraDoc.h"
 #include "tests/support/MemberBuilder.h"
@@ -98,6 +99,35 @@ TEST_F(BestDaysCommand, TakesTheRangeCyclesAndCount)
     EXPECT_EQ(out, Expected({2024, 2, 20}, {2024, 3, 10},
                             Cycles::Bit(Cycles::Intellectual) | Cycles::Bit(Cycles::Intuitive), 4));
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 4);
+}
+
+// A range without one free day lists nothing, tells why on standard error, and is no failure.
+TEST_F(BestDaysCommand, SaysWhyNoDayIsListed)
+{
+    std::vector<const CBeing*> members;
+    for (const auto& member : m_shown)
+        members.push_back(member.get());
+    // A day critical for Ann's physical cycle.
+    Cycles::CCalendarDate critical{2026, 12, 22};
+    for (int k = 0; k < 30; ++k) {
+        const Cycles::CCalendarDate day = *Cycles::AddDays({2026, 12, 22}, k);
+        if (Cycles::ReadDay(*members.front(), Cycles::DayNumber(day), 0).critical & Cycles::Bit(Cycles::Physical)) {
+            critical = day;
+            break;
+        }
+    }
+    BestDaysOptions options;
+    options.input = m_team;
+    options.from = Cycles::FormatIsoDate(critical);
+    options.to = Cycles::FormatIsoDate(critical);
+    options.cycles = QStringList{"physical"};
+    std::string out, err;
+
+    ASSERT_EQ(Run(options, &out, &err), 0);
+
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "cyclora: No day in the range is free of critical days in the chosen cycles. Choose fewer cycles, "
+                   "or a longer range.\n");
 }
 
 TEST_F(BestDaysCommand, RefusesWhatItCannotRank)

@@ -4,8 +4,12 @@
 #include "commands/ViewMessageMap.h"
 #include "commands/dialogs/HintsDlg.h"
 #include "framework/MessageService.h"
+#include "resources/HintTexts.h"
 #include "resources/Resource.h"
+#include "resources/Translations.h"
 #include "tests/support/ModalDriver.h"
+
+#include <QApplication>
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -116,6 +120,9 @@ private slots:
     void choosingATabShowsItsText_data();
     void choosingATabShowsItsText();
     void arrowKeysChooseTabsToo();
+    void pageKeysTurnThePages_data();
+    void pageKeysTurnThePages();
+    void addedPageTellsOfEveryAddedFeature();
     void choosingTheSelectedTabChangesNothing();
     void textBoxIsReadOnlyAndWraps();
 };
@@ -139,9 +146,9 @@ void HintsDlgTest::tabsInOrder()
 {
     OpenHints open;
     QVERIFY(open.created);
-    QCOMPARE(open.dlg.m_tabHints.GetItemCount(), 4);
-    const QStringList labels{"Getting Started", "Features", "Specific Commands", "About Biorhythm"};
-    for (int i = 0; i < 4; ++i)
+    QCOMPARE(open.dlg.m_tabHints.GetItemCount(), 5);
+    const QStringList labels{"Getting Started", "Features", "Specific Commands", "About Biorhythm", "More Features"};
+    for (int i = 0; i < 5; ++i)
         QCOMPARE(open.dlg.m_tabHints.GetItemText(i), labels[i]);
     QCOMPARE(open.dlg.m_tabHints.GetCurSel(), 0);
 }
@@ -220,6 +227,57 @@ void HintsDlgTest::textBoxIsReadOnlyAndWraps()
     QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QVERIFY(!box->horizontalScrollBar()->isVisible());
     QVERIFY(box->verticalScrollBar()->isVisible());
+}
+
+// Wherever the focus is, Ctrl+Tab and Ctrl+PgDown turn to the next page and round, Ctrl+Shift+Tab and
+// Ctrl+PgUp back; the text follows the page.
+void HintsDlgTest::pageKeysTurnThePages_data()
+{
+    QTest::addColumn<QString>("focus");   // "text" or "tabs"
+    QTest::addColumn<QList<int>>("keys"); // +1 Ctrl+Tab, +2 Ctrl+PgDown, -1 Ctrl+Shift+Tab, -2 Ctrl+PgUp
+    QTest::addColumn<int>("page");
+    QTest::newRow("Ctrl+Tab in the text") << "text" << QList<int>{1} << 1;
+    QTest::newRow("Ctrl+PgDown on the tabs") << "tabs" << QList<int>{2, 2} << 2;
+    QTest::newRow("round from the last") << "text" << QList<int>{1, 1, 1, 1, 1} << 0;
+    QTest::newRow("back from the first") << "text" << QList<int>{-1} << 4;
+    QTest::newRow("Ctrl+PgUp") << "tabs" << QList<int>{2, 2, -2} << 1;
+}
+void HintsDlgTest::pageKeysTurnThePages()
+{
+    QFETCH(QString, focus);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, page);
+    OpenHints open;
+    QVERIFY(open.created);
+    open.dlg.GetWidget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open.dlg.GetWidget()));
+    QWidget* target = focus == "text" ? open.dlg.m_editText.GetWidget() : open.dlg.m_tabHints.GetWidget();
+    target->setFocus();
+    for (int key : keys) {
+        const Qt::Key k = std::abs(key) == 1 ? (key > 0 ? Qt::Key_Tab : Qt::Key_Backtab)
+                                             : (key > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        const Qt::KeyboardModifiers mods = key == -1 ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    }
+    QCOMPARE(open.dlg.m_tabHints.GetCurSel(), page);
+    QCOMPARE(open.dlg.m_editText.GetWindowText(), CHintsDlg::BuildText(page));
+}
+
+// The added page names every feature the program has beyond the four pages of old, in every language.
+void HintsDlgTest::addedPageTellsOfEveryAddedFeature()
+{
+    const QString text = CHintsDlg::BuildText(HINT_ADDED_TAB);
+    for (const char* feature : {"Critical Days", "Day cursor", "Team Compatibility", "Best Days", "Export Calendar",
+                                "Secondary Cycles", "Colour-Blind Palette", "Ctrl+Tab", "Ctrl+PgDown"})
+        QVERIFY2(text.contains(QLatin1String(feature)), feature);
+    for (const char* language : {"de_DE", "fr_FR"}) {
+        QVERIFY(InstallTranslations(QLocale(language)));
+        const QString translated = CHintsDlg::BuildText(HINT_ADDED_TAB);
+        InstallTranslations(QLocale::c());
+        QVERIFY2(translated != text, language);
+        for (const char* key : {"Ctrl+Tab", "Ctrl+PgDown", "2026-12-22"})
+            QVERIFY2(translated.contains(QLatin1String(key)), language);
+    }
 }
 
 QTEST_MAIN(HintsDlgTest)

@@ -6,8 +6,10 @@
 #include "commands/ViewPreferences.h"
 #include "commands/dialogs/BestDaysDlg.h"
 #include "commands/dialogs/CompatibilityDlg.h"
+#include "commands/dialogs/DateText.h"
 #include "cycles/BestDays.h"
 #include "cycles/Compatibility.h"
+#include "cycles/DayReading.h"
 #include "framework/Clock.h"
 #include "framework/widgets/ControlWidgets.h"
 #include "model/CycloraDoc.h"
@@ -21,6 +23,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -94,8 +98,12 @@ QStringList ListedLines(const CBestDaysDlg& dlg)
 QStringList Expected(CCycloraDoc& doc, Cycles::CCalendarDate from, Cycles::CCalendarDate to, Cycles::CCycleSet cycles)
 {
     QStringList lines;
-    for (const auto& day : BestDays::Rank(Cycles::ShownMembers(doc), from, to, cycles, 10))
-        lines << QString::asprintf("%04d-%02d-%02d    %.1f", day.date.year, day.date.month, day.date.day, day.score);
+    for (const auto& day : BestDays::Rank(Cycles::ShownMembers(doc), from, to, cycles, 10)) {
+        const QDate date(day.date.year, day.date.month, day.date.day);
+        lines << QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                     QString::asprintf("%04d-%02d-%02d    %.1f", day.date.year, day.date.month, day.date.day,
+                                       day.score);
+    }
     return lines;
 }
 
@@ -109,6 +117,7 @@ private slots:
     void init() { AfxSetToday(CLocalDate{2026, 12, 22, 2}); }
     void cleanup()
     {
+        QLocale::setDefault(QLocale::c());
         AfxSetToday(std::nullopt);
         QSettings().clear();
     }
@@ -120,6 +129,17 @@ private slots:
     void bestDaysFollowsTheCyclesAndTheRange();
     void bestDaysDoubleClickMakesTheDayTheReferenceDay();
     void secondaryCyclesSwitchIsKeptInTheSettings();
+    void datesAndScoresFollowTheLocale_data();
+    void datesAndScoresFollowTheLocale();
+    void compatibilitySaysWhatItCannotShow_data();
+    void compatibilitySaysWhatItCannotShow();
+    void compatibilityCycleIsAPlainChoice();
+    void bestDaysSaysWhyItListsNothing_data();
+    void bestDaysSaysWhyItListsNothing();
+    void bestDaysEnterAndShowOnChartMoveTheChart_data();
+    void bestDaysEnterAndShowOnChartMoveTheChart();
+    void dialogsFollowTheirWindowAndKeepItsSize_data();
+    void dialogsFollowTheirWindowAndKeepItsSize();
 };
 
 void InsightDialogsTest::compatibilityShowsTheShownMembersAndFollowsCycleAndDate()
@@ -180,7 +200,8 @@ void InsightDialogsTest::compatibilityCopiesTheGridAsTabSeparatedLines()
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(DlgWidget<QAbstractButton>(dlg, IDC_COMPAT_COPY), Qt::LeftButton);
         // Born the same day: fully in step in every cycle.
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("\tAnn\tBob\nAnn\t100.0\t100.0\nBob\t100.0\t100.0\n"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString("Overall\t2026-12-22\n\tAnn\tBob\nAnn\t100.0\t100.0\nBob\t100.0\t100.0\n"));
         QTest::mouseClick(DlgWidget<QAbstractButton>(dlg, IDC_OK), Qt::LeftButton);
     });
 }
@@ -304,6 +325,265 @@ void InsightDialogsTest::secondaryCyclesSwitchIsKeptInTheSettings()
     QVERIFY(RouteViewCommand(&f.view, ID_VIEW_SECONDARY, nullptr));
     QVERIFY(!f.view.m_bShowAesthetic && !f.view.m_bShowAwareness && !f.view.m_bShowSpiritual);
     QCOMPARE(QSettings().value("View/SecondaryCycles").toBool(), false);
+}
+
+// The fields show the locale's short form, take it and ISO, and refuse a two-digit year rather than guess
+// the century; scores carry the locale's decimal separator. C keeps the ISO form the dialogs always had.
+void InsightDialogsTest::datesAndScoresFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("C") << "C"
+                       << "2026-12-22"
+                       << "2027-02-01"
+                       << "57.7";
+    QTest::newRow("German") << "de_DE"
+                            << "22.12.2026"
+                            << "01.02.2027"
+                            << "57,7";
+    QTest::newRow("French") << "fr_FR"
+                            << "22/12/2026"
+                            << "01/02/2027"
+                            << "57,7";
+    QTest::newRow("British, day first") << "en_GB"
+                                        << "22/12/2026"
+                                        << "01/02/2027"
+                                        << "57.7";
+    QTest::newRow("American") << "en_US"
+                              << "12/22/2026"
+                              << "2/1/2027"
+                              << "57.7";
+}
+void InsightDialogsTest::datesAndScoresFollowTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, score);
+    const QLocale chosen(locale);
+    QCOMPARE(DateText::Format({2026, 12, 22}, chosen), shown);
+    QCOMPARE(DateText::Parse(shown, chosen), std::optional(Cycles::CCalendarDate{2026, 12, 22}));
+    QCOMPARE(DateText::Parse(typed, chosen), std::optional(Cycles::CCalendarDate{2027, 2, 1}));
+    QCOMPARE(DateText::Parse(QStringLiteral("2027-02-01"), chosen), std::optional(Cycles::CCalendarDate{2027, 2, 1}));
+    QCOMPARE(DateText::Score(57.66, chosen), score);
+    // A day only the chart's calendar has stays ISO; a two-digit year is no date.
+    QCOMPARE(DateText::Format({2100, 2, 29}, chosen), QString("2100-02-29"));
+    QVERIFY(!DateText::Parse(chosen.toString(QDate(2027, 2, 1), QLocale::ShortFormat).replace("2027", "27"), chosen));
+
+    QLocale::setDefault(chosen);
+    ViewFixture f(0);
+    FillTeam(f.doc, {{"Ann", 1980}, {"Bob", 1983, 1, 29}});
+    RunCommand<CCompatibilityDlg>(f.view, ID_SETTING_COMPATIBILITY, [&](CCompatibilityDlg& dlg) {
+        QCOMPARE(dlg.m_editDate.GetWindowText(), shown);
+        QVERIFY(dlg.m_grid.GetCellText(0, 1).contains(chosen.decimalPoint()));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(DlgWidget<QAbstractButton>(dlg, IDC_COMPAT_COPY), Qt::LeftButton);
+        QVERIFY(QGuiApplication::clipboard()->text().section(u'\n', 0, 0).endsWith(shown));
+        QVERIFY(QGuiApplication::clipboard()->text().section(u'\n', 2, 2).contains(chosen.decimalPoint()));
+        TypeInto(dlg.m_editDate.GetWidget(), typed);
+        QCOMPARE(dlg.m_date, (Cycles::CCalendarDate{2027, 2, 1}));
+        QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
+    });
+}
+
+void InsightDialogsTest::compatibilitySaysWhatItCannotShow_data()
+{
+    QTest::addColumn<int>("members");
+    QTest::addColumn<QString>("typed"); // empty: the date as it opens
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("copy");
+    QTest::newRow("a team") << 2 << QString() << QString() << true;
+    QTest::newRow("nobody shown") << 0 << QString() << "No members are shown." << false;
+    QTest::newRow("a date half typed")
+        << 2 << "2027-1"
+        << "2027-1 is not a date: write it as 2026-12-22 or 2026-12-22. The grid still shows 2026-12-22." << true;
+    QTest::newRow("no such day") << 2 << "2027-02-30"
+                                 << "2027-02-30 is not a date: write it as 2026-12-22 or 2026-12-22. The grid still "
+                                    "shows 2026-12-22."
+                                 << true;
+}
+void InsightDialogsTest::compatibilitySaysWhatItCannotShow()
+{
+    QFETCH(int, members);
+    QFETCH(QString, typed);
+    QFETCH(QString, problem);
+    QFETCH(bool, copy);
+    ViewFixture f(0);
+    if (members)
+        FillTeam(f.doc, {{"Ann", 1980}, {"Bob", 1983, 1, 29}});
+    RunCommand<CCompatibilityDlg>(f.view, ID_SETTING_COMPATIBILITY, [&](CCompatibilityDlg& dlg) {
+        const QString before = members ? dlg.m_grid.GetCellText(0, 1) : QString();
+        if (!typed.isEmpty())
+            TypeInto(dlg.m_editDate.GetWidget(), typed);
+        QCOMPARE(dlg.Problem(), problem);
+        QCOMPARE(dlg.m_editDate.GetWidget()->property("invalid").toBool(), !typed.isEmpty());
+        QCOMPARE(DlgWidget<QAbstractButton>(dlg, IDC_COMPAT_COPY)->isEnabled(), copy);
+        if (members)
+            QCOMPARE(dlg.m_grid.GetCellText(0, 1), before);
+        // Mended, the mark and the words go.
+        if (!typed.isEmpty()) {
+            TypeInto(dlg.m_editDate.GetWidget(), "2027-02-01");
+            QCOMPARE(dlg.Problem(), QString());
+            QVERIFY(!dlg.m_editDate.GetWidget()->property("invalid").toBool());
+        }
+        QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
+    });
+}
+
+// The cycle is chosen from the list, never typed: keys step through the entries and a click drops the list.
+void InsightDialogsTest::compatibilityCycleIsAPlainChoice()
+{
+    ViewFixture f(0);
+    FillTeam(f.doc, kTeam);
+    RunCommand<CCompatibilityDlg>(f.view, ID_SETTING_COMPATIBILITY, [&](CCompatibilityDlg& dlg) {
+        CDropDownComboWidget* combo = dlg.m_comboCycle.Combo();
+        combo->Edit()->setFocus();
+        QTest::keyClicks(combo->Edit(), "xyz");
+        QCOMPARE(combo->Edit()->text(), QString("Overall"));
+        QTest::keyClick(combo->Edit(), Qt::Key_Down);
+        QCOMPARE(dlg.m_comboCycle.GetCurSel(), 1);
+        QTest::mouseClick(combo->Edit(), Qt::LeftButton);
+        QVERIFY(combo->IsPopupVisible());
+        combo->HidePopup();
+        QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
+    });
+}
+
+// An empty list says why, in the words the command line uses too.
+void InsightDialogsTest::bestDaysSaysWhyItListsNothing_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("days listed") << "" << QString();
+    QTest::newRow("range reversed") << "reversed"
+                                    << "No days: the range ends before it starts.";
+    QTest::newRow("no cycle") << "no cycle"
+                              << "No days: no cycle is chosen.";
+    QTest::newRow("nobody shown") << "nobody"
+                                  << "No members are shown.";
+    QTest::newRow("every day critical")
+        << "critical"
+        << "No day in the range is free of critical days in the chosen cycles. Choose fewer cycles, "
+           "or a longer range.";
+    QTest::newRow("a date half typed: nothing yet") << "half" << QString();
+}
+void InsightDialogsTest::bestDaysSaysWhyItListsNothing()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, explanation);
+    ViewFixture f(0);
+    FillTeam(f.doc, what == "nobody" ? std::vector<CMemberRow>{{"Cy", 1990, 0}} : kTeam);
+    // A day on which Ann's physical cycle is critical, for a range of that one day.
+    Cycles::CCalendarDate critical{2026, 12, 22};
+    const auto members = Cycles::ShownMembers(f.doc);
+    for (int k = 0; k < 30 && !members.empty(); ++k) {
+        const Cycles::CCalendarDate day = *Cycles::AddDays({2026, 12, 22}, k);
+        if (Cycles::ReadDay(*members.front(), Cycles::DayNumber(day), 0).critical & Cycles::Bit(Cycles::Physical)) {
+            critical = day;
+            break;
+        }
+    }
+    RunCommand<CBestDaysDlg>(f.view, ID_SETTING_BEST_DAYS, [&](CBestDaysDlg& dlg) {
+        if (what == "reversed")
+            TypeInto(dlg.m_editFrom.GetWidget(), "2028-02-01");
+        if (what == "no cycle") {
+            QTest::mouseClick(DlgWidget<QAbstractButton>(dlg, IDC_BEST_PHYSICAL), Qt::LeftButton);
+            QTest::mouseClick(DlgWidget<QAbstractButton>(dlg, IDC_BEST_EMOTIONAL), Qt::LeftButton);
+        }
+        if (what == "critical") {
+            TypeInto(dlg.m_editFrom.GetWidget(), Cycles::FormatIsoDate(critical));
+            TypeInto(dlg.m_editTo.GetWidget(), Cycles::FormatIsoDate(critical));
+        }
+        if (what == "half")
+            TypeInto(dlg.m_editTo.GetWidget(), "2027-0");
+        QCOMPARE(dlg.Listed().empty(), !what.isEmpty());
+        QCOMPARE(dlg.Explanation(), explanation);
+        QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
+    });
+}
+
+void InsightDialogsTest::bestDaysEnterAndShowOnChartMoveTheChart_data()
+{
+    QTest::addColumn<bool>("button");
+    QTest::newRow("Enter on the day") << false;
+    QTest::newRow("Show on Chart") << true;
+}
+// Either does what the double-click does, and the dialog stays open for the next day.
+void InsightDialogsTest::bestDaysEnterAndShowOnChartMoveTheChart()
+{
+    QFETCH(bool, button);
+    ViewFixture f(0);
+    FillTeam(f.doc, kTeam);
+    f.view.ShiftDate(0);
+    RunCommand<CBestDaysDlg>(f.view, ID_SETTING_BEST_DAYS, [&](CBestDaysDlg& dlg) {
+        QListWidget* list = dlg.m_listDays.List();
+        list->setFocus();
+        list->setCurrentRow(1);
+        const int invalidations = f.host.invalidations;
+        if (button) {
+            QPushButton* show = nullptr;
+            for (QPushButton* push : dlg.GetWidget()->findChildren<QPushButton*>())
+                if (push->text() == "&Show on Chart")
+                    show = push;
+            QVERIFY(show);
+            QTest::mouseClick(show, Qt::LeftButton);
+        } else {
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QVERIFY(f.host.invalidations > invalidations);
+        QVERIFY(dlg.IsOpen());
+        QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
+    });
+    const Cycles::CCalendarDate second =
+        BestDays::Rank(Cycles::ShownMembers(f.doc), {2026, 12, 22}, {2027, 3, 21}, BestDays::DefaultCycles(), 10)[1]
+            .date;
+    const Cycles::CCalendarDate start = *Cycles::AddDays(second, -5);
+    QCOMPARE(f.view.m_nStartDay, start.day);
+    QCOMPARE(f.view.m_nStartMonth, start.month);
+}
+
+void InsightDialogsTest::dialogsFollowTheirWindowAndKeepItsSize_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("followingId"); // the control that takes the room given
+    QTest::newRow("Team Compatibility") << int(ID_SETTING_COMPATIBILITY) << int(IDC_COMPAT_GRID);
+    QTest::newRow("Best Days") << int(ID_SETTING_BEST_DAYS) << int(IDC_BEST_LIST);
+}
+// Made larger, the list or grid grows with the window and the buttons stay at its bottom right; the next
+// time the dialog opens at the size it was left at.
+void InsightDialogsTest::dialogsFollowTheirWindowAndKeepItsSize()
+{
+    QFETCH(int, command);
+    QFETCH(int, followingId);
+    ViewFixture f(0);
+    FillTeam(f.doc, kTeam);
+    QSize left;
+    const auto run = [&](const std::function<void(CDialog&)>& script) {
+        WhenModalOpens([&](CDialog& dialog) { script(dialog); });
+        QVERIFY(RouteViewCommand(&f.view, UINT(command), nullptr));
+    };
+    run([&](CDialog& dlg) {
+        QWidget* window = dlg.GetWidget();
+        QWidget* following = dlg.GetDlgItem(followingId)->GetWidget();
+        QWidget* close = dlg.GetDlgItem(IDOK)->GetWidget();
+        QVERIFY(window->minimumSize() != window->maximumSize());
+        const QSize before = following->size();
+        window->resize(window->size() + QSize(300, 200));
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(following->width(), before.width() + 300);
+        QTRY_VERIFY(following->height() >= before.height() + 150);
+        QVERIFY(window->rect().contains(close->geometry()));
+        QVERIFY(close->geometry().right() > window->width() - 30);
+        QVERIFY(close->geometry().bottom() > window->height() - 40);
+        left = window->size();
+        QTest::keyClick(window, Qt::Key_Escape);
+    });
+    run([&](CDialog& dlg) {
+        QCOMPARE(dlg.GetWidget()->size(), left);
+        QTest::keyClick(dlg.GetWidget(), Qt::Key_Escape);
+    });
 }
 
 QTEST_MAIN(InsightDialogsTest)

@@ -7,7 +7,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -64,6 +68,73 @@ private slots:
         QFETCH(double, ratio);
         QVERIFY2(std::abs(ContrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(ContrastRatio(a, b))));
         QCOMPARE(ContrastRatio(b, a), ContrastRatio(a, b));
+    }
+
+    // A greyed button, label or field must look greyed: its text differs from the enabled one, has less
+    // contrast than it, and still keeps 3:1 against its own background.
+    void disabledTextIsDimmerYetReadable_data()
+    {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("background");
+        for (const char* desktop : {"light", "dark"}) {
+            QTest::addRow("%s, button text", desktop) << desktop << int(QPalette::ButtonText) << int(QPalette::Button);
+            QTest::addRow("%s, window text", desktop) << desktop << int(QPalette::WindowText) << int(QPalette::Window);
+            QTest::addRow("%s, field text", desktop) << desktop << int(QPalette::Text) << int(QPalette::Base);
+        }
+    }
+    void disabledTextIsDimmerYetReadable()
+    {
+        QFETCH(QString, desktop);
+        QFETCH(int, role);
+        QFETCH(int, background);
+        if (desktop == "dark")
+            QApplication::setPalette(DarkFusionPalette());
+        ApplyDesktopPalette(*qApp);
+        const QPalette palette = QApplication::palette();
+        const auto textRole = static_cast<QPalette::ColorRole>(role);
+        const auto backRole = static_cast<QPalette::ColorRole>(background);
+        const QColor active = palette.color(QPalette::Active, textRole);
+        const QColor disabled = palette.color(QPalette::Disabled, textRole);
+        const double activeRatio = ContrastRatio(active, palette.color(QPalette::Active, backRole));
+        const double disabledRatio = ContrastRatio(disabled, palette.color(QPalette::Disabled, backRole));
+        QVERIFY2(disabled != active, qPrintable(disabled.name()));
+        QVERIFY2(disabledRatio >= kDisabledContrast, qPrintable(QString::number(disabledRatio)));
+        QVERIFY2(disabledRatio < activeRatio / 1.2,
+                 qPrintable(QStringLiteral("%1 against %2").arg(disabledRatio).arg(activeRatio)));
+    }
+
+    // An unchecked check box on the dark palette shows its frame: most of the frame's pixels keep 3:1
+    // against the window around it, greyed or not.
+    void uncheckedBoxesStayVisibleOnTheDarkPalette_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("greyed") << false;
+    }
+    void uncheckedBoxesStayVisibleOnTheDarkPalette()
+    {
+        QFETCH(bool, enabled);
+        std::unique_ptr<QStyle> style(CreateDarkStyle());
+        QStyleOptionButton option;
+        option.palette = DarkFusionPalette();
+        option.palette.setCurrentColorGroup(enabled ? QPalette::Active : QPalette::Disabled);
+        option.state = QStyle::State_Off | (enabled ? QStyle::State_Enabled : QStyle::State_None);
+        option.rect = QRect(0, 0, 13, 13);
+        QImage image(15, 15, QImage::Format_ARGB32);
+        const QColor window = option.palette.color(QPalette::Window);
+        image.fill(window);
+        {
+            QPainter painter(&image);
+            style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter);
+        }
+        int visible = 0, edge = 0;
+        for (int i = 0; i < 13; ++i)
+            for (const QPoint at : {QPoint(i, 0), QPoint(i, 12), QPoint(0, i), QPoint(12, i)}) {
+                ++edge;
+                visible += ContrastRatio(image.pixelColor(at), window) >= kDisabledContrast ? 1 : 0;
+            }
+        QVERIFY2(visible * 10 >= edge * 9, qPrintable(QStringLiteral("%1 of %2").arg(visible).arg(edge)));
     }
 
     void greyedAndWarningTextsStayReadable_data()

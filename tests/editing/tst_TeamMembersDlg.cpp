@@ -504,25 +504,29 @@ private slots:
     void deleting_data()
     {
         QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("left");
         // clang-format off
-        QTest::newRow("selected") << "pick:Beth;click:delete" << QStringList{"Anna", "Carl"};
-        QTest::newRow("edited removes nothing") << "pick:Beth;type:day:7;click:delete" << QStringList{"Anna", "Beth", "Carl"};
-        QTest::newRow("blank removes nothing") << "click:delete" << QStringList{"Anna", "Beth", "Carl"};
+        QTest::newRow("selected, Yes") << "pick:Beth;click:delete" << int(IDYES) << QStringList{"Anna", "Carl"};
+        QTest::newRow("selected, No keeps her") << "pick:Beth;click:delete" << int(IDNO) << QStringList{"Anna", "Beth", "Carl"};
+        QTest::newRow("edited removes nothing") << "pick:Beth;type:day:7;click:delete" << int(IDYES) << QStringList{"Anna", "Beth", "Carl"};
+        QTest::newRow("blank removes nothing") << "click:delete" << int(IDYES) << QStringList{"Anna", "Beth", "Carl"};
         // clang-format on
     }
     void deleting()
     {
         QFETCH(QString, script);
+        QFETCH(int, answer);
         QFETCH(QStringList, left);
         TeamMembersDriver& ui = OpenOnTeam();
         // Delete is disabled on the blank entry; the box must still be shown if it is pressed there.
         m_dlg->GetDlgItem(IDC_DELETE_MEMBER)->EnableWindow(true);
+        m_boxes.answers.push_back(answer);
         ui.Run(script);
         QCOMPARE(m_boxes.boxes.size(), size_t(1));
         QCOMPARE(m_boxes.boxes[0].text, QString("Delete this member?"));
         QCOMPARE(m_boxes.boxes[0].caption, QString("Team Setup: removing..."));
-        QCOMPARE(m_boxes.boxes[0].type, UINT(MB_ICONQUESTION | MB_OK));
+        QCOMPARE(m_boxes.boxes[0].type, UINT(MB_ICONQUESTION | MB_YESNO));
         QCOMPARE(MemberNames(*m_doc), left);
         QCOMPARE(m_doc->IsModified(), left.size() < 3);
         if (left.size() < 3) {
@@ -533,6 +537,68 @@ private slots:
             QCOMPARE(State(), QString("Blank"));
             QVERIFY(!m_dlg->m_pMember);
         }
+    }
+
+    // Tab walks the controls as they stand, row by row, and reaches the arrows that shift the cycles.
+    void tabFollowsThePositions_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("order");
+        const QStringList all = {"name",      "month",           "day",      "year",         "add",
+                                 "physical",  "physical phase",  "delete",   "intellectual", "intellectual phase",
+                                 "emotional", "emotional phase", "ok",       "intuitive",    "intuitive phase",
+                                 "reset",     "shift back",      "shift on", "cancel",       "female",
+                                 "setup",     "password"};
+        const auto without = [&all](std::initializer_list<const char*> disabled) {
+            QStringList shown = all;
+            for (const char* name : disabled)
+                shown.removeAll(name);
+            return shown;
+        };
+        QTest::newRow("a female member picked") << "pick:Beth" << without({"add"});
+        QTest::newRow("the blank entry") << ""
+                                         << without({"add", "delete", "reset", "shift back", "shift on", "female",
+                                                     "setup", "password"});
+    }
+    void tabFollowsThePositions()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, order);
+        TeamMembersDriver& ui = OpenOnTeam();
+        ui.Run(script);
+        const QMap<QWidget*, QString> names = {
+            {ui.NameEdit(), "name"},
+            {ui.Edit(IDC_BIRTH_MONTH), "month"},
+            {ui.Edit(IDC_BIRTH_DAY), "day"},
+            {ui.Edit(IDC_BIRTH_YEAR), "year"},
+            {ui.Widget<QWidget>(IDC_ADD_MEMBER), "add"},
+            {ui.Widget<QWidget>(IDC_DELETE_MEMBER), "delete"},
+            {ui.Edit(IDC_PHYSICAL_PERIOD), "physical"},
+            {ui.Edit(IDC_PHYSICAL_PHASE), "physical phase"},
+            {ui.Edit(IDC_INTELLECTUAL_PERIOD), "intellectual"},
+            {ui.Edit(IDC_INTELLECTUAL_PHASE), "intellectual phase"},
+            {ui.Edit(IDC_EMOTIONAL_PERIOD), "emotional"},
+            {ui.Edit(IDC_EMOTIONAL_PHASE), "emotional phase"},
+            {ui.Edit(IDC_INTUITIVE_PERIOD), "intuitive"},
+            {ui.Edit(IDC_INTUITIVE_PHASE), "intuitive phase"},
+            {ui.Widget<QWidget>(IDC_OK), "ok"},
+            {ui.Widget<QWidget>(IDC_CANCEL), "cancel"},
+            {ui.Widget<QWidget>(IDC_RESET_CYCLES), "reset"},
+            {ui.Spin()->DecreaseButton(), "shift back"},
+            {ui.Spin()->IncreaseButton(), "shift on"},
+            {ui.Widget<QWidget>(IDC_FEMALE), "female"},
+            {ui.Widget<QWidget>(IDC_SETUP_EDIT), "setup"},
+            {ui.Widget<QWidget>(IDC_PASSWORD), "password"},
+        };
+        ui.NameEdit()->setFocus();
+        QStringList visited;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            visited << names.value(QApplication::focusWidget(), QStringLiteral("?"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, order);
+        // Round to the start again.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui.NameEdit()));
     }
 
     void deletingTheOnlyMemberLeavesAnEmptyTeam()

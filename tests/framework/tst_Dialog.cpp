@@ -619,6 +619,24 @@ private slots:
         QCOMPARE(service.MessageBox("In non Leap year", "Birthday Setup", MB_ICONSTOP), int(IDOK));
     }
 
+    // Esc declines a question: a box that asks before something is lost must never answer Yes to it.
+    void escapeAnswersTheDecliningButton_data()
+    {
+        QTest::addColumn<UINT>("type");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes / no") << UINT(MB_YESNO | MB_ICONQUESTION) << int(IDNO);
+        QTest::newRow("yes / no / cancel") << UINT(MB_YESNOCANCEL) << int(IDCANCEL);
+        QTest::newRow("ok / cancel") << UINT(MB_OKCANCEL) << int(IDCANCEL);
+    }
+    void escapeAnswersTheDecliningButton()
+    {
+        QFETCH(UINT, type);
+        QFETCH(int, answer);
+        CWidgetMessageService service;
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        QCOMPARE(service.MessageBox("Delete this member?", "Team Setup: removing...", type), answer);
+    }
+
     // A short text under a long caption: the box is wide enough for the caption in bold beside the title
     // bar's icon and three buttons.
     void messageBoxIsWideEnoughForItsCaption()
