@@ -1618,6 +1618,14 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
 <byte value="xd"/>
   In diesem Fenster zeigen Strg+Tab und Strg+Bild ab (Ctrl+Tab, Ctrl+PgDown) die nächste Seite, Strg+Umschalt+Tab und Strg+Bild auf die vorige.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Reminders (menu &apos;Setting&apos;): every day at the time you choose, the desktop tells the open team&apos;s critical days of today and the days ahead; a click on the notification opens the chart on the first of them. Save the team first: the reminder reads its file.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Erinnerungen (Menü „Einstellungen“): Jeden Tag zur gewählten Uhrzeit nennt der Desktop die kritischen Tage des offenen Teams für heute und die Tage voraus; ein Klick auf die Benachrichtigung öffnet das Diagramm am ersten davon. Speichern Sie das Team zuerst: Die Erinnerung liest seine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

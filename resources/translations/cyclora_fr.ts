@@ -1618,6 +1618,14 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
 <byte value="xd"/>
   Dans cette fenêtre, Ctrl+Tab et Ctrl+PgDown affichent la page suivante, Ctrl+Maj+Tab et Ctrl+PgUp la précédente.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Reminders (menu &apos;Setting&apos;): every day at the time you choose, the desktop tells the open team&apos;s critical days of today and the days ahead; a click on the notification opens the chart on the first of them. Save the team first: the reminder reads its file.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Rappels (menu «&#xa0;Paramètres&#xa0;»)&#xa0;: chaque jour à l&apos;heure choisie, le bureau annonce les jours critiques de l&apos;équipe ouverte pour aujourd&apos;hui et les jours à venir&#xa0;; un clic sur la notification ouvre le graphique au premier d&apos;entre eux. Enregistrez d&apos;abord l&apos;équipe&#xa0;: le rappel lit son fichier.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
