@@ -151,6 +151,7 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     m_pMainFrame->GetViewHost()->SetDescription(
         [view = m_pMainFrame->GetActiveView()] { return DescribeChart(*view, AfxGetToday()); });
     LoadViewPreferences(*m_pMainFrame->GetActiveView());
+    m_pMainFrame->SyncPlanner();
     BuildRoute();
 
     const CCommandLineInfo info = ParseCommandLine(arguments);

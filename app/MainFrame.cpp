@@ -3,15 +3,18 @@
 
 #include "app/IconCache.h"
 #include "app/KeyIndicators.h"
+#include "app/PlannerHost.h"
 #include "app/ViewHost.h"
 #include "app/WindowPlacement.h"
 #include "chart/CycloraView.h"
+#include "cycles/DayReading.h"
 #include "framework/widgets/DesktopPalette.h"
 #include "resources/MenuTable.h"
 #include "resources/Resource.h"
 #include "resources/StringTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStackedWidget>
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <algorithm>
@@ -187,7 +191,17 @@ void CMainFrame::PreCreateWindow()
 bool CMainFrame::OnCreate()
 {
     m_pViewHost->SetView(m_pView.get());
-    setCentralWidget(m_pViewHost);
+    m_pCentral = new QStackedWidget(this);
+    m_pCentral->addWidget(m_pViewHost);
+    m_pPlannerPane = new CPlannerPane(m_pCentral);
+    m_pCentral->addWidget(m_pPlannerPane);
+    m_pPlannerPane->Host()->SetView(m_pView.get());
+    setCentralWidget(m_pCentral);
+    connect(m_pViewHost, &CViewHost::viewChanged, this, &CMainFrame::SyncPlanner);
+    connect(m_pPlannerPane->Host(), &CPlannerHost::openChart, this, &CMainFrame::OpenChartAt);
+    m_pViewHost->SetPrintSubstitute([this]() -> CView* {
+        return m_pView->m_bShowPlanner ? m_pPlannerPane->Host()->PrintView(m_pViewHost) : nullptr;
+    });
     BuildMenu();
     BuildAccelerators();
     if (!BuildToolBar())
@@ -368,6 +382,33 @@ void CMainFrame::SetCallbacks(CFrameCallbacks callbacks)
 {
     m_callbacks = std::move(callbacks);
     UpdateRecentFileMenu();
+}
+
+void CMainFrame::SyncPlanner()
+{
+    if (!m_pCentral)
+        return;
+    QWidget* shown = m_pView->m_bShowPlanner ? static_cast<QWidget*>(m_pPlannerPane) : m_pViewHost;
+    if (m_pView->m_bShowPlanner)
+        m_pPlannerPane->Host()->ViewChanged();
+    if (m_pCentral->currentWidget() != shown) {
+        const bool focused = m_pCentral->currentWidget()->isAncestorOf(QApplication::focusWidget()) ||
+                             m_pCentral->currentWidget() == QApplication::focusWidget();
+        m_pCentral->setCurrentWidget(shown);
+        if (focused)
+            (m_pView->m_bShowPlanner ? static_cast<QWidget*>(m_pPlannerPane->Host()) : m_pViewHost)->setFocus();
+    }
+}
+
+void CMainFrame::OpenChartAt(int day, int row)
+{
+    const Cycles::CCalendarDate date = Cycles::FromDayNumber(Cycles::DayNumber(m_pView->FirstDay()) + day);
+    if (m_pView->m_bShowPlanner)
+        OnCommand(ID_VIEW_PLANNER);
+    m_pView->ShowReferenceDay(date);
+    // The window starts five days before the reference day.
+    m_pViewHost->ShowDay(5, row);
+    m_pViewHost->setFocus();
 }
 
 void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle)

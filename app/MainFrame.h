@@ -13,11 +13,13 @@
 #include <vector>
 
 class CCycloraView;
+class CPlannerPane;
 class CPrintManager;
 class CViewHost;
 struct CAccelDef;
 class QAction;
 class QMenu;
+class QStackedWidget;
 class QToolBar;
 
 // The status bar's message pane: a text too long for the pane is cut short with an ellipsis and held whole in
@@ -78,6 +80,12 @@ public:
 
     CCycloraView* GetActiveView() const { return m_pView.get(); }
     CViewHost* GetViewHost() const { return m_pViewHost; }
+    // The planner, shown instead of the chart while View > Planner is on.
+    CPlannerPane* GetPlannerPane() const { return m_pPlannerPane; }
+    // Shows the planner or the chart as the view's switch has it.
+    void SyncPlanner();
+    // Leaves the planner for the chart at the planner's day, with the row's member in view and the cursor there.
+    void OpenChartAt(int day, int row);
     CStatusBar* GetStatusBar() const { return m_wndStatusBar; }
     QToolBar* GetToolBar() const { return m_wndToolBar; }
 
@@ -134,6 +142,8 @@ private:
     QToolBar* m_wndToolBar = nullptr;
     std::unique_ptr<CCycloraView> m_pView;
     CViewHost* m_pViewHost = nullptr;
+    QStackedWidget* m_pCentral = nullptr;
+    CPlannerPane* m_pPlannerPane = nullptr;
     std::map<UINT, QAction*> m_actions;
     std::vector<QAction*> m_accelerators;
     std::vector<QAction*> m_navigationKeys; // the date commands, which have no menu item

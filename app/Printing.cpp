@@ -7,15 +7,18 @@
 #include "framework/QtDc.h"
 #include "framework/SafeFile.h"
 #include "framework/View.h"
+#include "framework/WaitCursor.h"
 #include "resources/StringTable.h"
 
 #include <QDir>
 #include <QPageSetupDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 CPrintManager::CPrintManager() = default;
 
@@ -96,12 +99,18 @@ bool CPrintManager::PrintView(CView& view, QWidget* parent, const QString& docum
         return false;
     }
     {
-        CQtDC dc(painter, CQtMapping::LoEnglish(printer.logicalDpiX(), printer.logicalDpiY()));
-        view.OnBeginPrinting(&dc, &info);
-        DrawPage(view, dc, printer, info);
-        view.OnEndPrinting(&dc, &info);
+        // A large team's page takes seconds to draw and hand over.
+        const CWaitCursor busy;
+        {
+            CQtDC dc(painter, PrintMapping(view, printer.logicalDpiX(), printer.logicalDpiY()));
+            SetPageRect(printer.pageLayout().paintRectPixels(printer.resolution()), printer.logicalDpiX(),
+                        printer.logicalDpiY(), info);
+            view.OnBeginPrinting(&dc, &info);
+            DrawPages(view, dc, printer, printer.pageLayout().paintRectPixels(printer.resolution()), info);
+            view.OnEndPrinting(&dc, &info);
+        }
+        painter.end();
     }
-    painter.end();
     return true;
 }
 
@@ -116,11 +125,13 @@ bool CPrintManager::PreviewView(CView& view, QWidget* parent)
     }
     // The preview draws its page again whenever it is zoomed or printed from, so the view stays in its
     // printing state until the window closes; the hooks get no device context of their own there.
+    SetPageRect(Printer().pageLayout().paintRectPixels(Printer().resolution()), Printer().logicalDpiX(),
+                Printer().logicalDpiY(), info);
     view.OnBeginPrinting(nullptr, &info);
     const auto paint = [&view, &info](QPrinter* printer) {
         QPainter painter(printer);
-        CQtDC dc(painter, CQtMapping::LoEnglish(printer->logicalDpiX(), printer->logicalDpiY()));
-        DrawPage(view, dc, *printer, info);
+        CQtDC dc(painter, PrintMapping(view, printer->logicalDpiX(), printer->logicalDpiY()));
+        DrawPages(view, dc, *printer, printer->pageLayout().paintRectPixels(printer->resolution()), info);
     };
     bool printChosen = false;
     if (m_runPreview)
@@ -138,6 +149,7 @@ bool CPrintManager::PrintToPdfFile(CView& view, CPrintInfo& info, const QString&
     CSafeFile file(path);
     bool printed = file.Open();
     if (printed) {
+        const CWaitCursor busy;
         QPdfWriter writer(&file);
         writer.setTitle(documentTitle);
         writer.setCreator(printer.creator());
@@ -147,10 +159,11 @@ bool CPrintManager::PrintToPdfFile(CView& view, CPrintInfo& info, const QString&
         printed = painter.begin(&writer);
         if (printed) {
             {
-                CQtDC dc(painter, CQtMapping::LoEnglish(writer.logicalDpiX(), writer.logicalDpiY()));
+                CQtDC dc(painter, PrintMapping(view, writer.logicalDpiX(), writer.logicalDpiY()));
+                SetPageRect(writer.pageLayout().paintRectPixels(writer.resolution()), writer.logicalDpiX(),
+                            writer.logicalDpiY(), info);
                 view.OnBeginPrinting(&dc, &info);
-                DrawPage(view, dc, writer.pageLayout().paintRectPixels(writer.resolution()), writer.logicalDpiX(),
-                         writer.logicalDpiY(), info);
+                DrawPages(view, dc, writer, writer.pageLayout().paintRectPixels(writer.resolution()), info);
                 view.OnEndPrinting(&dc, &info);
             }
             printed = painter.end();
@@ -170,16 +183,27 @@ bool CPrintManager::PrintToPdfFile(CView& view, CPrintInfo& info, const QString&
     return false;
 }
 
-void CPrintManager::DrawPage(CView& view, CDC& dc, const QRect& page, int dpiX, int dpiY, CPrintInfo& info)
+void CPrintManager::SetPageRect(const QRect& page, int dpiX, int dpiY, CPrintInfo& info)
 {
     info.m_rectDraw = {0, 0, page.width() * 100 / dpiX, -page.height() * 100 / dpiY};
-    view.OnDraw(&dc);
 }
 
-void CPrintManager::DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPrintInfo& info)
+CQtMapping CPrintManager::PrintMapping(const CView& view, double dpiX, double dpiY)
 {
-    DrawPage(view, dc, printer.pageLayout().paintRectPixels(printer.resolution()), printer.logicalDpiX(),
-             printer.logicalDpiY(), info);
+    CQtMapping mapping = CQtMapping::LoEnglish(dpiX, dpiY);
+    if (view.PrintsDownward())
+        mapping.scaleY = -mapping.scaleY;
+    return mapping;
+}
+
+void CPrintManager::DrawPages(CView& view, CDC& dc, QPagedPaintDevice& device, const QRect& page, CPrintInfo& info)
+{
+    for (info.m_nCurPage = 1; info.m_nCurPage <= std::max(1, info.m_nMaxPage); ++info.m_nCurPage) {
+        if (info.m_nCurPage > 1 && !device.newPage())
+            return;
+        SetPageRect(page, device.logicalDpiX(), device.logicalDpiY(), info);
+        view.OnPrint(&dc, &info);
+    }
 }
 
 bool CPrintManager::RunPreviewWindow(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)

@@ -8,6 +8,8 @@
 
 class CDC;
 class CView;
+class QPagedPaintDevice;
+struct CQtMapping;
 class QWidget;
 struct CPrintInfo;
 
@@ -47,9 +49,13 @@ public:
     std::function<void(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter*)>& paint)> m_runPreview;
 
 private:
-    // Draws the page that fills pageRect (device pixels at dpiX by dpiY logical dots per inch).
-    static void DrawPage(CView& view, CDC& dc, const QRect& pageRect, int dpiX, int dpiY, CPrintInfo& info);
-    static void DrawPage(CView& view, CDC& dc, const QPrinter& printer, CPrintInfo& info);
+    // The printable area of a page that fills pageRect (device pixels at dpiX by dpiY logical dots per inch),
+    // which the view knows before the job begins, so that it can count its pages.
+    static void SetPageRect(const QRect& pageRect, int dpiX, int dpiY, CPrintInfo& info);
+    // Hundredths of an inch, y upward unless the view prints downward.
+    static CQtMapping PrintMapping(const CView& view, double dpiX, double dpiY);
+    // Every page the view counted, each after the first on a new page of device; page as for SetPageRect.
+    static void DrawPages(CView& view, CDC& dc, QPagedPaintDevice& device, const QRect& page, CPrintInfo& info);
     // A job whose output is a PDF file: written as the export writes its files, so that a full disk fails the
     // job, names the reason and leaves no half-written file.
     bool PrintToPdfFile(CView& view, CPrintInfo& info, const QString& documentTitle);

@@ -2,6 +2,7 @@
 #include "app/ViewHost.h"
 
 #include "app/Printing.h"
+#include "chart/ChartSnapshot.h"
 #include "chart/CycloraView.h"
 #include "chart/DayReadout.h"
 #include "cycles/DayReading.h"
@@ -21,6 +22,12 @@
 #include <QStatusTipEvent>
 #include <QTextDocument>
 #include <QToolTip>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <thread>
 
 namespace {
 
@@ -54,6 +61,13 @@ constexpr int kPanelHeight = 185;
 // The day cursor's colour, a deep pink that no curve, band or mark of either palette has.
 const QColor kCursorColor(200, 0, 110);
 
+// A scaled stacked chart draws every shown member's panel into the window; beyond this many the drawing takes
+// tens of milliseconds and more, and goes to a thread of its own.
+constexpr int kPanelsDrawnInPlace = 48;
+// How long a paint waits for a picture being drawn before it shows the old one: a picture ready by then is
+// shown at once, without the old one flashing first.
+constexpr auto kPictureWait = std::chrono::milliseconds(40);
+
 QAccessibleInterface* ViewHostAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("CViewHost") && object && object->isWidgetType())
@@ -62,6 +76,33 @@ QAccessibleInterface* ViewHostAccessibleFactory(const QString& className, QObjec
 }
 
 } // namespace
+
+// One picture of the chart being drawn on a thread of its own from a snapshot of the view and its team.
+struct CViewHost::CPictureJob {
+    CPictureKey key;
+    std::unique_ptr<CChartSnapshot> snapshot;
+    QImage image;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+
+    ~CPictureJob()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    bool WaitFor(std::chrono::milliseconds time)
+    {
+        std::unique_lock lock(mutex);
+        return finished.wait_for(lock, time, [this] { return done; });
+    }
+    bool Done()
+    {
+        std::lock_guard lock(mutex);
+        return done;
+    }
+};
 
 CViewHost::CViewHost(CPrintManager& printing, QWidget* parent) : QAbstractScrollArea(parent), m_printing(printing)
 {
@@ -78,6 +119,7 @@ CViewHost::CViewHost(CPrintManager& printing, QWidget* parent) : QAbstractScroll
 
 CViewHost::~CViewHost()
 {
+    m_pJob.reset();
     if (m_pView)
         m_pView->SetHost(nullptr);
 }
@@ -116,7 +158,9 @@ CPoint CViewHost::LogicalPoint(const QPoint& viewportPos) const
 
 void CViewHost::InvalidateView(bool)
 {
+    ++m_nChange;
     viewport()->update();
+    emit viewChanged();
     // The chart changed, so its description may have; only a running reader needs telling.
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
@@ -126,8 +170,10 @@ void CViewHost::InvalidateView(bool)
 
 void CViewHost::MappingChanged()
 {
+    ++m_nChange;
     UpdateScrollBars();
     viewport()->update();
+    emit viewChanged();
 }
 
 bool CViewHost::DoPreparePrinting(CPrintInfo*)
@@ -138,6 +184,8 @@ bool CViewHost::DoPreparePrinting(CPrintInfo*)
 void CViewHost::RunPrintJob(CView* view, bool preview)
 {
     // Print in the preview closes it and then prints as the Print command does, with its dialog.
+    if (CView* substitute = m_printSubstitute ? m_printSubstitute() : nullptr)
+        view = substitute;
     if (!preview || m_printing.PreviewView(*view, window()))
         m_printing.PrintView(*view, window(), m_strDocumentTitle, false);
 }
@@ -145,6 +193,20 @@ void CViewHost::RunPrintJob(CView* view, bool preview)
 void CViewHost::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
+    if (m_pView && m_pView->GetMapMode() != 0 && DrawsInBackground()) {
+        const bool current = PaintPicture(painter, event->rect());
+        DrawCursor(painter);
+        painter.end();
+        if (current)
+            emit painted();
+        return;
+    }
+    m_bPictureValid = false;
+    m_picture = QImage();
+    if (m_bBusyCursor) {
+        viewport()->unsetCursor();
+        m_bBusyCursor = false;
+    }
     // Every paint starts from a white page, as the window's background is erased before the view draws.
     painter.fillRect(event->rect(), Qt::white);
     if (m_pView && m_pView->GetMapMode() != 0) {
@@ -156,6 +218,100 @@ void CViewHost::paintEvent(QPaintEvent* event)
     DrawCursor(painter);
     painter.end();
     emit painted();
+}
+
+CViewHost::CPictureKey CViewHost::CurrentKey() const
+{
+    return {m_nChange, viewport()->size(), ScrollPosition()};
+}
+
+bool CViewHost::DrawsInBackground() const
+{
+    const auto* view = dynamic_cast<const CCycloraView*>(m_pView);
+    return view && view->IsScaleToFit() && !view->m_bCompare && view->m_nShownMembers > kPanelsDrawnInPlace;
+}
+
+bool CViewHost::PaintPicture(QPainter& painter, const QRect& rect)
+{
+    const CPictureKey key = CurrentKey();
+    if (!(m_bPictureValid && m_pictureKey == key)) {
+        if (!m_pJob)
+            StartPictureJob();
+        if (m_pJob && m_pJob->key == key && m_pJob->WaitFor(kPictureWait))
+            TakePicture(false);
+    }
+    const bool current = m_bPictureValid && m_pictureKey == key;
+    // Until the new picture is there the window keeps the one it had, stretched over a window resized since.
+    if (m_bPictureValid && m_picture.deviceIndependentSize().toSize() == key.size) {
+        const qreal ratio = m_picture.devicePixelRatio();
+        painter.drawImage(rect, m_picture, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+    } else if (m_bPictureValid) {
+        painter.drawImage(QRect(QPoint(), key.size), m_picture);
+    } else {
+        painter.fillRect(rect, Qt::white);
+    }
+    if (current != !m_bBusyCursor) {
+        m_bBusyCursor = !current;
+        if (m_bBusyCursor)
+            viewport()->setCursor(Qt::WaitCursor);
+        else
+            viewport()->unsetCursor();
+    }
+    return current;
+}
+
+void CViewHost::StartPictureJob()
+{
+    auto job = std::make_unique<CPictureJob>();
+    job->key = CurrentKey();
+    const qreal ratio = viewport()->devicePixelRatioF();
+    try {
+        job->snapshot = std::make_unique<CChartSnapshot>(static_cast<const CCycloraView&>(*m_pView));
+        job->image = QImage(job->key.size * ratio, QImage::Format_RGB32);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    if (job->image.isNull())
+        return;
+    job->image.setDevicePixelRatio(ratio);
+    // Texts are laid out at the window's resolution, which a picture has only when told.
+    job->image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    job->image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    const CQtMapping mapping =
+        CQtMapping::ForView(*m_pView, job->key.size, logicalDpiX(), logicalDpiY(), job->key.scroll);
+    CPictureJob* running = job.get();
+    job->thread = std::thread([this, running, mapping] {
+        {
+            QPainter painter(&running->image);
+            painter.fillRect(QRect(QPoint(), running->key.size), Qt::white);
+            CQtDC dc(painter, mapping, QRect(QPoint(), running->key.size));
+            running->snapshot->View().OnDraw(&dc);
+        }
+        {
+            std::lock_guard lock(running->mutex);
+            running->done = true;
+        }
+        running->finished.notify_all();
+        QMetaObject::invokeMethod(
+            this, [this] { TakePicture(true); }, Qt::QueuedConnection);
+    });
+    m_pJob = std::move(job);
+}
+
+void CViewHost::TakePicture(bool repaint)
+{
+    if (!m_pJob || !m_pJob->Done())
+        return;
+    std::unique_ptr<CPictureJob> job = std::move(m_pJob);
+    job->thread.join();
+    // An older picture is still nearer to the chart than the one shown, and stands in until the next is drawn.
+    m_picture = std::move(job->image);
+    m_pictureKey = job->key;
+    m_bPictureValid = true;
+    // The snapshot's records go back on the thread they came from.
+    job.reset();
+    if (repaint)
+        viewport()->update();
 }
 
 void CViewHost::resizeEvent(QResizeEvent* event)
@@ -265,6 +421,24 @@ void CViewHost::MoveCursor(int key)
     } else {
         const int panels = std::max(1, view->m_nShownMembers);
         m_nCursorPanel = std::clamp(m_nCursorPanel + (key == Qt::Key_Down ? 1 : -1), 0, panels - 1);
+    }
+    const int panelY = m_nCursorPanel * kPanelHeight + kPanelHeight / 2;
+    ShowReadout(m_nCursorDay, view->m_nUnitY > 0 ? panelY : -panelY);
+    viewport()->update();
+}
+
+void CViewHost::ShowDay(int day, int panel)
+{
+    auto* view = dynamic_cast<CCycloraView*>(m_pView);
+    if (!view)
+        return;
+    m_nCursorDay = std::clamp(day, 0, Cycles::kWindowDays - 1);
+    m_nCursorPanel = std::clamp(panel, 0, std::max(1, view->m_nShownMembers) - 1);
+    if (!view->IsScaleToFit()) {
+        const int top = m_nCursorPanel * kPanelHeight * logicalDpiY() / 100;
+        QScrollBar* bar = verticalScrollBar();
+        if (top < bar->value() || top + kPanelHeight * logicalDpiY() / 100 > bar->value() + viewport()->height())
+            bar->setValue(top);
     }
     const int panelY = m_nCursorPanel * kPanelHeight + kPanelHeight / 2;
     ShowReadout(m_nCursorDay, view->m_nUnitY > 0 ? panelY : -panelY);

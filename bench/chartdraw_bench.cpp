@@ -3,6 +3,7 @@
 #include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
 #include "chart/CycloraView.h"
+#include "cli/Headless.h"
 #include "framework/QtDc.h"
 #include "model/CycloraDoc.h"
 
@@ -96,6 +97,32 @@ void BM_ExportProcess(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ExportProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `--export` of a stacked team into a PDF, in the program: reading the team, drawing every page, writing the
+// file.
+void BM_ExportPdf(benchmark::State& state)
+{
+    App();
+    QTemporaryDir dir;
+    ExportOptions options;
+    options.input = dir.filePath(QStringLiteral("team.zyk"));
+    options.output = dir.filePath(QStringLiteral("chart.pdf"));
+    options.today = QStringLiteral("2000-03-15");
+    {
+        CBenchChart members(static_cast<int>(state.range(0)), false);
+        if (!members.doc.OnSaveDocument(options.input)) {
+            state.SkipWithError("cannot write the team file");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        if (RunExport(options) != 0) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ExportPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The peak memory of cyclora --export of a 1000-member team, start to exit: as PDF, since the PNG of such a
 // team, 1220 x 370 000 pixels at 200 dpi, takes a minute per run.

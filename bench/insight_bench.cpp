@@ -1,14 +1,19 @@
 // The team-insight figures: the compatibility matrix of 1000 members and their best days over a year, each
 // beside the plain arithmetic it is held against.
 #include "bench/BenchTeams.h"
+#include "cli/Headless.h"
 #include "cycles/BestDays.h"
 #include "cycles/Compatibility.h"
 #include "cycles/DayReading.h"
 
+#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -123,6 +128,67 @@ void BM_SinesOfAYear(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SinesOfAYear)->Unit(benchmark::kMillisecond);
+
+// A team file of the benchmark team in a folder of its own, for the command line's modes to read.
+struct CTeamFile {
+    CTeamFile()
+    {
+        CCycloraDoc doc;
+        FillBenchTeam(doc, kMembers);
+        written = static_cast<bool>(doc.OnSaveDocument(path));
+    }
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("team.zyk"));
+    bool written = false;
+};
+
+// `--compat` JSON of the team: reading it, every pair's score in each cycle and overall, written to a file.
+void BM_CompatJson(benchmark::State& state)
+{
+    CTeamFile team;
+    if (!team.written) {
+        state.SkipWithError("cannot write the team file");
+        return;
+    }
+    const CompatOptions options{team.dir.filePath(QStringLiteral("pairs.json")), team.path,
+                                QStringLiteral("2027-01-01")};
+    for (auto _ : state) {
+        if (RunCompat(options) != 0) {
+            state.SkipWithError("--compat failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_CompatJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: the same scores, worked out beforehand, printf'd with one decimal and the same separators into
+// one string, and written to a file.
+void BM_PrintfCompatJson(benchmark::State& state)
+{
+    CInsightTeam team(0);
+    const std::int64_t day = Cycles::DayNumber(kFrom);
+    std::vector<double> scores;
+    for (const Compatibility::CChoice& choice : Compatibility::kChoices)
+        for (const CBeing* a : team.members)
+            for (const CBeing* b : team.members)
+                scores.push_back(Compatibility::Of(*a, *b, choice.cycle, day).value_or(0));
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("pairs.json")).toStdString();
+    for (auto _ : state) {
+        std::string out;
+        char cell[32];
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+            const int n = std::snprintf(cell, sizeof cell, i % kMembers ? ", %.1f" : "],\n      [%.1f", scores[i]);
+            out.append(cell, static_cast<std::size_t>(n));
+        }
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file || std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fclose(file) != 0) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_PrintfCompatJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

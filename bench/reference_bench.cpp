@@ -9,11 +9,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -68,6 +70,85 @@ void BM_CopyTeamBytes(benchmark::State& state)
 }
 BENCHMARK(BM_CopyTeamBytes)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
+// The floor of the record model under loading: the members a team file holds, made one by one as the same
+// records in the same list, and freed again before the next team, as opening a file does; only the file's
+// bytes are not read. The names share one string, as the names read from a file share the blocks they are
+// decoded into, so the floor pays a reference count for each and no more.
+void BM_MakeAndFreeTeam(benchmark::State& state)
+{
+    // The numbers come from one array, as a file's come from one run of bytes.
+    struct Values {
+        std::int32_t birthYear, birthDay, birthMonth, physicalPhase, menstrualCycle, periodLength;
+    };
+    CCycloraDoc source;
+    FillBenchTeam(source, state.range(0));
+    std::vector<Values> values;
+    for (const CBeing* m : source.m_memberList)
+        values.push_back({m->m_nBirthYear, m->m_nBirthDay, m->m_nBirthMonth, m->m_nPhysicalPhase, m->m_nMenstrualCycle,
+                          m->m_nPeriodLength});
+    const QString name = source.m_memberList.GetTail()->m_strName;
+    source.DeleteContents();
+    CMemberList members;
+    for (auto _ : state) {
+        members.RemoveAll();
+        members.Reserve(std::ptrdiff_t(values.size()));
+        for (const Values& v : values) {
+            auto member = std::make_unique<CBeing>();
+            member->m_strName = name;
+            member->m_nBirthYear = v.birthYear;
+            member->m_nBirthDay = v.birthDay;
+            member->m_nBirthMonth = v.birthMonth;
+            member->m_nPhysicalPhase = v.physicalPhase;
+            member->m_nMenstrualCycle = v.menstrualCycle;
+            member->m_nPeriodLength = v.periodLength;
+            members.AddTail(std::move(member));
+        }
+        benchmark::DoNotOptimize(members.GetCount());
+    }
+}
+BENCHMARK(BM_MakeAndFreeTeam)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
+// The floor of the record model under saving: every member of the team visited in the list, and the bytes of
+// its record in the file copied into a buffer, as saving writes them; only the encoding is left out. A
+// record's bytes are what writing it after another member adds to a file.
+void BM_VisitAndCopyTeam(benchmark::State& state)
+{
+    CCycloraDoc doc;
+    FillBenchTeam(doc, state.range(0));
+    const QByteArray bytes = StoreBenchTeam(doc);
+    const auto stored = [](std::initializer_list<const CBeing*> members) {
+        QByteArray out;
+        CArchive ar(&out);
+        for (const CBeing* member : members)
+            ar.WriteObject(member);
+        ar.Flush();
+        return out.size();
+    };
+    const CBeing* first = doc.m_memberList.GetHead();
+    const qsizetype alone = stored({first});
+    std::vector<qsizetype> lengths;
+    for (const CBeing* member : doc.m_memberList)
+        lengths.push_back(stored({first, member}) - alone);
+    // The settings, the count and the class's name go with the first record.
+    qsizetype rest = bytes.size();
+    for (qsizetype length : lengths)
+        rest -= length;
+    lengths.front() += rest;
+    for (auto _ : state) {
+        QByteArray out;
+        out.reserve(bytes.size());
+        const char* from = bytes.constData();
+        std::size_t i = 0;
+        for (const CBeing* member : doc.m_memberList) {
+            benchmark::DoNotOptimize(member->m_nBirthYear);
+            out.append(from, lengths[i]);
+            from += lengths[i++];
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_VisitAndCopyTeam)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
 // One drawing operation of a chart, already in device pixels with its pen, brush and font made.
 struct Stroke {
     QPen pen;
@@ -121,7 +202,7 @@ std::vector<QPointF> Mapped(const std::vector<CPoint>& points, const CQtMapping&
 
 // Records the chart as the program draws it, then turns every line, shape and text into what QPainter is
 // handed; the order of drawing is kept, strokes, shapes and texts each in their own order.
-std::vector<Operation> ChartOperations(CBenchChart& chart, const QImage& image, const CQtMapping& mapping)
+std::vector<Operation> ChartOperations(CBenchChart& chart, const QPaintDevice& image, const CQtMapping& mapping)
 {
     CRecordingDC dc;
     chart.view.OnDraw(&dc);
@@ -207,6 +288,99 @@ void BM_SingleChartPolylinesAndTexts(benchmark::State& state)
     state.counters["operations"] = double(ops.size());
 }
 BENCHMARK(BM_SingleChartPolylinesAndTexts)->Unit(benchmark::kMillisecond);
+
+// Where an operation draws, in device pixels, for giving it to the pages it reaches.
+QRectF Reach(const Operation& op)
+{
+    const auto bounds = [](const std::vector<QPointF>& points) {
+        double top = points.empty() ? 0 : points.front().y();
+        double bottom = top;
+        for (const QPointF& p : points) {
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        return QRectF(0, top, 1, bottom - top);
+    };
+    if (const auto* stroke = std::get_if<Stroke>(&op))
+        return bounds(stroke->points);
+    if (const auto* shape = std::get_if<Shape>(&op))
+        return shape->ellipse ? shape->rect : bounds(shape->points);
+    return std::get<Text>(op).cell;
+}
+
+// The lines, shapes and texts of a stacked chart of that many members, drawn by QPainter alone into Qt's PDF
+// writer at the export's resolution, over pages of whole panels as `--export` makes them (108 members a page),
+// each page getting the operations that reach it, and written to a file.
+void BM_PdfPolylinesAndTexts(benchmark::State& state)
+{
+    App();
+    constexpr int kDpi = 1200;
+    constexpr int kPanel = 185;
+    constexpr int kPageUnits = 108 * kPanel;
+    CBenchChart chart(static_cast<int>(state.range(0)), true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reference.pdf"));
+    const CSize page = chart.view.m_sizePage;
+    const CQtMapping mapping = CQtMapping::LoEnglish(kDpi, kDpi);
+    std::vector<Operation> ops;
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the reference PDF");
+            return;
+        }
+        QPdfWriter writer(&probe);
+        writer.setResolution(kDpi);
+        ops = ChartOperations(chart, writer, mapping);
+    }
+    std::vector<std::pair<int, int>> pages;
+    for (int top = 0; top < page.cy; top += kPageUnits)
+        pages.emplace_back(top, std::min(page.cy, top + kPageUnits));
+    std::vector<std::vector<const Operation*>> onPage(pages.size());
+    for (const Operation& op : ops) {
+        const QRectF reach = Reach(op);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const double top = pages[i].first * kDpi / 100.0;
+            const double bottom = pages[i].second * kDpi / 100.0;
+            if (reach.bottom() >= top && reach.top() < bottom)
+                onPage[i].push_back(&op);
+        }
+    }
+    const auto pageSize = [&](int units) {
+        return QPageSize(QSizeF(page.cx / 100.0, units / 100.0), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    };
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            state.SkipWithError("cannot write the reference PDF");
+            return;
+        }
+        QPdfWriter writer(&file);
+        writer.setResolution(kDpi);
+        writer.setPageSize(pageSize(pages.front().second - pages.front().first));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageSize(pageSize(pages[i].second - pages[i].first));
+                writer.newPage();
+            }
+            const double top = pages[i].first * kDpi / 100.0;
+            painter.save();
+            painter.setClipRect(
+                QRectF(0, 0, page.cx * kDpi / 100.0, (pages[i].second - pages[i].first) * kDpi / 100.0));
+            painter.translate(0, -top);
+            for (const Operation* op : onPage[i])
+                std::visit([&](const auto& o) { Draw(painter, o); }, *op);
+            painter.restore();
+        }
+        painter.end();
+        file.close();
+    }
+    state.counters["operations"] = double(ops.size());
+    state.counters["pages"] = double(pages.size());
+}
+BENCHMARK(BM_PdfPolylinesAndTexts)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 QString Floor()
 {

@@ -10,13 +10,30 @@ import re
 import sys
 
 COPY = "copying the same bytes in memory"
+# The window's actions that window_bench times (its action argument), and the counter of the longest time the
+# window stayed blocked by one, in seconds.
+WINDOW_ACTIONS = [(1, "View toggle on a 1000-member team"), (2, "Date move on a 1000-member team"),
+                  (3, "Display Members change on a 1000-member team"), (4, "First paint after opening a 1000-member team")]
+BLOCK = "longest_block"
 # (figure, program's executable, its benchmark, reference's executable, its benchmark, what the reference is).
-# A benchmark name may hold "(\d+)"; the reference then names the same number as {0}.
+# A benchmark name may hold "(\d+)"; the reference then names the same number as {0}. A benchmark name ending
+# in "#COUNTER" is that counter of the benchmark, in seconds; a reference without an executable is a fixed
+# number of seconds.
 FIGURES = [
+    ("Team file load, {0} members", "model_bench", r"BM_LoadTeam/(\d+)", "reference_bench", "BM_MakeAndFreeTeam/{0}",
+     "making and freeing the same members in memory, the same record and list types, no file (held under 1.5 ×)"),
     ("Team file load, {0} members", "model_bench", r"BM_LoadTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
-     COPY),
+     COPY + " (for information)"),
+    ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_VisitAndCopyTeam/{0}",
+     "visiting the same members and copying the same bytes into a buffer (held under 1.5 ×)"),
     ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
-     COPY),
+     COPY + " (for information)"),
+    *[(f"{what}, to the next paint", "window_bench", f"BM_WindowAction/action:{action}", "window_bench",
+       "BM_WindowAction/action:0", "drawing the same visible area of the window once (held under 2 ×)")
+      for action, what in WINDOW_ACTIONS],
+    *[(f"{what}, longest the window is blocked", "window_bench", f"BM_WindowAction/action:{action}#{BLOCK}", None, 0.1,
+       "100 ms, the most the window may stay blocked")
+      for action, what in WINDOW_ACTIONS],
     ("One chart's drawing, 1220 x 740 pixels", "chartdraw_bench", "BM_SingleChart", "reference_bench",
      "BM_SingleChartPolylinesAndTexts", "QPainter drawing the same polylines (wide ones smoothed, as QPainter "
      "draws them) and texts"),
@@ -25,6 +42,9 @@ FIGURES = [
      "repainting the middle of the same page"),
     ("`--export` PNG of one chart, whole process", "chartdraw_bench", "BM_ExportProcess", "reference_bench",
      "BM_QtPngProcess", "a Qt process writing a white PNG of the same size"),
+    ("`--export` PDF of a {0}-member team", "chartdraw_bench", r"BM_ExportPdf/(\d+)", "reference_bench",
+     "BM_PdfPolylinesAndTexts/{0}", "Qt's PDF writer drawing the same polylines and texts on the same pages "
+     "(held under 1.5 ×)"),
     ("`--report` JSON of {0} members for a year", "critical_bench", r"BM_ReportYear/(\d+)", "critical_bench",
      "BM_PlainReportYear/{0}", "four sines a member and day and a printf'd JSON line, no calendar or critical days"),
     ("The calendar's keys for 20 000 identical members (`--ics` over a fortnight)", "critical_bench",
@@ -44,12 +64,21 @@ FIGURES = [
     ("Peak memory of `--export` PNG at 50 dpi of a 10000-member team (305 x 925000 pixels)", "memory_bench",
      "BM_LongTeamExportPeakMemory/format:1", "reference_bench", "BM_QtWindowPeakMemory",
      "the same Qt main window's peak memory (the export is held under 1 GB)"),
+    ("Planner of 1000 members over a year, 3080 x 8200 pixels", "planner_bench", "BM_PlannerYear", "planner_bench",
+     "BM_FillPlannerCells", "QPainter filling the same cells in the same colours, without headings, names or marks"),
+    ("Repainting one hovered row of that planner", "planner_bench", "BM_PlannerRowRepaint", "planner_bench",
+     "BM_FillPlannerCells", "filling the whole planner's cells (a frame is 16 ms)"),
+    ("Peak memory of `--planner` PNG of a 10000-member team over a year at 100 dpi", "planner_bench",
+     "BM_PlannerPngPeakMemory", "reference_bench", "BM_QtWindowPeakMemory",
+     "the same Qt main window's peak memory (the planner is held under 200 MB)"),
     ("Peak memory of a 100-year `--report` JSON of 1000 members, whole process", "memory_bench",
      "BM_CenturyReport/measure:0", "reference_bench", "BM_QtWindowPeakMemory",
      "a Qt main window's peak memory (the report is held under 64 MB)"),
     ("A 100-year `--report` JSON of 1000 members, whole process", "memory_bench", "BM_CenturyReport/measure:1",
      "critical_bench", "BM_PlainReportYear/1000",
      "four sines a member and day and a printf'd JSON line for one year (a century is 100 of them)"),
+    ("`--compat` JSON of 1000 members", "insight_bench", "BM_CompatJson", "insight_bench", "BM_PrintfCompatJson",
+     "printf'ing the same scores with one decimal into a file (held under 1.5 ×)"),
     ("Compatibility matrix, 1000 members, four cycles", "insight_bench", "BM_CompatibilityMatrix", "insight_bench",
      "BM_CompatibilityByCosines", "one cosine per pair and cycle, straight from the definition"),
     ("Best days of 1000 members (five birthday cohorts) over a year", "insight_bench", "BM_BestDaysOfAYear", "insight_bench",
@@ -62,7 +91,7 @@ UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 def base_name(run_name):
     """The benchmark's name and arguments without the options Google Benchmark appends."""
-    parts = [p for p in run_name.split("/") if not re.match(r"(real_time|iterations:\d+|min_time:.*|repeats:\d+)$", p)]
+    parts = [p for p in run_name.split("/") if not re.match(r"(real_time|manual_time|iterations:\d+|min_time:.*|repeats:\d+)$", p)]
     return "/".join(parts)
 
 
@@ -79,6 +108,9 @@ def load(paths):
             key = (exe, base_name(b.get("run_name", b["name"])))
             value = b[MEMORY] if MEMORY in b else b["real_time"] * UNITS[b.get("time_unit", "ns")]
             times[key] = min(value, times.get(key, value))
+            if BLOCK in b:
+                key = (exe, key[1] + "#" + BLOCK)
+                times[key] = min(b[BLOCK], times.get(key, b[BLOCK]))
     return times
 
 
@@ -95,7 +127,7 @@ def rows(times):
             continue
         for _, groups, name in sorted(matches):
             ours = times[(exe, name)]
-            theirs = times.get((ref_exe, ref_name.format(*groups)))
+            theirs = ref_name if ref_exe is None else times.get((ref_exe, ref_name.format(*groups)))
             out.append((figure.format(*groups), ours, theirs, reference))
     return out
 

@@ -105,4 +105,6 @@ public:
     BOOL m_bColorBlindPalette = 0;
     // The critical-day marks: a preference of the user, never of the team file; off until turned on.
     BOOL m_bShowCritical = 0;
+    // The planner instead of the chart in the window: a preference of the user; the chart's state stays.
+    BOOL m_bShowPlanner = 0;
 };

@@ -27,22 +27,22 @@ std::vector<Compatibility::CChoice> FileOrder()
     return order;
 }
 
-QByteArray Score(const std::optional<double>& score, const char* none)
+void AppendScore(CTextOut& out, const std::optional<double>& score, const char* none)
 {
-    return score ? QByteArray::number(*score, 'f', 1) : QByteArray(none);
+    if (score)
+        out.AppendOneDecimal(*score);
+    else
+        out += none;
 }
 
 // What both formats are made of: the date, the members, and a pair's score, which is computed as a row is
-// written, so that no n x n matrix is ever held.
+// written from the members' phases taken once, so that no n x n matrix is ever held.
 struct CTable {
     QByteArray date;
     std::vector<const CBeing*> members;
-    std::int64_t day = 0;
+    std::optional<Compatibility::CDayPhases> phases;
 
-    std::optional<double> At(int choice, size_t row, size_t column) const
-    {
-        return Compatibility::Of(*members[row], *members[column], choice, day);
-    }
+    std::optional<double> At(int choice, size_t row, size_t column) const { return phases->Of(row, column, choice); }
 };
 
 bool Json(CTextOut& out, const CTable& table)
@@ -68,7 +68,7 @@ bool Json(CTextOut& out, const CTable& table)
             for (size_t column = 0; column < table.members.size(); ++column) {
                 if (column > 0)
                     out += ", ";
-                out += Score(table.At(choice.cycle, row, column), "null");
+                AppendScore(out, table.At(choice.cycle, row, column), "null");
             }
             out += ']';
             if (!out.Flush())
@@ -100,7 +100,7 @@ bool Csv(CTextOut& out, const CTable& table)
             out += names[row];
             for (size_t column = 0; column < names.size(); ++column) {
                 out += ',';
-                out += Score(table.At(choice.cycle, row, column), "");
+                AppendScore(out, table.At(choice.cycle, row, column), "");
             }
             out += "\r\n";
             if (!out.Flush())
@@ -134,7 +134,7 @@ int RunCompat(const CompatOptions& options)
     CTable table;
     table.date = Cycles::FormatIsoDate(*date).toLatin1();
     table.members = Cycles::ShownMembers(doc);
-    table.day = Cycles::DayNumber(*date);
+    table.phases.emplace(table.members, Cycles::DayNumber(*date));
 
     return WriteOutput(options.output, [&](QIODevice& out) {
         CTextOut text(out);

@@ -50,9 +50,26 @@ QByteArray CycleNames(CCycleSet cycles, const char* separator)
     return names;
 }
 
-QByteArray Number(const std::optional<double>& value, const char* none)
+void AppendNumber(CTextOut& out, const std::optional<double>& value, const char* none)
 {
-    return value ? QByteArray::number(Rounded(*value)) : QByteArray(none);
+    if (value)
+        out.AppendNumber(Rounded(*value));
+    else
+        out += none;
+}
+
+// The cycle names of a set, in reading order, each between quotes and written straight out.
+void AppendQuotedCycleNames(CTextOut& out, CCycleSet cycles)
+{
+    bool first = true;
+    for (const int cycle : kPrimaryCycles) {
+        if (!(cycles & Bit(cycle)))
+            continue;
+        out += first ? "\"" : ", \"";
+        first = false;
+        out += CycleKey(cycle);
+        out += '"';
+    }
 }
 
 // The secondary cycles among the listed ones, whose values the day reading is asked for.
@@ -67,16 +84,19 @@ CCycleSet Secondary(const CColumns& columns)
 
 void AppendJsonDay(CTextOut& out, const CDay& day, const CDayReading& reading, const CColumns& columns)
 {
-    out += "        {\"date\": \"" + day.text + '"';
+    out += "        {\"date\": \"";
+    out += day.text;
+    out += '"';
     for (const int cycle : columns) {
         out += ", \"";
         out += CycleKey(cycle);
-        out += "\": " + Number(reading.ValueOf(cycle), "null");
+        out += "\": ";
+        AppendNumber(out, reading.ValueOf(cycle), "null");
     }
-    out += ", \"composite\": " + Number(reading.composite, "null");
+    out += ", \"composite\": ";
+    AppendNumber(out, reading.composite, "null");
     out += ", \"critical\": [";
-    if (reading.critical)
-        out += '"' + CycleNames(reading.critical, "\", \"") + '"';
+    AppendQuotedCycleNames(out, reading.critical);
     out += "]}";
 }
 
@@ -204,10 +224,10 @@ bool WriteReportCsv(QIODevice& device, const CCycloraDoc& doc, const CRange& ran
             out += day.text;
             for (const int cycle : columns) {
                 out += ',';
-                out += Number(reading.ValueOf(cycle), "");
+                AppendNumber(out, reading.ValueOf(cycle), "");
             }
             out += ',';
-            out += Number(reading.composite, "");
+            AppendNumber(out, reading.composite, "");
             out += ',';
             out += CycleNames(reading.critical, "+");
             out += "\r\n";

@@ -30,9 +30,13 @@
 
 namespace {
 
-enum class PictureFormat { Unknown, Png, Pdf, Svg };
+// The names --curves takes: the document's six display settings in their order, then the secondary cycles.
+constexpr std::array<const char*, 9> kCurveNames = {"physical",  "intellectual", "intuitive", "emotional", "female",
+                                                    "composite", "aesthetic",    "awareness", "spiritual"};
 
-PictureFormat FormatOf(const QString& path)
+} // namespace
+
+PictureFormat PictureFormatOf(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
@@ -43,12 +47,6 @@ PictureFormat FormatOf(const QString& path)
         return PictureFormat::Svg;
     return PictureFormat::Unknown;
 }
-
-// The names --curves takes: the document's six display settings in their order, then the secondary cycles.
-constexpr std::array<const char*, 9> kCurveNames = {"physical",  "intellectual", "intuitive", "emotional", "female",
-                                                    "composite", "aesthetic",    "awareness", "spiritual"};
-
-} // namespace
 
 std::optional<std::array<BOOL, 9>> ParseCurveList(const QStringList& names)
 {
@@ -105,9 +103,7 @@ void DrawPrintedPage(CCycloraView& view, QPainter& painter, const CQtMapping& ma
 // Rows of a PNG drawn at a time: a band of at most 32 MB, however long the chart.
 int BandRows(const CCycloraView& view, int dpi)
 {
-    constexpr qint64 kBandBytes = 32 << 20;
-    const QSize pixels = CQtMapping::LoEnglishPageSize(view.m_sizePage, dpi, dpi);
-    return int(std::max<qint64>(1, kBandBytes / (qint64(std::max(1, pixels.width())) * 4)));
+    return PngBandRows(CQtMapping::LoEnglishPageSize(view.m_sizePage, dpi, dpi).width());
 }
 
 // The height of one stacked panel, in logical units; 0 when the chart is a single grid.
@@ -220,29 +216,16 @@ QString TooLargeFor(PictureFormat format, const CCycloraView& view, int dpi)
 
 bool WriteChartPng(CCycloraView& view, QIODevice& file, int dpi, int bandRows)
 {
-    const QSize pixels = CQtMapping::LoEnglishPageSize(view.m_sizePage, dpi, dpi);
-    CPngWriter png(file, pixels, qRound(dpi / 0.0254));
-    QImage band(pixels.width(), std::clamp(bandRows, 1, std::max(1, pixels.height())), QImage::Format_RGB32);
-    if (band.isNull())
-        return false;
-    for (int top = 0; top < pixels.height(); top += band.height()) {
-        const int rows = std::min(band.height(), pixels.height() - top);
-        band.fill(Qt::white);
-        {
-            QPainter painter(&band);
-            DrawPrintedPage(view, painter, CQtMapping::LoEnglish(dpi, dpi, QPoint(0, top)),
-                            QRect(0, 0, pixels.width(), rows));
-        }
-        if (!png.WriteRows(band, rows))
-            return false;
-    }
-    return png.Finish();
+    return WriteBandedPng(file, CQtMapping::LoEnglishPageSize(view.m_sizePage, dpi, dpi), dpi, bandRows,
+                          [&](QPainter& painter, int top, const QRect& part) {
+                              DrawPrintedPage(view, painter, CQtMapping::LoEnglish(dpi, dpi, QPoint(0, top)), part);
+                          });
 }
 
 int RunExport(const ExportOptions& options)
 {
     using namespace Cli;
-    const PictureFormat format = FormatOf(options.output);
+    const PictureFormat format = PictureFormatOf(options.output);
     if (format == PictureFormat::Unknown)
         return Fail(QCoreApplication::translate("ExportCommand", "%1: OUT must be a .png, .pdf or .svg file")
                         .arg(options.output),

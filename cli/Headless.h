@@ -48,6 +48,10 @@ class QIODevice;
 // flat however long the chart is.
 bool WriteChartPng(CCycloraView& view, QIODevice& file, int dpi, int bandRows);
 
+// The picture a file name's ending asks for.
+enum class PictureFormat { Unknown, Png, Pdf, Svg };
+PictureFormat PictureFormatOf(const QString& path);
+
 // cyclora --export OUT FILE.zyk: draws what printing draws into a picture or PDF.
 int RunExport(const ExportOptions& options);
 
@@ -77,6 +81,19 @@ int RunReport(const DayReportOptions& options);
 int RunUpcoming(const DayReportOptions& options);
 // cyclora --ics OUT.ics FILE.zyk: the shown members' critical days as an iCalendar file.
 int RunCalendar(const DayReportOptions& options);
+
+struct PlannerOptions {
+    QString output;                    // .png, .pdf or .svg by its ending
+    QString input;                     // the team file
+    std::optional<QString> from;       // YYYY-MM-DD; default today
+    std::optional<QString> to;         // default the 13 weeks from the first day
+    std::optional<QString> today;      // outlined; default the real date
+    std::optional<QStringList> curves; // the cycles the composite averages
+    bool colorBlind = false;
+    int dpi = 100; // for PNG
+};
+// cyclora --planner OUT FILE.zyk: the shown members' composites and critical days, a cell a member and day.
+int RunPlanner(const PlannerOptions& options);
 
 struct CompatOptions {
     QString output;               // .json or .csv by its ending, or - for JSON on standard output

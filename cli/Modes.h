@@ -70,6 +70,7 @@ int RunUpcomingMode(const CCall& call);
 int RunCalendarMode(const CCall& call);
 int RunCompatMode(const CCall& call);
 int RunBestDaysMode(const CCall& call);
+int RunPlannerMode(const CCall& call);
 int RunNotifyMode(const CCall& call);
 int RunRemindMode(const CCall& call);
 int RunRemindOffMode(const CCall& call);

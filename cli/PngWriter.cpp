@@ -4,7 +4,9 @@
 
 #include <QIODevice>
 #include <QImage>
+#include <QPainter>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -107,4 +109,30 @@ bool CPngWriter::WriteChunk(const char* type, const QByteArray& data)
         crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4));
     chunk += BigEndian(quint32(crc));
     return m_out.write(chunk) == chunk.size();
+}
+
+int PngBandRows(int width)
+{
+    constexpr qint64 kBandBytes = 32 << 20;
+    return int(std::max<qint64>(1, kBandBytes / (qint64(std::max(1, width)) * 4)));
+}
+
+bool WriteBandedPng(QIODevice& file, QSize pixels, int dpi, int bandRows,
+                    const std::function<void(QPainter& painter, int top, const QRect& part)>& draw)
+{
+    CPngWriter png(file, pixels, qRound(dpi / 0.0254));
+    QImage band(pixels.width(), std::clamp(bandRows, 1, std::max(1, pixels.height())), QImage::Format_RGB32);
+    if (band.isNull())
+        return false;
+    for (int top = 0; top < pixels.height(); top += band.height()) {
+        const int rows = std::min(band.height(), pixels.height() - top);
+        band.fill(Qt::white);
+        {
+            QPainter painter(&band);
+            draw(painter, top, QRect(0, 0, pixels.width(), rows));
+        }
+        if (!png.WriteRows(band, rows))
+            return false;
+    }
+    return png.Finish();
 }

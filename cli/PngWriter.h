@@ -3,10 +3,13 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <functional>
 #include <zlib.h>
 
 class QIODevice;
 class QImage;
+class QPainter;
+class QRect;
 
 // RGB, 8 bits a channel, no interlacing, the resolution in a pHYs chunk. The rows must come in order, top to
 // bottom, exactly as many as the size says; Finish then ends the file. Any failure of the device or of zlib
@@ -36,3 +39,10 @@ private:
     QByteArray m_previous; // the row above, unfiltered RGB
     QByteArray m_deflated; // compressed bytes not yet in an IDAT chunk
 };
+
+// The rows of a PNG band that holds at most 32 MB, for a picture width pixels wide.
+int PngBandRows(int width);
+// A picture of pixels at dpi, drawn and written bandRows rows at a time, so that memory stays flat however tall
+// it is: draw paints the part of the band (device pixels) whose first row is the picture's row top.
+bool WriteBandedPng(QIODevice& file, QSize pixels, int dpi, int bandRows,
+                    const std::function<void(QPainter& painter, int top, const QRect& part)>& draw);

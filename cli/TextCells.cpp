@@ -1,7 +1,10 @@
 // The writing of names into JSON, CSV, tab-separated lines and iCalendar text.
 #include "cli/TextCells.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Cli {
 
@@ -86,11 +89,39 @@ QByteArray IcsText(const QString& text)
     return out.toUtf8();
 }
 
+CTextOut& CTextOut::AppendNumber(long long value)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    m_chunk.append(digits, written.ptr - digits);
+    return Grown();
+}
+
+CTextOut& CTextOut::AppendOneDecimal(double value)
+{
+    // Exact rounding takes a tie to the even digit; at one decimal a tie is a value whose
+    // quarters are odd (x.25, x.75), and is nudged to the next double away from zero first.
+    // Qt writes a negative zero without its sign.
+    if (value == 0)
+        value = 0;
+    const double quarters = value * 4;
+    if (std::isfinite(quarters) && quarters == std::trunc(quarters) && std::fmod(quarters, 2) != 0)
+        value = std::nextafter(value, std::copysign(std::numeric_limits<double>::infinity(), value));
+    char digits[400];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
+    if (written.ec != std::errc())
+        m_chunk += QByteArray::number(value, 'f', 1);
+    else
+        m_chunk.append(digits, written.ptr - digits);
+    return Grown();
+}
+
 bool CTextOut::Flush()
 {
     if (!m_bFailed && !m_chunk.isEmpty() && m_device.write(m_chunk) != m_chunk.size())
         m_bFailed = true;
-    m_chunk.clear();
+    // The chunk keeps its room for the next one.
+    m_chunk.resize(0);
     return !m_bFailed;
 }
 

@@ -46,6 +46,11 @@ public:
         m_chunk += c;
         return Grown();
     }
+    // Numbers as the outputs write them, each without a string of its own: a large report or matrix holds
+    // millions. A whole number; a score with one decimal, rounded as QByteArray::number(value, 'f', 1)
+    // rounds it, a tie away from zero.
+    CTextOut& AppendNumber(long long value);
+    CTextOut& AppendOneDecimal(double value);
     bool Flush();
 
 private:

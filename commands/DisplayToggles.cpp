@@ -133,3 +133,16 @@ void CViewCommands::OnUpdateColorBlindPalette(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(m_pView->m_bColorBlindPalette ? 1 : 0);
 }
+
+// The window shows the planner or the chart as the switch has it; the chart's own state stays untouched.
+void CViewCommands::OnViewPlanner()
+{
+    m_pView->m_bShowPlanner = m_pView->m_bShowPlanner ? 0 : 1;
+    SaveViewPreference(*m_pView, &CCycloraView::m_bShowPlanner);
+    m_pView->Invalidate(true);
+}
+
+void CViewCommands::OnUpdateViewPlanner(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_pView->m_bShowPlanner ? 1 : 0);
+}

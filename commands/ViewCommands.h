@@ -47,6 +47,8 @@ public:
     void OnUpdateCompareGraphs(CCmdUI* pCmdUI);
     // The user's own switches, kept in the settings.
     void OnColorBlindPalette();
+    void OnViewPlanner();
+    void OnUpdateViewPlanner(CCmdUI* pCmdUI);
     void OnUpdateColorBlindPalette(CCmdUI* pCmdUI);
 
     // The critical-day marks, a preference of the user's kept in the settings, never in the team file.

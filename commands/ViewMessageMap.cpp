@@ -29,6 +29,7 @@ const std::array kViewMap{
     Entry{ID_COMPARE_GRAPHS, &CViewCommands::OnCompareGraphs, &CViewCommands::OnUpdateCompareGraphs},
     Entry{ID_VIEW_CRITICAL_DAYS, &CViewCommands::OnViewCriticalDays, &CViewCommands::OnUpdateViewCriticalDays},
     Entry{ID_VIEW_COLORBLIND, &CViewCommands::OnColorBlindPalette, &CViewCommands::OnUpdateColorBlindPalette},
+    Entry{ID_VIEW_PLANNER, &CViewCommands::OnViewPlanner, &CViewCommands::OnUpdateViewPlanner},
     Entry{ID_DISPLAY_MEMBERS, &CViewCommands::OnDisplayMembers, nullptr},
     Entry{ID_HELP_HINTS, &CViewCommands::OnHelpHints, nullptr},
     Entry{ID_VIEW_SECONDARY, &CViewCommands::OnViewSecondary, &CViewCommands::OnUpdateViewSecondary},

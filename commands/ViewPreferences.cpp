@@ -18,6 +18,7 @@ struct CViewPreference {
 const std::array kPreferences{
     CViewPreference{"View/ColorBlindPalette", {&CCycloraView::m_bColorBlindPalette}},
     CViewPreference{"View/CriticalDays", {&CCycloraView::m_bShowCritical}},
+    CViewPreference{"View/Planner", {&CCycloraView::m_bShowPlanner}},
     CViewPreference{
         "View/SecondaryCycles",
         {&CCycloraView::m_bShowAesthetic, &CCycloraView::m_bShowAwareness, &CCycloraView::m_bShowSpiritual}},

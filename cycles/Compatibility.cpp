@@ -86,6 +86,40 @@ std::optional<double> Of(const CBeing& a, const CBeing& b, int choice, std::int6
     return choice == kOverall ? Overall(a, b, dayNumber) : OfCycle(a, b, choice, dayNumber);
 }
 
+CDayPhases::CDayPhases(std::span<const CBeing* const> members, std::int64_t dayNumber)
+{
+    m_half.reserve(members.size());
+    for (const CBeing* member : members) {
+        auto& half = m_half.emplace_back();
+        for (size_t k = 0; k < Cycles::kPrimaryCycles.size(); ++k)
+            half[k] = HalfPhase(*member, Cycles::kPrimaryCycles[k], dayNumber);
+    }
+}
+
+std::optional<double> CDayPhases::Of(size_t a, size_t b, int choice) const
+{
+    // The same sums in the same order as OfCycle and Overall, so that every score is the same double.
+    const auto score = [this, a, b](size_t k) -> std::optional<double> {
+        const std::optional<double>& halfA = m_half[a][k];
+        const std::optional<double>& halfB = m_half[b][k];
+        if (!halfA || !halfB)
+            return std::nullopt;
+        return 100 * std::fabs(std::cos(*halfA - *halfB));
+    };
+    if (choice != kOverall) {
+        const auto k = std::find(Cycles::kPrimaryCycles.begin(), Cycles::kPrimaryCycles.end(), choice);
+        return k == Cycles::kPrimaryCycles.end() ? std::nullopt : score(size_t(k - Cycles::kPrimaryCycles.begin()));
+    }
+    double sum = 0;
+    for (size_t k = 0; k < Cycles::kPrimaryCycles.size(); ++k) {
+        const auto cycle = score(k);
+        if (!cycle)
+            return std::nullopt;
+        sum += *cycle;
+    }
+    return sum / Cycles::kPrimaryCycles.size();
+}
+
 CMatrix::CMatrix(int size)
     : m_nSize(size), m_cells(static_cast<size_t>(size) * size, std::numeric_limits<double>::quiet_NaN())
 {

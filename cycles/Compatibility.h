@@ -39,6 +39,19 @@ std::optional<double> Overall(const CBeing& a, const CBeing& b, std::int64_t day
 // OfCycle or Overall by the choice's cycle.
 std::optional<double> Of(const CBeing& a, const CBeing& b, int choice, std::int64_t dayNumber);
 
+// The members' half phases on one day, taken once, from which any pair's score comes exactly as Of gives it,
+// without either member's age and phases being worked out again for every pair.
+class CDayPhases {
+public:
+    CDayPhases(std::span<const CBeing* const> members, std::int64_t dayNumber);
+    // Of(*members[a], *members[b], choice, dayNumber), for a choice of kChoices.
+    std::optional<double> Of(size_t a, size_t b, int choice) const;
+
+private:
+    std::vector<std::array<std::optional<double>, Cycles::kPrimaryCount>>
+        m_half; // a member's, in the order of the four cycles
+};
+
 // The scores of every pair of the given members, rows and columns in their order: symmetric, with 100 on
 // the diagonal where a member has a score at all (every member is fully in step with themselves), and none
 // there for a member who is not yet born or whose length is damaged.

@@ -155,6 +155,11 @@ void CDC::Polygon(const CPoint* points, int count)
     DoPolygon(points, count);
 }
 
+void CDC::FillSolidRect(const CRect& rect, COLORREF color)
+{
+    DoFillSolidRect(rect, color);
+}
+
 void CDC::IntersectClipRect(int left, int top, int right, int bottom)
 {
     DoIntersectClipRect({left, top, right, bottom});

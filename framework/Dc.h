@@ -120,6 +120,9 @@ public:
     void TextOut(int x, int y, const QString& text);
     void Ellipse(int left, int top, int right, int bottom);
     void Polygon(const CPoint* points, int count);
+    // Fills the rectangle (logical units) with a colour, without pen or brush: what a picture of many
+    // coloured cells needs, at the cost of a rectangle fill rather than an outlined shape.
+    void FillSolidRect(const CRect& rect, COLORREF color);
     // Narrows the clip region to the rectangle (logical units); it stays until the context goes away.
     void IntersectClipRect(int left, int top, int right, int bottom);
 
@@ -144,6 +147,7 @@ protected:
     virtual void DoTextOut(int x, int y, const QString& text) = 0;
     virtual void DoEllipse(const CRect& rect) = 0;
     virtual void DoPolygon(const CPoint* points, int count) = 0;
+    virtual void DoFillSolidRect(const CRect& rect, COLORREF color) = 0;
     virtual void DoIntersectClipRect(const CRect& rect) = 0;
 
     CPen* m_pPen;

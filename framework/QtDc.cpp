@@ -580,6 +580,22 @@ void CQtDC::DoPolygon(const CPoint* points, int count)
     m_painter.drawPolygon(m_mapped.data(), count, Qt::OddEvenFill);
 }
 
+void CQtDC::DoFillSolidRect(const CRect& rect, COLORREF color)
+{
+    FillColor& cached = m_fillColors[(color * 2654435761u) >> 26];
+    if (cached.key != color) {
+        cached.key = color;
+        cached.color = ToQColor(color);
+    }
+    // Whole pixels take the painter's faster way for integer rectangles.
+    const QRectF device = m_mapping.ToDevice(rect);
+    const QRect pixels = device.toRect();
+    if (QRectF(pixels) == device)
+        m_painter.fillRect(pixels, cached.color);
+    else
+        m_painter.fillRect(device, cached.color);
+}
+
 void CQtDC::DoIntersectClipRect(const CRect& rect)
 {
     m_painter.setClipRect(m_mapping.ToDevice(rect), Qt::IntersectClip);

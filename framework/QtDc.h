@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <array>
 #include <optional>
 
 class QPainter;
@@ -85,6 +86,7 @@ protected:
     void DoTextOut(int x, int y, const QString& text) override;
     void DoEllipse(const CRect& rect) override;
     void DoPolygon(const CPoint* points, int count) override;
+    void DoFillSolidRect(const CRect& rect, COLORREF color) override;
     void DoIntersectClipRect(const CRect& rect) override;
 
 private:
@@ -106,6 +108,13 @@ private:
     bool m_bRaster = false;
     bool m_bStretchByTransform = false; // the device drops a font's stretch: narrowed texts are scaled instead
     QColor m_qTextColor;
+    // The colours of the latest fills: a picture of many cells fills in few colours, and making a QColor costs
+    // more than filling a small rectangle.
+    struct FillColor {
+        COLORREF key = RGB(255, 255, 255);
+        QColor color = Qt::white;
+    };
+    std::array<FillColor, 64> m_fillColors;
     bool m_bPainterHasTextPen = false;
     std::vector<QPointF> m_mapped; // reused for polylines and polygons
 };

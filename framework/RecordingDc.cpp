@@ -95,6 +95,13 @@ void CRecordingDC::DoPolygon(const CPoint* points, int count)
     Record(CRecordedCall::Kind::Polygon, points, count);
 }
 
+void CRecordingDC::DoFillSolidRect(const CRect& rect, COLORREF color)
+{
+    CRecordedCall& call = Record(CRecordedCall::Kind::Fill);
+    call.rect = rect;
+    call.color = color;
+}
+
 void CRecordingDC::DoIntersectClipRect(const CRect& rect)
 {
     const CRect r = rect.Normalized();
@@ -202,6 +209,15 @@ std::vector<CRecordedShape> CRecordingDC::Shapes() const
         }
     }
     return shapes;
+}
+
+std::vector<CRecordedFill> CRecordingDC::Fills() const
+{
+    std::vector<CRecordedFill> fills;
+    for (const CRecordedCall& call : m_calls)
+        if (call.kind == CRecordedCall::Kind::Fill)
+            fills.push_back({call.rect, call.color, State(call).clip});
+    return fills;
 }
 
 void CRecordingDC::Clear()

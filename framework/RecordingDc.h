@@ -31,13 +31,15 @@ struct CRecordedCall {
         Text,
         Ellipse,
         Polygon,
+        Fill,
         Clip
     };
     Kind kind;
     int state = 0;      // index of the state in force (after the call, for selections)
     int firstPoint = 0; // the call's points in the shared point log
     int pointCount = 0; // MoveTo 1, Line 2, Text 1, Polyline and Polygon as given, none otherwise
-    CRect rect;         // Ellipse and Clip, as passed
+    CRect rect;         // Ellipse, Fill and Clip, as passed
+    COLORREF color = 0; // Fill
     QString text;       // Text
 };
 
@@ -67,6 +69,12 @@ struct CRecordedShape {
     std::optional<CRect> clip;
 };
 
+struct CRecordedFill {
+    CRect rect;
+    COLORREF color;
+    std::optional<CRect> clip;
+};
+
 class CRecordingDC : public CDC {
 public:
     // expectedCalls and expectedPoints reserve the log, so recording allocates nothing while it fits.
@@ -88,6 +96,8 @@ public:
     std::vector<CRecordedStroke> Strokes() const;
     // Ellipses and polygons in drawing order.
     std::vector<CRecordedShape> Shapes() const;
+    // FillSolidRect calls in drawing order.
+    std::vector<CRecordedFill> Fills() const;
 
     // Forgets the log; the selection state stays.
     void Clear();
@@ -103,6 +113,7 @@ protected:
     void DoTextOut(int x, int y, const QString& text) override;
     void DoEllipse(const CRect& rect) override;
     void DoPolygon(const CPoint* points, int count) override;
+    void DoFillSolidRect(const CRect& rect, COLORREF color) override;
     void DoIntersectClipRect(const CRect& rect) override;
 
 private:

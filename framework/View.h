@@ -18,6 +18,9 @@ struct CPrintInfo {
     bool m_bDirect = false;  // printing without a print dialog (the /p command line)
     int m_nNumPreviewPages = 0;
     CRect m_rectDraw; // printable area in logical units, set by the printing code
+    // The pages of the job: OnBeginPrinting may set more than one, and each is drawn with its number here.
+    int m_nMaxPage = 1;
+    int m_nCurPage = 1;
 };
 
 // The widget side of a view: what the view asks of whoever shows it.
@@ -49,6 +52,11 @@ public:
     IViewHost* GetHost() const { return m_pHost; }
 
     virtual void OnDraw(CDC* pDC) = 0;
+    // Draws page pInfo->m_nCurPage of a print job or preview; the page is the view's drawing unless a view
+    // prints something else.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    // Whether printed pages run y downward in hundredths of an inch, instead of upward as MM_LOENGLISH has it.
+    virtual bool PrintsDownward() const { return false; }
     // Called whenever a document has been created or opened into the view.
     virtual void OnInitialUpdate();
 

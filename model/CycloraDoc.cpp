@@ -79,15 +79,18 @@ bool CCycloraDoc::HashPlainPasswords(const std::function<bool(qsizetype done, qs
 void CCycloraDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        // The file never holds a password itself.
-        if (!HashPlainPasswords())
-            throw std::bad_alloc();
         ar << m_bShowPhysical << m_bShowIntellectual << m_bShowIntuitive << m_bShowEmotional << m_bShowFemale
            << m_bShowComposite;
         ar.WriteCount(static_cast<DWORD>(m_memberList.GetCount()));
         ar.Reserve(m_memberList.GetCount() * kTypicalMemberBytes);
-        for (const CBeing* member : m_memberList)
+        // The file never holds a password itself. The first plain one met has every one after it hashed at
+        // once, on all cores; looking for them as each member is written spares a large team a second walk
+        // through its members.
+        for (const CBeing* member : m_memberList) {
+            if (IsPlainPassword(member->m_strPassword) && !HashPlainPasswords())
+                throw std::bad_alloc();
             ar.WriteObject(member);
+        }
         return;
     }
     ar >> m_bShowPhysical >> m_bShowIntellectual >> m_bShowIntuitive >> m_bShowEmotional >> m_bShowFemale >>

@@ -53,6 +53,10 @@ constexpr std::array kCommands{
     CCommandDef{ID_VIEW_CRITICAL_DAYS, "ID_VIEW_CRITICAL_DAYS",
                 QT_TRANSLATE_NOOP("Command", "Mark the critical days on the chart"),
                 QT_TRANSLATE_NOOP("Command", "Critical Days")},
+    CCommandDef{ID_VIEW_PLANNER, "ID_VIEW_PLANNER",
+                QT_TRANSLATE_NOOP("Command", "Show the season at a glance: a row for each shown member, a cell for "
+                                             "each day"),
+                QT_TRANSLATE_NOOP("Command", "Planner")},
     CCommandDef{ID_SETTING_TEAM_MEMBERS, "ID_SETTING_TEAM_MEMBERS",
                 QT_TRANSLATE_NOOP("Command", "Add, delete, edit team members."), ""},
     CCommandDef{ID_DISPLAY_MEMBERS, "ID_DISPLAY_MEMBERS",

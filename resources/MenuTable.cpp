@@ -31,6 +31,7 @@ constexpr std::array kViewMenu{
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Toolbar\tCntr+T"), ID_VIEW_TOOLBAR, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Status Bar"), ID_VIEW_STATUS_BAR, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Compare &Graphs\tCntr+C"), ID_COMPARE_GRAPHS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "P&lanner"), ID_VIEW_PLANNER, MF_STRING},
     kSeparator,
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Physical"), ID_VIEW_PHYSICAL, MF_CHECKED},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Intellectual"), ID_VIEW_INTELLECTUAL, MF_CHECKED},

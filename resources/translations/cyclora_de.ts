@@ -245,6 +245,37 @@
     </message>
 </context>
 <context>
+    <name>CPlannerHost</name>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Team, %1: </source>
+        <translation>Team, %1: </translation>
+    </message>
+    <message>
+        <source>mean %1</source>
+        <translation>Mittel %1</translation>
+    </message>
+    <message>
+        <source>no mean</source>
+        <translation>kein Mittel</translation>
+    </message>
+    <message>
+        <source>critical members: %1</source>
+        <translation>kritische Mitglieder: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 Wochen</translation>
+    </message>
+</context>
+<context>
     <name>CPrintPreviewWindow</name>
     <message>
         <source>&amp;Two Page</source>
@@ -669,6 +700,14 @@
     <message>
         <source>Colour-Blind Palette</source>
         <translation>Palette für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>Show the season at a glance: a row for each shown member, a cell for each day</source>
+        <translation>Die Saison auf einen Blick: eine Zeile je angezeigtem Mitglied, eine Zelle je Tag</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
     </message>
     <message>
         <source>Have the desktop remind you of this team&apos;s critical days every day</source>
@@ -1234,14 +1273,6 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>Ersetzt das heutige Datum; --export beginnt seinen Zeitraum fünf Tage davor.</translation>
     </message>
     <message>
-        <source>First day of the report, calendar or best days.</source>
-        <translation>Erster Tag des Berichts, Kalenders oder der besten Tage.</translation>
-    </message>
-    <message>
-        <source>Last day of the report, calendar or best days.</source>
-        <translation>Letzter Tag des Berichts, Kalenders oder der besten Tage.</translation>
-    </message>
-    <message>
         <source>Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive.</source>
         <translation>Zu gewichtende Zyklen (--best-days): beliebige aus physical,emotional,intellectual,intuitive.</translation>
     </message>
@@ -1284,6 +1315,18 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
         <translation>--cycles nimmt beliebige aus physical,emotional,intellectual,intuitive, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Draw the planner of the team file into OUT (.png, .pdf, .svg): a cell for each shown member and day, at 100 dpi unless --dpi says otherwise.</source>
+        <translation>Den Planer der Teamdatei in OUT zeichnen (.png, .pdf, .svg): eine Zelle je angezeigtem Mitglied und Tag, mit 100 dpi, sofern --dpi nichts anderes angibt.</translation>
+    </message>
+    <message>
+        <source>First day of the report, calendar, planner or best days.</source>
+        <translation>Erster Tag des Berichts, Kalenders, Planers oder der besten Tage.</translation>
+    </message>
+    <message>
+        <source>Last day of the report, calendar, planner or best days.</source>
+        <translation>Letzter Tag des Berichts, Kalenders, Planers oder der besten Tage.</translation>
     </message>
     <message>
         <source>Show a desktop notification of the shown members&apos; coming critical days.</source>
@@ -1621,6 +1664,30 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
+  Planner (menu &apos;View&apos;): the season at a glance instead of the chart: a row for every shown member, a cell for every day, filled with the member&apos;s composite of the shown cycles, from low (red, or orange in the colour-blind palette) through white to high (green, or blue).</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Planer (Menü „Ansicht“): die Saison auf einen Blick statt des Diagramms: eine Zeile für jedes angezeigte Mitglied, eine Zelle für jeden Tag, gefüllt mit der Gesamtkurve des Mitglieds aus den angezeigten Zyklen, von tief (rot, in der farbenblindsicheren Palette orange) über weiß bis hoch (grün, bzw. blau).</translation>
+    </message>
+    <message>
+        <source> A small square marks a day that is critical for one cycle, a larger one for two, a larger one in a framed cell for three or four. The last rows give the team&apos;s mean and the number of members critical that day.</source>
+        <translation> Ein kleines Quadrat kennzeichnet einen Tag, der für einen Zyklus kritisch ist, ein größeres einen für zwei, ein größeres in einer umrahmten Zelle einen für drei oder vier. Die letzten Zeilen zeigen das Mittel des Teams und die Zahl der an diesem Tag kritischen Mitglieder.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  The planner starts on the chart&apos;s first day and follows its date buttons; the Range box above it shows 4, 13, 26 or 52 weeks. Point at a cell to read it in the status bar. The arrow keys move a cursor, Home goes to today, Page Up and Page Down move by a page of members, and Enter or a double-click opens the chart at that day with that member in view.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Der Planer beginnt am ersten Tag des Diagramms und folgt seinen Datumsknöpfen; das Feld Zeitraum darüber zeigt 4, 13, 26 oder 52 Wochen. Zeigen Sie auf eine Zelle, um sie in der Statusleiste zu lesen. Die Pfeiltasten bewegen einen Cursor, Pos1 geht zu heute, Bild auf und Bild ab bewegen um eine Seite Mitglieder, und die Eingabetaste oder ein Doppelklick öffnet das Diagramm an diesem Tag mit diesem Mitglied im Blick.</translation>
+    </message>
+    <message>
+        <source> Ctrl with the mouse wheel, or Ctrl++ and Ctrl+-, make the cells wider or narrower. While the planner is shown, &apos;File&apos;, &apos;Print&apos; prints it on as many pages as it needs, the names and days on every page.</source>
+        <translation> Strg mit dem Mausrad, oder Strg++ und Strg+-, machen die Zellen breiter oder schmaler. Solange der Planer angezeigt wird, druckt „Datei“, „Drucken“ ihn auf so vielen Seiten wie nötig, mit den Namen und Tagen auf jeder Seite.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
   Reminders (menu &apos;Setting&apos;): every day at the time you choose, the desktop tells the open team&apos;s critical days of today and the days ahead; a click on the notification opens the chart on the first of them. Save the team first: the reminder reads its file.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
@@ -1770,6 +1837,10 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation>&amp;Einstellungen</translation>
     </message>
     <message>
+        <source>P&amp;lanner</source>
+        <translation>Pla&amp;ner</translation>
+    </message>
+    <message>
         <source>&amp;Reminders...</source>
         <translation>&amp;Erinnerungen...</translation>
     </message>
@@ -1791,6 +1862,88 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>the chart of %1 could not be opened.</source>
         <translation>das Diagramm von %1 konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Planner</name>
+    <message>
+        <source>%1, %2: not born yet</source>
+        <translation>%1, %2: noch nicht geboren</translation>
+    </message>
+    <message>
+        <source>%1, %2: composite %3</source>
+        <translation>%1, %2: Gesamt %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: no composite</source>
+        <translation>%1, %2: kein Gesamtwert</translation>
+    </message>
+    <message>
+        <source>critical: %1</source>
+        <translation>kritisch: %1</translation>
+    </message>
+    <message>
+        <source>Planner from %1 to %2, members shown: %3.</source>
+        <translation>Planer vom %1 bis %2, angezeigte Mitglieder: %3.</translation>
+    </message>
+    <message>
+        <source>The team is lowest on %1 (%2) and highest on %3 (%4).</source>
+        <translation>Das Team steht am tiefsten am %1 (%2) und am höchsten am %3 (%4).</translation>
+    </message>
+    <message>
+        <source>No critical days in the range.</source>
+        <translation>Keine kritischen Tage im Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Critical days: %1.</source>
+        <translation>Kritische Tage: %1.</translation>
+    </message>
+    <message>
+        <source>Critical days not read: %1.</source>
+        <translation>Nicht vorgelesene kritische Tage: %1.</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Critical members</source>
+        <translation>Kritische Mitglieder</translation>
+    </message>
+    <message>
+        <source>composite</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>one critical cycle</source>
+        <translation>ein kritischer Zyklus</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three or four</source>
+        <translation>drei oder vier</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerCommand</name>
+    <message>
+        <source>Cyclora planner</source>
+        <translation>Cyclora-Planer</translation>
+    </message>
+    <message>
+        <source>the planner is %1 inches high, and an SVG may be at most %2; export a PDF instead</source>
+        <translation>der Planer ist %1 Zoll hoch, ein SVG darf höchstens %2 sein; exportieren Sie stattdessen ein PDF</translation>
+    </message>
+    <message>
+        <source>the planner would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 pixels; lower --dpi or export a PDF instead</source>
+        <translation>der Planer hätte %1 x %2 Pixel, ein PNG darf höchstens %3 Zeilen und %4 Pixel haben; senken Sie --dpi oder exportieren Sie stattdessen ein PDF</translation>
+    </message>
+    <message>
+        <source>the range from %1 to %2 has %3 days, and a planner at most %4</source>
+        <translation>der Zeitraum vom %1 bis %2 hat %3 Tage, ein Planer höchstens %4</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,37 @@
     </message>
 </context>
 <context>
+    <name>CPlannerHost</name>
+    <message>
+        <source>Planner</source>
+        <translation>Planificateur</translation>
+    </message>
+    <message>
+        <source>Team, %1: </source>
+        <translation>Équipe, %1 : </translation>
+    </message>
+    <message>
+        <source>mean %1</source>
+        <translation>moyenne %1</translation>
+    </message>
+    <message>
+        <source>no mean</source>
+        <translation>pas de moyenne</translation>
+    </message>
+    <message>
+        <source>critical members: %1</source>
+        <translation>membres critiques : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Période :</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 semaines</translation>
+    </message>
+</context>
+<context>
     <name>CPrintPreviewWindow</name>
     <message>
         <source>&amp;Two Page</source>
@@ -669,6 +700,14 @@
     <message>
         <source>Colour-Blind Palette</source>
         <translation>Palette pour daltoniens</translation>
+    </message>
+    <message>
+        <source>Show the season at a glance: a row for each shown member, a cell for each day</source>
+        <translation>La saison d&apos;un coup d&apos;œil : une ligne par membre affiché, une case par jour</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planificateur</translation>
     </message>
     <message>
         <source>Have the desktop remind you of this team&apos;s critical days every day</source>
@@ -1234,14 +1273,6 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>Remplace la date du jour ; --export commence sa période cinq jours avant.</translation>
     </message>
     <message>
-        <source>First day of the report, calendar or best days.</source>
-        <translation>Premier jour du rapport, du calendrier ou des meilleurs jours.</translation>
-    </message>
-    <message>
-        <source>Last day of the report, calendar or best days.</source>
-        <translation>Dernier jour du rapport, du calendrier ou des meilleurs jours.</translation>
-    </message>
-    <message>
         <source>Cycles to weigh (--best-days): any of physical,emotional,intellectual,intuitive.</source>
         <translation>Cycles à prendre en compte (--best-days) : n&apos;importe lesquels de physical,emotional,intellectual,intuitive.</translation>
     </message>
@@ -1284,6 +1315,18 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>--cycles takes any of physical,emotional,intellectual,intuitive, separated by commas</source>
         <translation>--cycles accepte n&apos;importe lesquels de physical,emotional,intellectual,intuitive, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>Draw the planner of the team file into OUT (.png, .pdf, .svg): a cell for each shown member and day, at 100 dpi unless --dpi says otherwise.</source>
+        <translation>Dessiner le planificateur du fichier d&apos;équipe dans OUT (.png, .pdf, .svg) : une case par membre affiché et par jour, à 100 dpi sauf si --dpi en indique une autre.</translation>
+    </message>
+    <message>
+        <source>First day of the report, calendar, planner or best days.</source>
+        <translation>Premier jour du rapport, du calendrier, du planificateur ou des meilleurs jours.</translation>
+    </message>
+    <message>
+        <source>Last day of the report, calendar, planner or best days.</source>
+        <translation>Dernier jour du rapport, du calendrier, du planificateur ou des meilleurs jours.</translation>
     </message>
     <message>
         <source>Show a desktop notification of the shown members&apos; coming critical days.</source>
@@ -1621,6 +1664,30 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
+  Planner (menu &apos;View&apos;): the season at a glance instead of the chart: a row for every shown member, a cell for every day, filled with the member&apos;s composite of the shown cycles, from low (red, or orange in the colour-blind palette) through white to high (green, or blue).</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Planificateur (menu « Affichage ») : la saison d&apos;un coup d&apos;œil à la place du graphique : une ligne pour chaque membre affiché, une case pour chaque jour, remplie avec la composite du membre pour les cycles affichés, du bas (rouge, ou orange dans la palette pour daltoniens) au haut (vert, ou bleu) en passant par le blanc.</translation>
+    </message>
+    <message>
+        <source> A small square marks a day that is critical for one cycle, a larger one for two, a larger one in a framed cell for three or four. The last rows give the team&apos;s mean and the number of members critical that day.</source>
+        <translation> Un petit carré marque un jour critique pour un cycle, un plus grand pour deux, un plus grand dans une case encadrée pour trois ou quatre. Les dernières lignes donnent la moyenne de l&apos;équipe et le nombre de membres critiques ce jour-là.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  The planner starts on the chart&apos;s first day and follows its date buttons; the Range box above it shows 4, 13, 26 or 52 weeks. Point at a cell to read it in the status bar. The arrow keys move a cursor, Home goes to today, Page Up and Page Down move by a page of members, and Enter or a double-click opens the chart at that day with that member in view.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Le planificateur commence au premier jour du graphique et suit ses boutons de date ; la liste Période au-dessus montre 4, 13, 26 ou 52 semaines. Pointez une case pour la lire dans la barre d&apos;état. Les flèches déplacent un curseur, Origine va à aujourd&apos;hui, Page précédente et Page suivante avancent d&apos;une page de membres, et Entrée ou un double-clic ouvre le graphique à ce jour avec ce membre en vue.</translation>
+    </message>
+    <message>
+        <source> Ctrl with the mouse wheel, or Ctrl++ and Ctrl+-, make the cells wider or narrower. While the planner is shown, &apos;File&apos;, &apos;Print&apos; prints it on as many pages as it needs, the names and days on every page.</source>
+        <translation> Ctrl avec la molette, ou Ctrl++ et Ctrl+-, élargissent ou rétrécissent les cases. Tant que le planificateur est affiché, « Fichier », « Imprimer » l&apos;imprime sur autant de pages qu&apos;il faut, avec les noms et les jours sur chaque page.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
   Reminders (menu &apos;Setting&apos;): every day at the time you choose, the desktop tells the open team&apos;s critical days of today and the days ahead; a click on the notification opens the chart on the first of them. Save the team first: the reminder reads its file.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
@@ -1770,6 +1837,10 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation>&amp;Paramètres</translation>
     </message>
     <message>
+        <source>P&amp;lanner</source>
+        <translation>P&amp;lanificateur</translation>
+    </message>
+    <message>
         <source>&amp;Reminders...</source>
         <translation>&amp;Rappels...</translation>
     </message>
@@ -1791,6 +1862,88 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>the chart of %1 could not be opened.</source>
         <translation>le graphique de %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>Planner</name>
+    <message>
+        <source>%1, %2: not born yet</source>
+        <translation>%1, %2 : pas encore né(e)</translation>
+    </message>
+    <message>
+        <source>%1, %2: composite %3</source>
+        <translation>%1, %2 : composite %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: no composite</source>
+        <translation>%1, %2 : pas de composite</translation>
+    </message>
+    <message>
+        <source>critical: %1</source>
+        <translation>critique : %1</translation>
+    </message>
+    <message>
+        <source>Planner from %1 to %2, members shown: %3.</source>
+        <translation>Planificateur du %1 au %2, membres affichés : %3.</translation>
+    </message>
+    <message>
+        <source>The team is lowest on %1 (%2) and highest on %3 (%4).</source>
+        <translation>L&apos;équipe est au plus bas le %1 (%2) et au plus haut le %3 (%4).</translation>
+    </message>
+    <message>
+        <source>No critical days in the range.</source>
+        <translation>Aucun jour critique dans la période.</translation>
+    </message>
+    <message>
+        <source>Critical days: %1.</source>
+        <translation>Jours critiques : %1.</translation>
+    </message>
+    <message>
+        <source>Critical days not read: %1.</source>
+        <translation>Jours critiques non lus : %1.</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Critical members</source>
+        <translation>Membres critiques</translation>
+    </message>
+    <message>
+        <source>composite</source>
+        <translation>composite</translation>
+    </message>
+    <message>
+        <source>one critical cycle</source>
+        <translation>un cycle critique</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three or four</source>
+        <translation>trois ou quatre</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerCommand</name>
+    <message>
+        <source>Cyclora planner</source>
+        <translation>Planificateur Cyclora</translation>
+    </message>
+    <message>
+        <source>the planner is %1 inches high, and an SVG may be at most %2; export a PDF instead</source>
+        <translation>le planificateur fait %1 pouces de haut, et un SVG peut en faire au plus %2 ; exportez plutôt un PDF</translation>
+    </message>
+    <message>
+        <source>the planner would be %1 x %2 pixels, and a PNG may have at most %3 rows and %4 pixels; lower --dpi or export a PDF instead</source>
+        <translation>le planificateur ferait %1 x %2 pixels, et un PNG peut avoir au plus %3 lignes et %4 pixels ; baissez --dpi ou exportez plutôt un PDF</translation>
+    </message>
+    <message>
+        <source>the range from %1 to %2 has %3 days, and a planner at most %4</source>
+        <translation>la période du %1 au %2 compte %3 jours, et un planificateur au plus %4</translation>
     </message>
 </context>
 <context>

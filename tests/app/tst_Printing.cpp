@@ -5,6 +5,7 @@
 
 #include "app/PrintPreview.h"
 #include "chart/CycloraView.h"
+#include "framework/Dc.h"
 #include "resources/Resource.h"
 #include "resources/Translations.h"
 
@@ -34,6 +35,7 @@ private slots:
     void printToPdfOnAFullDiskSaysWhyAndLeavesNoFile();
     void previewButtonsHaveLettersOfTheirOwn_data();
     void previewButtonsHaveLettersOfTheirOwn();
+    void printingShowsTheBusyPointerWhileItDraws();
     void previewWindowNamesItsButtonsAndCoversTheMainWindow_data();
     void previewWindowNamesItsButtonsAndCoversTheMainWindow();
 
@@ -78,6 +80,31 @@ void TestPrinting::printSwitchesToAbsoluteAndBack()
     QVERIFY(m_boxes->boxes.empty());
     // The check mark of Normal View follows the mode the view is back in.
     QCOMPARE(m_app->Frame().FindAction(ID_NORMAL_VIEW)->isChecked(), startAbsolute);
+}
+
+// A large team's page takes seconds; the pointer says so while it is drawn, and is back once the job is done.
+void TestPrinting::printingShowsTheBusyPointerWhileItDraws()
+{
+    m_app->app->Printing().m_runPrintDialog = [&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Pdf());
+        return true;
+    };
+    // The drawing makes its pens and fonts, and each creation tells what the pointer is meanwhile.
+    int creations = 0;
+    int busy = 0;
+    CGdiObject::SetCreationFilter([&](CGdiObject::Kind) {
+        ++creations;
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busy += cursor && cursor->shape() == Qt::WaitCursor ? 1 : 0;
+        return true;
+    });
+    m_app->Frame().OnCommand(ID_FILE_PRINT);
+    CGdiObject::SetCreationFilter({});
+    QVERIFY(QFile::exists(Pdf()));
+    QVERIFY(creations > 0);
+    QCOMPARE(busy, creations);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void TestPrinting::previewDrawsInAbsoluteModeUntilClosed()

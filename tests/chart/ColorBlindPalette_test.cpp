@@ -1,6 +1,7 @@
 // The colour-blind-safe palette: its curve colours stay apart for protanopes, deuteranopes and tritanopes,
 // every curve has a pattern of its own, and the curves, composites, labels and legend all follow it.
 #include "chart/Cycles.h"
+#include "chart/Planner.h"
 #include "tests/chart/ChartPass.h"
 
 #include <gtest/gtest.h>
@@ -168,5 +169,26 @@ TEST(ColorBlindPalette, TheDrawingFollowsThePaletteInForce)
         team.m_view.DrawMemberLabel(&label, 4, 20, 20);
         ASSERT_EQ(label.Texts().size(), 1u);
         EXPECT_EQ(label.Texts().front().color, view.PaletteColor(4));
+    }
+}
+
+// The planner's fills: a low day and a high day of the same strength stay apart for every kind of vision in
+// the colour-blind scale, from a third of the way out; the red-green scale runs together for a deuteranope.
+TEST(ColorBlindPalette, ThePlannerScaleKeepsLowAndHighApart)
+{
+    for (const bool colorBlind : {true, false}) {
+        double closest = 1e9;
+        for (const CDeficiency& vision : kVision)
+            for (int value = 30; value <= 100; value += 10) {
+                const double distance = DeltaE76(SeenAs(Planner::ScaleColor(-value, colorBlind), vision.m),
+                                                 SeenAs(Planner::ScaleColor(value, colorBlind), vision.m));
+                closest = std::min(closest, distance);
+                if (colorBlind) {
+                    EXPECT_GE(distance, 25) << vision.name << " at " << value;
+                }
+            }
+        if (!colorBlind) {
+            EXPECT_LT(closest, 10);
+        }
     }
 }

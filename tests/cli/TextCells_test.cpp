@@ -2,7 +2,10 @@
 // cuts a reader's string short, splits a record or makes a spreadsheet run a formula.
 #include "cli/TextCells.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -42,6 +45,39 @@ TEST(TextCells, EachOutputWritesAHostileNameSafely)
         EXPECT_EQ(Cli::IcsText(c.name), c.ics) << c.what;
         EXPECT_EQ(Cli::JsonString(c.name), c.json) << c.what;
     }
+}
+
+// Numbers are written straight into the output; they must read as Qt writes them, the rounding of ties
+// (x.25, x.75 go away from zero) included.
+TEST(TextCells, NumbersReadAsQtWritesThem)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const double decimals[] = {0,     100,   57.7,  57.25, 57.75, 0.25, 0.75,   99.95,  99.75,  0.05,
+                               12.35, 12.45, 1e-9,  -0.25, -2.75, -0.0, 1e300,  33.333, 66.666, 50.5,
+                               1.125, 87.5,  0.125, 42.65, 42.55, 7.05, 99.999, 0.0499, 1e20,   -1e-300};
+    QByteArray expected;
+    {
+        Cli::CTextOut out(buffer);
+        for (const double value : decimals) {
+            out.AppendOneDecimal(value) += ' ';
+            expected += QByteArray::number(value, 'f', 1) + ' ';
+        }
+        // Every score a pair can have at one decimal, and what lies a hair on either side of it.
+        for (int tenths = 0; tenths <= 1000; ++tenths) {
+            for (const double value : {tenths / 10.0, tenths / 10.0 + 0.05, std::nextafter(tenths / 10.0 + 0.05, 0.0),
+                                       std::nextafter(tenths / 10.0 + 0.05, 200.0)}) {
+                out.AppendOneDecimal(value) += ' ';
+                expected += QByteArray::number(value, 'f', 1) + ' ';
+            }
+        }
+        for (const long long value : {0LL, 7LL, -100LL, 2147483647LL, -9223372036854775807LL - 1}) {
+            out.AppendNumber(value) += ' ';
+            expected += QByteArray::number(value) + ' ';
+        }
+        ASSERT_TRUE(out.Flush());
+    }
+    EXPECT_EQ(buffer.data(), expected);
 }
 
 } // namespace

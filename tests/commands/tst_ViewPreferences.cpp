@@ -54,6 +54,7 @@ private slots:
         // clang-format off
         QTest::newRow("colour-blind palette") << int(ID_VIEW_COLORBLIND) << &CCycloraView::m_bColorBlindPalette << "View/ColorBlindPalette";
         QTest::newRow("critical days") << int(ID_VIEW_CRITICAL_DAYS) << &CCycloraView::m_bShowCritical << "View/CriticalDays";
+        QTest::newRow("planner") << int(ID_VIEW_PLANNER) << &CCycloraView::m_bShowPlanner << "View/Planner";
         QTest::newRow("secondary cycles") << int(ID_VIEW_SECONDARY) << &CCycloraView::m_bShowSpiritual << "View/SecondaryCycles";
         // clang-format on
     }

@@ -246,4 +246,28 @@ TEST(TeamMatrix, DamagedPeriodLeavesItsRowColumnAndDiagonalEmpty)
     EXPECT_EQ(Matrix({}, kOverall, 0).Size(), 0);
 }
 
+// The phases taken once must give every pair, the diagonal and damaged periods included, the very score of
+// Of, to the last bit: the outputs write what Of gives.
+TEST_P(TeamMatrix, DayPhasesGiveEveryPairTheScoreOfOf)
+{
+    const int choice = GetParam().cycle;
+    std::vector<std::unique_ptr<CBeing>> team;
+    team.push_back(Member({1970, 7, 4}));
+    team.push_back(Member({1971, 3, 9}, {25, 29, 31, 39, 4, -3, 7, 12}));
+    team.push_back(Member({1981, 1, 1}, {0}));
+    team.push_back(Member({1999, 12, 31}, {23, 0, 33, 38, 0, 0, -16, 16}));
+    team.push_back(Member({2030, 1, 1}));
+    team.push_back(Member({1901, 3, 1}, {23, 28, 33, 38, 1000, -1000, 3, 0}));
+    std::vector<const CBeing*> members;
+    for (const auto& member : team)
+        members.push_back(member.get());
+    for (const QDate date : {QDate(2026, 12, 22), QDate(1902, 1, 1), QDate(2099, 12, 31)}) {
+        const CDayPhases phases(members, DayNumber(date));
+        for (size_t a = 0; a < members.size(); ++a)
+            for (size_t b = 0; b < members.size(); ++b)
+                EXPECT_EQ(phases.Of(a, b, choice), Of(*members[a], *members[b], choice, DayNumber(date)))
+                    << a << ", " << b << " on " << date.toString(Qt::ISODate).toStdString();
+    }
+}
+
 } // namespace

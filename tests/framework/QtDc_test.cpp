@@ -251,3 +251,40 @@ TEST_F(QtPicture, PaintRectClipsDrawingAndIsGivenInLogicalUnits)
 }
 
 } // namespace
+
+// Fills cover exactly their mapped pixels in their own colour, however many colours come and go: the colours
+// are kept between fills, and two that share a place there must not swap. Under a half-pixel scale the fill
+// covers what it maps to, too.
+TEST_F(QtPicture, FillsTakeTheirOwnColourAndExactlyTheirPixels)
+{
+    {
+        QPainter painter(&image);
+        CQtDC dc(painter, CQtMapping{});
+        for (int i = 0; i < 300; ++i)
+            dc.FillSolidRect({(i % 20) * 20, (i / 20) * 20, (i % 20) * 20 + 19, (i / 20) * 20 + 19},
+                             RGB(i % 256, (i * 7) % 256, i / 256 * 100));
+        // The same colours again in another order, over the first row.
+        for (int i = 19; i >= 0; --i)
+            dc.FillSolidRect({i * 20, 0, i * 20 + 19, 10}, RGB((i + 256) % 256, ((i + 256) * 7) % 256, 100));
+    }
+    for (int i = 0; i < 300; ++i) {
+        const int x = (i % 20) * 20;
+        const int y = (i / 20) * 20;
+        EXPECT_EQ(At(x + 10, y + 15), QColor(i % 256, (i * 7) % 256, i / 256 * 100)) << i;
+        EXPECT_EQ(At(x + 19, y + 15), QColor(Qt::white)) << i << ": the right edge is the next fill's";
+    }
+    EXPECT_EQ(At(45, 5), QColor((2 + 256) % 256, ((2 + 256) * 7) % 256, 100));
+
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CQtMapping half;
+        half.scaleX = half.scaleY = 0.5;
+        CQtDC dc(painter, half);
+        dc.FillSolidRect({20, 20, 60, 40}, RGB(10, 20, 30)); // pixels 10..29 by 10..19
+    }
+    EXPECT_EQ(At(10, 10), QColor(10, 20, 30));
+    EXPECT_EQ(At(29, 19), QColor(10, 20, 30));
+    EXPECT_EQ(At(30, 15), QColor(Qt::white));
+    EXPECT_EQ(At(15, 20), QColor(Qt::white));
+}

@@ -274,6 +274,11 @@ def take_screenshots(screen, cyclora, env, artifacts, workdir):
         open_menu(screen, main, "Right", "g")  # View > Compare &Graphs
         time.sleep(0.5)
         screen.screenshot(artifacts / "compare.png", main)
+        open_menu(screen, main, "Right", "l")  # View > P&lanner
+        time.sleep(0.5)
+        screen.screenshot(artifacts / "planner.png", main)
+        open_menu(screen, main, "Right", "l")  # back to the chart, which the setting keeps for the next start
+        time.sleep(0.3)
         open_menu(screen, main, "Right", "g")  # and back to the stacked chart
         open_menu(screen, main, "Right", "Right", "c")  # Setting > Team &Compatibility...
         dialog = screen.wait_for_window("^Team Compatibility$")
@@ -294,7 +299,7 @@ def take_screenshots(screen, cyclora, env, artifacts, workdir):
         screen.screenshot(artifacts / "german.png", main)
 
     run_german(screen, cyclora, env, workdir, [str(team)], f"^{team.name} - Cyclora$", german_screenshot)
-    for name in SCREENSHOTS:
+    for name in SCREENSHOTS + ("planner.png",):
         if not (artifacts / name).is_file():
             raise Failure(f"no screenshot {name} was taken")
 
@@ -389,7 +394,7 @@ def main():
             print(f"user test FAILED: {tool} is not installed", file=sys.stderr)
             return 1
     args.artifacts.mkdir(parents=True, exist_ok=True)
-    for old in ("chart.png", "failure.png") + SCREENSHOTS:
+    for old in ("chart.png", "planner.png", "failure.png") + SCREENSHOTS:
         (args.artifacts / old).unlink(missing_ok=True)
     with tempfile.TemporaryDirectory(prefix="cyclora-user-test-") as workdir:
         return run(str(args.cyclora.resolve()), args.artifacts.resolve(), pathlib.Path(workdir),
