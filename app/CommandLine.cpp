@@ -3,6 +3,8 @@
 
 #include "cli/Modes.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 void ParseFlag(CCommandLineInfo& info, const QString& flag)
@@ -45,17 +47,34 @@ bool IsFlag(const QString& argument)
     return argument.front() == QLatin1Char('/') && Cli::IsWindowOption(argument.mid(1));
 }
 
+// "--day", "-day" or "/day", with "=DATE" or without; the value when it is one.
+bool IsReferenceDay(const QString& argument, QString& value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(--?|/)day(=(.*))?$"));
+    const QRegularExpressionMatch match = pattern.match(argument);
+    if (!match.hasMatch())
+        return false;
+    value = match.captured(3);
+    return true;
+}
+
 } // namespace
 
 CCommandLineInfo ParseCommandLine(const QStringList& arguments)
 {
     CCommandLineInfo info;
     bool optionsEnded = false;
-    for (const QString& argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
         // After "--" a word is a file name, whatever it begins with ("cyclora -- -dash.zyk").
-        if (!optionsEnded && argument == QLatin1String("--"))
+        if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
-        else if (!optionsEnded && IsFlag(argument))
+        } else if (QString value; !optionsEnded && IsReferenceDay(argument, value)) {
+            info.m_bReferenceDay = true;
+            if (!argument.contains(QLatin1Char('=')) && i + 1 < arguments.size())
+                value = arguments[++i];
+            info.m_strReferenceDay = value;
+        } else if (!optionsEnded && IsFlag(argument))
             ParseFlag(info, argument.mid(1));
         else if (!argument.isEmpty())
             ParseParam(info, argument);

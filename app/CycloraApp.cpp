@@ -10,12 +10,14 @@
 #include "app/FileDialogs.h"
 #include "app/IconCache.h"
 #include "app/MainFrame.h"
+#include "app/RemindersCommand.h"
 #include "app/ViewHost.h"
 #include "app/WindowPlacement.h"
 #include "chart/ChartDescription.h"
 #include "chart/CycloraView.h"
 #include "commands/ViewCommands.h"
 #include "commands/ViewPreferences.h"
+#include "cycles/CalendarDate.h"
 #include "editing/TeamMembersCommand.h"
 #include "framework/Clock.h"
 #include "framework/MessageService.h"
@@ -34,6 +36,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -114,6 +117,8 @@ CCycloraApp::~CCycloraApp()
     // A start that ends before its first paint still leaves the file type registered.
     RegisterPendingFileTypes();
     // The targets go before what they work on, the window before the document it shows.
+    m_pReminders.reset();
+    m_pCalendarExport.reset();
     m_pDocumentCommands.reset();
     m_pTeamMembersCommand.reset();
     m_pViewCommands.reset();
@@ -151,6 +156,17 @@ bool CCycloraApp::InitInstance(const QStringList& arguments)
     BuildRoute();
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
+    if (info.m_bReferenceDay) {
+        m_startDay = Cycles::ParseIsoDate(info.m_strReferenceDay);
+        if (!m_startDay) {
+            const QString text =
+                QCoreApplication::translate("CCycloraApp", "cyclora: --day takes a date as YYYY-MM-DD: %1")
+                    .arg(info.m_strReferenceDay);
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            m_nExitCode = 2;
+            return false;
+        }
+    }
     m_bRegistrationPending = info.m_nShellCommand != CCommandLineInfo::AppUnregister;
     if (!ProcessShellCommand(info)) {
         RegisterPendingFileTypes();
@@ -208,8 +224,9 @@ void CCycloraApp::BuildRoute()
     m_pCalendarExport->SetReporter(
         [frame = m_pMainFrame.get()](const QString& text) { frame->GetStatusBar()->SetMessageText(text); });
     m_pContacts = std::make_unique<CContactsCommands>(*m_pDocument, m_pMainFrame.get());
+    m_pReminders = std::make_unique<CRemindersCommand>(*m_pDocument, m_pMainFrame.get());
     m_pMainFrame->SetRoute({m_pViewCommands.get(), m_pTeamMembersCommand.get(), m_pDocumentCommands.get(),
-                            m_pCalendarExport.get(), m_pContacts.get(), m_pMainFrame.get(), this});
+                            m_pCalendarExport.get(), m_pContacts.get(), m_pReminders.get(), m_pMainFrame.get(), this});
     CFrameCallbacks callbacks;
     callbacks.canClose = [this] { return SaveModified(); };
     callbacks.openFile = [this](const QString& path) { OpenDocumentFile(path); };
@@ -455,6 +472,10 @@ QString CCycloraApp::DoPromptFileName(bool open, const QString& proposed)
 void CCycloraApp::InitialUpdate()
 {
     m_pMainFrame->GetActiveView()->OnInitialUpdate();
+    if (m_startDay) {
+        m_pMainFrame->GetActiveView()->ShowReferenceDay(*m_startDay);
+        m_startDay.reset();
+    }
     m_pMainFrame->OnUpdateFrameTitle(m_pDocument->GetTitle());
     m_pMainFrame->UpdateCommandUI();
 }

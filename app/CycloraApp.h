@@ -6,12 +6,14 @@
 #include "app/CommandLine.h"
 #include "app/Printing.h"
 #include "app/RecentFileList.h"
+#include "cycles/CalendarDate.h"
 #include "framework/CmdTarget.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CCalendarExportCommand;
 class CContactsCommands;
@@ -20,6 +22,7 @@ class CDocument;
 class CDocumentCommands;
 class CMainFrame;
 class CMessageService;
+class CRemindersCommand;
 class CTeamMembersCommand;
 class CViewCommands;
 class QApplication;
@@ -45,6 +48,7 @@ public:
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     CCalendarExportCommand* GetCalendarExport() const { return m_pCalendarExport.get(); }
     CContactsCommands* GetContactsCommands() const { return m_pContacts.get(); }
+    CRemindersCommand* GetReminders() const { return m_pReminders.get(); }
     CRecentFileList& RecentFiles() { return m_recentFiles; }
     CPrintManager& Printing() { return m_printing; }
 
@@ -101,12 +105,15 @@ private:
     std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
     std::unique_ptr<CCalendarExportCommand> m_pCalendarExport;
     std::unique_ptr<CContactsCommands> m_pContacts;
+    std::unique_ptr<CRemindersCommand> m_pReminders;
     bool m_bSettingsRemoved = false;
     bool m_bRegistrationPending = false;
     // The settings as they were read, so that a run that changed nothing does not write them again.
     QStringList m_loadedRecentFiles;
     int m_nLoadedPreviewPages = 0;
     int m_nExitCode = 0;
+    // The reference day --day asked for, shown once the first team is open.
+    std::optional<Cycles::CCalendarDate> m_startDay;
 };
 
 // The one application object, while it exists.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "framework/Types.h"
@@ -122,3 +123,30 @@ struct ImportOptions {
 int RunImport(const ImportOptions& options);
 // cyclora --contacts OUT TEAM.zyk: the shown members as vCard 4.0 (.vcf, or - for standard output) or CSV.
 int RunContacts(const QString& output, const QString& team);
+
+namespace Reminders {
+class CNotifier;
+class CReminderInstaller;
+} // namespace Reminders
+
+struct NotifyOptions {
+    QString input;                // the team file
+    int daysAhead = 1;            // today and this many days after it
+    std::optional<QString> today; // YYYY-MM-DD; default the real date
+};
+// Opens the window on the team with the day (YYYY-MM-DD) as its reference day; false when it could not start.
+using OpenChart = std::function<bool(const QString& team, const QString& day)>;
+// cyclora --notify FILE.zyk: one desktop notification of the shown members' critical days on the session bus,
+// waited on for a click that opens the window.
+int RunNotify(const NotifyOptions& options);
+int RunNotify(const NotifyOptions& options, Reminders::CNotifier& notifier, const OpenChart& openChart);
+
+struct RemindOptions {
+    QString input;     // the team file
+    bool off = false;  // --remind-off
+    QString at;        // --at HH:MM
+    int daysAhead = 1; // --days
+};
+// cyclora --remind FILE.zyk / --remind-off FILE.zyk, in the user's own configuration folder and systemd.
+int RunRemind(const RemindOptions& options);
+int RunRemind(const RemindOptions& options, Reminders::CReminderInstaller& installer, const QString& program);

@@ -52,6 +52,15 @@ constexpr CMode kModes[] = {
     {"contacts", "", "OUT",
      QT_TRANSLATE_NOOP("Headless", "Write the shown members of the team file into OUT (.vcf, .csv)."), "TEAM.zyk", "",
      1, RunContactsMode},
+    {"notify", "", nullptr,
+     QT_TRANSLATE_NOOP("Headless", "Show a desktop notification of the shown members' coming critical days."),
+     "FILE.zyk", "days,today", 1, RunNotifyMode},
+    {"remind", "", nullptr,
+     QT_TRANSLATE_NOOP("Headless", "Remind of the team's critical days every day: a systemd user timer, or an "
+                                   "autostart entry where there is no systemd user instance."),
+     "FILE.zyk", "at,days", 1, RunRemindMode},
+    {"remind-off", "", nullptr, QT_TRANSLATE_NOOP("Headless", "Remove the team's reminder."), "FILE.zyk", "", 1,
+     RunRemindOffMode},
     // Qt's own options, described in Qt's words and translations.
     {"help", "h,help-all", nullptr, nullptr, "", "", -1, RunHelpMode},
     {"version", "v", nullptr, nullptr, "", "", -1, RunVersionMode},
@@ -70,6 +79,9 @@ constexpr COption kModifiers[] = {
     {"count", QT_TRANSLATE_NOOP("Headless", "How many days to list (--best-days, default 10)."), "N", "10"},
     {"date-order", QT_TRANSLATE_NOOP("Headless", "Order of slashed dates in a CSV file (--import): dmy, mdy or ymd."),
      "dmy|mdy|ymd"},
+    {"days", QT_TRANSLATE_NOOP("Headless", "How many days after today a reminder looks ahead (1 to 14, default 1)."),
+     "N", "1"},
+    {"at", QT_TRANSLATE_NOOP("Headless", "When the reminder comes each day (default 08:00)."), "HH:MM", "08:00"},
     {"compare", QT_TRANSLATE_NOOP("Headless", "Compare mode.")},
     {"thin-pen", QT_TRANSLATE_NOOP("Headless", "Use the thin pen.")},
     {"no-stretch", QT_TRANSLATE_NOOP("Headless", "Draw the composite with the fixed factor.")},
@@ -89,7 +101,8 @@ constexpr COption kModifiers[] = {
 
 // The window's own options (any case, after "/" or "-"), which start the window rather than a mode; a new one
 // is one more name here, and its reading is the window's (app/CommandLine.cpp).
-constexpr const char* kWindowOptions[] = {"p", "pt", "dde", "Unregister", "Unregserver", "Embedding", "Automation"};
+constexpr const char* kWindowOptions[] = {"p",           "pt",        "dde",        "Unregister",
+                                          "Unregserver", "Embedding", "Automation", "day"};
 
 bool InList(const char* list, const QString& name)
 {

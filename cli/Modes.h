@@ -73,6 +73,11 @@ int RunBestDaysMode(const CCall& call);
 int RunPlannerMode(const CCall& call);
 int RunImportMode(const CCall& call);
 int RunContactsMode(const CCall& call);
+int RunNotifyMode(const CCall& call);
+int RunRemindMode(const CCall& call);
+int RunRemindOffMode(const CCall& call);
+// --days of a reminder's mode, 1 to 14; none after saying why.
+std::optional<int> DaysAheadOption(const CCall& call);
 int RunHelpMode(const CCall& call);
 int RunVersionMode(const CCall& call);
 

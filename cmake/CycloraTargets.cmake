@@ -24,9 +24,11 @@ function(cyclora_gtest name dir)
     "QT_QPA_PLATFORM=offscreen;CYCLORA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;CYCLORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# cyclora_qtest(DIR LIBS ...): one QtTest executable per DIR/tst_*.cpp.
+# cyclora_qtest(DIR LIBS ... [SESSION_BUS tst_Name...]): one QtTest executable per DIR/tst_*.cpp. Those named
+# after SESSION_BUS run on a private D-Bus session bus of their own (dbus-run-session), on which no installed
+# service is started on demand.
 function(cyclora_qtest dir)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS;SESSION_BUS" ${ARGN})
   file(GLOB files CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
   foreach(file IN LISTS files)
     get_filename_component(base ${file} NAME_WE)
@@ -34,7 +36,12 @@ function(cyclora_qtest dir)
     set(name ${folder}_${base})
     add_executable(${name} ${file})
     target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
-    add_test(NAME ${name} COMMAND ${name})
+    if(base IN_LIST T_SESSION_BUS)
+      add_test(NAME ${name} COMMAND dbus-run-session
+        --config-file=${PROJECT_SOURCE_DIR}/tests/support/session-bus.conf -- $<TARGET_FILE:${name}>)
+    else()
+      add_test(NAME ${name} COMMAND ${name})
+    endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;CYCLORA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;CYCLORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endforeach()

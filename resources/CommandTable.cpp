@@ -74,6 +74,8 @@ constexpr std::array kCommands{
                 QT_TRANSLATE_NOOP("Command", "Show how closely every pair of shown members runs in step"), ""},
     CCommandDef{ID_SETTING_BEST_DAYS, "ID_SETTING_BEST_DAYS",
                 QT_TRANSLATE_NOOP("Command", "Find the days that suit the shown members best"), ""},
+    CCommandDef{ID_SETTING_REMINDERS, "ID_SETTING_REMINDERS",
+                QT_TRANSLATE_NOOP("Command", "Have the desktop remind you of this team's critical days every day"), ""},
     CCommandDef{ID_NORMAL_VIEW, "ID_NORMAL_VIEW", QT_TRANSLATE_NOOP("Command", "Toggle AutoStretch/Normal View "),
                 QT_TRANSLATE_NOOP("Command", "Size-to-fit On//Off")},
     CCommandDef{ID_PEN_WIDTH, "ID_PEN_WIDTH", QT_TRANSLATE_NOOP("Command", "Toggle Drawing Pen Width"),

@@ -52,6 +52,7 @@ constexpr std::array kSettingMenu{
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Display Members\tCntr+D"), ID_DISPLAY_MEMBERS, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Team &Compatibility..."), ID_SETTING_COMPATIBILITY, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Best Days..."), ID_SETTING_BEST_DAYS, MF_STRING},
+    CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Reminders..."), ID_SETTING_REMINDERS, MF_STRING},
     kSeparator,
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "&Normal View\tCntr+N"), ID_NORMAL_VIEW, MF_STRING},
     CMenuItemDef{QT_TRANSLATE_NOOP("Menu", "Pen &Width\tCntr+W"), ID_PEN_WIDTH, MF_STRING},

@@ -21,6 +21,9 @@ CYCLORA_TEST_PACKAGES=(
   clang libclang-rt-dev clang-format
   xvfb xdotool x11-utils imagemagick
   dbus-daemon at-spi2-core python3-pyatspi
+  # the reminder's tests: systemd-analyze for the units, gio to read the autostart entry as a desktop does,
+  # and a real notification server for the window stage
+  systemd libglib2.0-bin dunst
   python3
 )
 # What packaging adds (scripts/package and the package stage): the Debian package tools and the checks of

@@ -27,6 +27,10 @@ NOT_FOR_PEOPLE = {
     'There is not enough memory for this.\n',
     # The document string: its fields for people are marked one by one beside it.
     'Cyclora\n\nCycra\nCyclor aFiles (*.zyk)\n.zyk\nCyclora\nCyclora Document',
+    # The reminders' settings group, and the desktop notification service's methods and signals.
+    'Reminders/', 'GetCapabilities', 'Notify', 'CloseNotification', 'ActionInvoked', 'NotificationClosed',
+    # The program's name in front of a command-line message, which is translated on its own.
+    'cyclora: %s\n',
 }
 
 # Files whose texts no person reads in a translated program, and why.
@@ -36,6 +40,7 @@ NOT_FOR_PEOPLE_IN = {
     'app/tools/RenderIcons.cpp': 'a build tool: the source it writes and its messages are for the build',
     'contacts/CsvReader.cpp': 'the headings address books and spreadsheets write, matched whatever our language',
     'contacts/ContactWriters.cpp': "the vCard and CSV formats' own words, which other programs read",
+    'reminders/ReminderUnits.cpp': "the keys of the unit files and the autostart entry, which systemd and the desktop read",
 }
 
 TRANSLATING = {'QT_TRANSLATE_NOOP', 'QT_TRANSLATE_NOOP3', 'QT_TR_NOOP', 'translate', 'tr'}

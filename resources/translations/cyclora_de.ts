@@ -101,6 +101,13 @@
     </message>
 </context>
 <context>
+    <name>CCycloraApp</name>
+    <message>
+        <source>cyclora: --day takes a date as YYYY-MM-DD: %1</source>
+        <translation>cyclora: --day erwartet ein Datum als JJJJ-MM-TT: %1</translation>
+    </message>
+</context>
+<context>
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
@@ -407,6 +414,33 @@
     <message>
         <source>Zoom O&amp;ut</source>
         <translation>Ver&amp;kleinern</translation>
+    </message>
+</context>
+<context>
+    <name>CRemindersCommand</name>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>&amp;Remind me every day of the critical days in %1</source>
+        <translation>Jeden Tag an die kritischen Tage in %1 &amp;erinnern</translation>
+    </message>
+    <message>
+        <source>&amp;Time of day:</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Days ahead:</source>
+        <translation>&amp;Tage voraus:</translation>
+    </message>
+    <message>
+        <source>A systemd timer shows the reminder at this time of day. Where there is no systemd user instance, an autostart entry shows it each time you log in instead.</source>
+        <translation>Ein systemd-Timer zeigt die Erinnerung zu dieser Uhrzeit. Wo es keine systemd-Benutzerinstanz gibt, zeigt sie stattdessen ein Autostart-Eintrag bei jeder Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Save the team first: the reminder reads its file every day.</source>
+        <translation>Speichern Sie das Team zuerst: Die Erinnerung liest jeden Tag seine Datei.</translation>
     </message>
 </context>
 <context>
@@ -797,6 +831,10 @@
         <source>Export Members</source>
         <translation>Mitglieder exportieren</translation>
     </message>
+    <message>
+        <source>Have the desktop remind you of this team&apos;s critical days every day</source>
+        <translation>Sich vom Desktop jeden Tag an die kritischen Tage dieses Teams erinnern lassen</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -978,6 +1016,13 @@
     <message>
         <source>%1 takes a date as YYYY-MM-DD: %2</source>
         <translation>%1 erwartet ein Datum als JJJJ-MM-TT: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open the chart</source>
+        <translation>Diagramm öffnen</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1540,34 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source>Order of slashed dates in a CSV file (--import): dmy, mdy or ymd.</source>
         <translation>Reihenfolge der Daten mit Schrägstrichen in einer CSV-Datei (--import): dmy, mdy oder ymd.</translation>
     </message>
+    <message>
+        <source>Show a desktop notification of the shown members&apos; coming critical days.</source>
+        <translation>Eine Desktop-Benachrichtigung über die kommenden kritischen Tage der angezeigten Mitglieder zeigen.</translation>
+    </message>
+    <message>
+        <source>Remind of the team&apos;s critical days every day: a systemd user timer, or an autostart entry where there is no systemd user instance.</source>
+        <translation>Jeden Tag an die kritischen Tage des Teams erinnern: ein systemd-Benutzertimer oder, wo es keine systemd-Benutzerinstanz gibt, ein Autostart-Eintrag.</translation>
+    </message>
+    <message>
+        <source>Remove the team&apos;s reminder.</source>
+        <translation>Die Erinnerung des Teams entfernen.</translation>
+    </message>
+    <message>
+        <source>How many days after today a reminder looks ahead (1 to 14, default 1).</source>
+        <translation>Wie viele Tage nach heute eine Erinnerung vorausschaut (1 bis 14, Standard 1).</translation>
+    </message>
+    <message>
+        <source>When the reminder comes each day (default 08:00).</source>
+        <translation>Wann die Erinnerung jeden Tag kommt (Standard 08:00).</translation>
+    </message>
+    <message>
+        <source>--days takes a whole number from %1 to %2</source>
+        <translation>--days erwartet eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>--at takes a time of day as HH:MM</source>
+        <translation>--at erwartet eine Uhrzeit als HH:MM</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1824,6 +1897,14 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source> Ctrl with the mouse wheel, or Ctrl++ and Ctrl+-, make the cells wider or narrower. While the planner is shown, &apos;File&apos;, &apos;Print&apos; prints it on as many pages as it needs, the names and days on every page.</source>
         <translation> Strg mit dem Mausrad, oder Strg++ und Strg+-, machen die Zellen breiter oder schmaler. Solange der Planer angezeigt wird, druckt „Datei“, „Drucken“ ihn auf so vielen Seiten wie nötig, mit den Namen und Tagen auf jeder Seite.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Reminders (menu &apos;Setting&apos;): every day at the time you choose, the desktop tells the open team&apos;s critical days of today and the days ahead; a click on the notification opens the chart on the first of them. Save the team first: the reminder reads its file.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Erinnerungen (Menü „Einstellungen“): Jeden Tag zur gewählten Uhrzeit nennt der Desktop die kritischen Tage des offenen Teams für heute und die Tage voraus; ein Klick auf die Benachrichtigung öffnet das Diagramm am ersten davon. Speichern Sie das Team zuerst: Die Erinnerung liest seine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1979,6 +2060,29 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <source>Export &amp;Members...</source>
         <translation>Mitglieder ex&amp;portieren...</translation>
     </message>
+    <message>
+        <source>&amp;Reminders...</source>
+        <translation>&amp;Erinnerungen...</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyMode</name>
+    <message>
+        <source>No critical days in %1 from %2 to %3.</source>
+        <translation>Keine kritischen Tage in %1 vom %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>there is no desktop session to notify.</source>
+        <translation>es gibt keine Desktop-Sitzung, die benachrichtigt werden kann.</translation>
+    </message>
+    <message>
+        <source>the desktop did not show the notification: %1</source>
+        <translation>der Desktop hat die Benachrichtigung nicht gezeigt: %1</translation>
+    </message>
+    <message>
+        <source>the chart of %1 could not be opened.</source>
+        <translation>das Diagramm von %1 konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>Planner</name>
@@ -2060,6 +2164,73 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>the range from %1 to %2 has %3 days, and a planner at most %4</source>
         <translation>der Zeitraum vom %1 bis %2 hat %3 Tage, ein Planer höchstens %4</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Critical days in %1</source>
+        <translation>Kritische Tage in %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>systemctl --user %1 failed: %2</source>
+        <translation>systemctl --user %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>systemd starts no program whose path holds a quote, a backslash or a control character: %1</source>
+        <translation>systemd startet kein Programm, dessen Pfad ein Anführungszeichen, einen Backslash oder ein Steuerzeichen enthält: %1</translation>
+    </message>
+    <message>
+        <source>There is no systemd user instance here, so an autostart entry now reminds you of the critical days in %1 each time you log in.</source>
+        <translation>Hier gibt es keine systemd-Benutzerinstanz, daher erinnert Sie jetzt ein Autostart-Eintrag bei jeder Anmeldung an die kritischen Tage in %1.</translation>
+    </message>
+    <message>
+        <source>A systemd timer now reminds you of the critical days in %1 every day at %2.</source>
+        <translation>Ein systemd-Timer erinnert Sie jetzt jeden Tag um %2 an die kritischen Tage in %1.</translation>
+    </message>
+    <message>
+        <source>The reminder of %1 is off.</source>
+        <translation>Die Erinnerung für %1 ist aus.</translation>
+    </message>
+    <message>
+        <source>%1 had no reminder.</source>
+        <translation>%1 hatte keine Erinnerung.</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>sein Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cyclora: the critical days in %1</source>
+        <translation>Cyclora: die kritischen Tage in %1</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,13 @@
     </message>
 </context>
 <context>
+    <name>CCycloraApp</name>
+    <message>
+        <source>cyclora: --day takes a date as YYYY-MM-DD: %1</source>
+        <translation>cyclora : --day attend une date au format AAAA-MM-JJ : %1</translation>
+    </message>
+</context>
+<context>
     <name>CCycloraView</name>
     <message>
         <source>Legend: </source>
@@ -407,6 +414,33 @@
     <message>
         <source>Zoom O&amp;ut</source>
         <translation>Zoom a&amp;rrière</translation>
+    </message>
+</context>
+<context>
+    <name>CRemindersCommand</name>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>&amp;Remind me every day of the critical days in %1</source>
+        <translation>Me &amp;rappeler chaque jour les jours critiques de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Time of day:</source>
+        <translation>&amp;Heure :</translation>
+    </message>
+    <message>
+        <source>&amp;Days ahead:</source>
+        <translation>&amp;Jours à l&apos;avance :</translation>
+    </message>
+    <message>
+        <source>A systemd timer shows the reminder at this time of day. Where there is no systemd user instance, an autostart entry shows it each time you log in instead.</source>
+        <translation>Un minuteur systemd affiche le rappel à cette heure. Là où il n&apos;y a pas d&apos;instance utilisateur de systemd, une entrée de démarrage automatique l&apos;affiche à chaque ouverture de session.</translation>
+    </message>
+    <message>
+        <source>Save the team first: the reminder reads its file every day.</source>
+        <translation>Enregistrez d&apos;abord l&apos;équipe : le rappel lit son fichier chaque jour.</translation>
     </message>
 </context>
 <context>
@@ -797,6 +831,10 @@
         <source>Export Members</source>
         <translation>Exporter les membres</translation>
     </message>
+    <message>
+        <source>Have the desktop remind you of this team&apos;s critical days every day</source>
+        <translation>Faire rappeler chaque jour par le bureau les jours critiques de cette équipe</translation>
+    </message>
 </context>
 <context>
     <name>CompatCommand</name>
@@ -978,6 +1016,13 @@
     <message>
         <source>%1 takes a date as YYYY-MM-DD: %2</source>
         <translation>%1 attend une date au format AAAA-MM-JJ : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open the chart</source>
+        <translation>Ouvrir le graphique</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1540,34 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source>Order of slashed dates in a CSV file (--import): dmy, mdy or ymd.</source>
         <translation>Ordre des dates à barres obliques d&apos;un fichier CSV (--import) : dmy, mdy ou ymd.</translation>
     </message>
+    <message>
+        <source>Show a desktop notification of the shown members&apos; coming critical days.</source>
+        <translation>Afficher une notification de bureau des prochains jours critiques des membres affichés.</translation>
+    </message>
+    <message>
+        <source>Remind of the team&apos;s critical days every day: a systemd user timer, or an autostart entry where there is no systemd user instance.</source>
+        <translation>Rappeler chaque jour les jours critiques de l&apos;équipe : un minuteur utilisateur systemd, ou une entrée de démarrage automatique là où il n&apos;y a pas d&apos;instance utilisateur de systemd.</translation>
+    </message>
+    <message>
+        <source>Remove the team&apos;s reminder.</source>
+        <translation>Supprimer le rappel de l&apos;équipe.</translation>
+    </message>
+    <message>
+        <source>How many days after today a reminder looks ahead (1 to 14, default 1).</source>
+        <translation>Combien de jours après aujourd&apos;hui un rappel regarde à l&apos;avance (1 à 14, par défaut 1).</translation>
+    </message>
+    <message>
+        <source>When the reminder comes each day (default 08:00).</source>
+        <translation>L&apos;heure du rappel chaque jour (par défaut 08:00).</translation>
+    </message>
+    <message>
+        <source>--days takes a whole number from %1 to %2</source>
+        <translation>--days attend un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>--at takes a time of day as HH:MM</source>
+        <translation>--at attend une heure au format HH:MM</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -1824,6 +1897,14 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source> Ctrl with the mouse wheel, or Ctrl++ and Ctrl+-, make the cells wider or narrower. While the planner is shown, &apos;File&apos;, &apos;Print&apos; prints it on as many pages as it needs, the names and days on every page.</source>
         <translation> Ctrl avec la molette, ou Ctrl++ et Ctrl+-, élargissent ou rétrécissent les cases. Tant que le planificateur est affiché, « Fichier », « Imprimer » l&apos;imprime sur autant de pages qu&apos;il faut, avec les noms et les jours sur chaque page.</translation>
     </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+  Reminders (menu &apos;Setting&apos;): every day at the time you choose, the desktop tells the open team&apos;s critical days of today and the days ahead; a click on the notification opens the chart on the first of them. Save the team first: the reminder reads its file.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+  Rappels (menu «&#xa0;Paramètres&#xa0;»)&#xa0;: chaque jour à l&apos;heure choisie, le bureau annonce les jours critiques de l&apos;équipe ouverte pour aujourd&apos;hui et les jours à venir&#xa0;; un clic sur la notification ouvre le graphique au premier d&apos;entre eux. Enregistrez d&apos;abord l&apos;équipe&#xa0;: le rappel lit son fichier.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1979,6 +2060,29 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <source>Export &amp;Members...</source>
         <translation>Exporter les mem&amp;bres...</translation>
     </message>
+    <message>
+        <source>&amp;Reminders...</source>
+        <translation>&amp;Rappels...</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyMode</name>
+    <message>
+        <source>No critical days in %1 from %2 to %3.</source>
+        <translation>Aucun jour critique dans %1 du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>there is no desktop session to notify.</source>
+        <translation>il n&apos;y a pas de session de bureau à notifier.</translation>
+    </message>
+    <message>
+        <source>the desktop did not show the notification: %1</source>
+        <translation>le bureau n&apos;a pas affiché la notification : %1</translation>
+    </message>
+    <message>
+        <source>the chart of %1 could not be opened.</source>
+        <translation>le graphique de %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>Planner</name>
@@ -2060,6 +2164,73 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>the range from %1 to %2 has %3 days, and a planner at most %4</source>
         <translation>la période du %1 au %2 compte %3 jours, et un planificateur au plus %4</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>Critical days in %1</source>
+        <translation>Jours critiques dans %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>%1 n&apos;a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>systemctl --user %1 failed: %2</source>
+        <translation>systemctl --user %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>systemd starts no program whose path holds a quote, a backslash or a control character: %1</source>
+        <translation>systemd ne lance aucun programme dont le chemin contient un guillemet, une barre oblique inverse ou un caractère de contrôle : %1</translation>
+    </message>
+    <message>
+        <source>There is no systemd user instance here, so an autostart entry now reminds you of the critical days in %1 each time you log in.</source>
+        <translation>Il n&apos;y a pas d&apos;instance utilisateur de systemd ici : une entrée de démarrage automatique vous rappelle donc désormais les jours critiques de %1 à chaque ouverture de session.</translation>
+    </message>
+    <message>
+        <source>A systemd timer now reminds you of the critical days in %1 every day at %2.</source>
+        <translation>Un minuteur systemd vous rappelle désormais chaque jour à %2 les jours critiques de %1.</translation>
+    </message>
+    <message>
+        <source>The reminder of %1 is off.</source>
+        <translation>Le rappel de %1 est désactivé.</translation>
+    </message>
+    <message>
+        <source>%1 had no reminder.</source>
+        <translation>%1 n&apos;avait pas de rappel.</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>son dossier n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Cyclora: the critical days in %1</source>
+        <translation>Cyclora : les jours critiques de %1</translation>
     </message>
 </context>
 <context>

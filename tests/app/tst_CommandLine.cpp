@@ -17,6 +17,10 @@ class TestCommandLine : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void referenceDay_data();
+    void referenceDay();
+    void dayOpensTheChartOnThatDay_data();
+    void dayOpensTheChartOnThatDay();
     void missingFileEndsTheProgram();
     void printsToTheDefaultPrinterAndEnds();
     void printToUnknownPrinterFails();
@@ -70,6 +74,69 @@ void TestCommandLine::parse()
     QCOMPARE((QStringList{info.m_strPrinterName, info.m_strDriverName, info.m_strPortName}), printer);
     QCOMPARE(info.m_bRunEmbedded, embedded);
     QCOMPARE(info.m_bRunAutomated, automated);
+}
+
+void TestCommandLine::referenceDay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<QString>("day");
+    // clang-format off
+    QTest::newRow("before the file") << QStringList{"--day", "2026-12-29", "team.zyk"} << "team.zyk" << true << "2026-12-29";
+    QTest::newRow("after the file, one dash") << QStringList{"team.zyk", "-day", "2026-12-29"} << "team.zyk" << true << "2026-12-29";
+    QTest::newRow("with =") << QStringList{"--day=2026-12-29", "team.zyk"} << "team.zyk" << true << "2026-12-29";
+    QTest::newRow("slash form") << QStringList{"/day", "2026-12-29", "team.zyk"} << "team.zyk" << true << "2026-12-29";
+    QTest::newRow("without its date") << QStringList{"team.zyk", "--day"} << "team.zyk" << true << "";
+    QTest::newRow("none") << QStringList{"team.zyk"} << "team.zyk" << false << "";
+    // clang-format on
+}
+
+void TestCommandLine::referenceDay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(bool, given);
+    QFETCH(QString, day);
+    const CCommandLineInfo info = ParseCommandLine(arguments);
+    QCOMPARE(info.m_nShellCommand, CCommandLineInfo::FileOpen);
+    QCOMPARE(info.m_strFileName, file);
+    QCOMPARE(info.m_bReferenceDay, given);
+    QCOMPARE(info.m_strReferenceDay, day);
+}
+
+void TestCommandLine::dayOpensTheChartOnThatDay_data()
+{
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QDate>("start"); // the window's first day; invalid: the program ends with status 2
+    QTest::addColumn<int>("weekday"); // its weekday, 1 Sunday .. 7 Saturday
+    // As Today does for today: the window starts five days before the day.
+    QTest::newRow("across a year's end") << "2027-01-02" << QDate(2026, 12, 28) << 2;
+    QTest::newRow("no such day") << "2026-02-30" << QDate() << 0;
+    QTest::newRow("a time is no day") << "2027-01-02T08:00" << QDate() << 0;
+}
+
+void TestCommandLine::dayOpensTheChartOnThatDay()
+{
+    QFETCH(QString, day);
+    QFETCH(QDate, start);
+    QFETCH(int, weekday);
+    CTestFolders folders;
+    FakeMessageService boxes;
+    const QString team = folders.File(QStringLiteral("family.zyk"));
+    QVERIFY(WriteTeam(team, {"Ann"}));
+    CStartedApp run({QStringLiteral("--day"), day, team});
+    QVERIFY(boxes.boxes.empty());
+    if (!start.isValid()) {
+        QVERIFY(!run.started);
+        QCOMPARE(run.app->GetExitCode(), 2);
+        QVERIFY(run.Frame().isHidden());
+        return;
+    }
+    QVERIFY(run.started);
+    const CCycloraView* view = run.Frame().GetActiveView();
+    QCOMPARE(QDate(view->m_nStartYear, view->m_nStartMonth, view->m_nStartDay), start);
+    QCOMPARE(view->m_nStartWeekday, weekday);
 }
 
 void TestCommandLine::missingFileEndsTheProgram()

@@ -82,7 +82,7 @@ void TestMainFrame::menusHoldTheItemsInOrder_data()
     // clang-format off
     QTest::newRow("File") << "&File" << QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "&Export Calendar...", "&Import Members...", "Export &Members...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"};
     QTest::newRow("View") << "&View" << QStringList{"&Toolbar\tCntr+T", "&Status Bar", "Compare &Graphs\tCntr+C", "P&lanner", "-", "&Physical", "&Intellectual", "&Emotional", "I&ntuitive", "&Composite", "&Female", "Secondary C&ycles", "-", "Critical &Days", "Colour-&Blind Palette"};
-    QTest::newRow("Setting") << "&Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
+    QTest::newRow("Setting") << "&Setting" << QStringList{"&Team Members\tCtr+T", "&Display Members\tCntr+D", "Team &Compatibility...", "&Best Days...", "&Reminders...", "-", "&Normal View\tCntr+N", "Pen &Width\tCntr+W", "&Stretch Composite\tCntr+S"};
     QTest::newRow("Help") << "&Help" << QStringList{"Hi&nts ", "&About Cyclora..."};
     // clang-format on
 }

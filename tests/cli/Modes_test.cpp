@@ -38,6 +38,9 @@ const std::vector<CModeCall> kModeCalls = {
     {"ics", {"--ics", "OUT", "TEAM"}, "days.ics", "from"},
     {"compat", {"--compat", "OUT", "TEAM"}, "pairs.csv", "today"},
     {"best-days", {"--best-days", "TEAM"}, nullptr, "from"},
+    // Its dates are the reminder test's business: a critical day would be sent to the desktop's session bus.
+    {"notify", {"--notify", "TEAM"}, nullptr, nullptr},
+    {"remind", {"--remind", "TEAM"}, nullptr, nullptr},
 };
 
 class Modes : public testing::Test {
@@ -73,6 +76,8 @@ protected:
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         // A GUI application warns on standard error without a run-time folder of its own.
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        // A reminder that a faulty refusal let through is written here, not into the user's own folder.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
         process.setProcessEnvironment(environment);
         if (!standardOutput.isEmpty())
             process.setStandardOutputFile(standardOutput);
@@ -195,7 +200,8 @@ TEST_F(Modes, AnOptionTheModeDoesNotTakeIsRefused)
         {"convert", {"--today", "2024-01-01"}},  {"export", {"--from", "2024-01-01"}},
         {"report", {"--cycles", "physical"}},    {"upcoming", {"--from", "2024-01-01"}},
         {"ics", {"--curves", "physical"}},       {"compat", {"--curves", "physical"}},
-        {"best-days", {"--curves", "physical"}},
+        {"best-days", {"--curves", "physical"}}, {"notify", {"--at", "08:00"}},
+        {"remind", {"--today", "2024-01-01"}},
     };
     for (const auto& c : cases) {
         const auto call = std::find_if(kModeCalls.begin(), kModeCalls.end(),

@@ -36,6 +36,7 @@ DIALOGS = [
     (("Right", "Right", "d"), "Display Members"),
     (("Right", "Right", "c"), "Team Compatibility"),
     (("Right", "Right", "b"), "Best Days"),
+    (("Right", "Right", "r"), "Reminders"),
     (("Right", "Right", "Right", "n"), "Cyclora: Help"),
     (("Right", "Right", "Right", "a"), "About Cyclora"),
 ]
