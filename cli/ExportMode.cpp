@@ -200,7 +200,7 @@ QString TooLargeFor(PictureFormat format, const CCycloraView& view, int dpi)
     }
     if (format == PictureFormat::Png) {
         const QSize pixels = CQtMapping::LoEnglishPageSize(page, dpi, dpi);
-        if (pixels.height() > kMaxPngRows || qint64(pixels.width()) * pixels.height() > kMaxPngPixels)
+        if (ExceedsPngBounds(pixels))
             return QCoreApplication::translate("ExportCommand",
                                                "the chart would be %1 x %2 pixels, and a PNG may have at most %3 rows "
                                                "and %4 pixels; lower --dpi or export a PDF instead")

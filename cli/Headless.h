@@ -2,6 +2,7 @@
 // (cli/Modes.cpp reads the call into these).
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -38,6 +39,10 @@ struct ExportOptions {
 inline constexpr int kMaxExportPageUnits = 20000;
 inline constexpr int kMaxPngRows = 1000000;
 inline constexpr qint64 kMaxPngPixels = qint64(1) << 30;
+inline bool ExceedsPngBounds(const QSize& pixels)
+{
+    return pixels.height() > kMaxPngRows || qint64(pixels.width()) * pixels.height() > kMaxPngPixels;
+}
 // A PDF of more pages (10 800 stacked members) takes minutes and gigabytes for a picture nobody can read;
 // the planner shows such a team on a page.
 inline constexpr int kMaxPdfPages = 100;

@@ -118,7 +118,7 @@ QString TooLargeFor(PictureFormat format, CSize units, int dpi)
             .arg(kMaxExportPageUnits / 100);
     if (format == PictureFormat::Png) {
         const QSize pixels = PixelsOf(units, dpi);
-        if (pixels.height() > kMaxPngRows || qint64(pixels.width()) * pixels.height() > kMaxPngPixels)
+        if (ExceedsPngBounds(pixels))
             return Tr(QT_TRANSLATE_NOOP("PlannerCommand",
                                         "the planner would be %1 x %2 pixels, and a PNG may have at most %3 rows and "
                                         "%4 pixels; lower --dpi or export a PDF instead"))
