@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <array>
 
 namespace {
@@ -134,12 +133,10 @@ std::optional<CCalendarExportCommand::CChoice> CCalendarExportCommand::AskUser(c
     QObject::connect(to, &QLineEdit::textChanged, &dialog, check);
     dialog.setSizeGripEnabled(true);
     dialog.setMinimumWidth(CaptionWidth(dialog));
-    const QString sizeKey = QStringLiteral("Dialogs/ExportCalendar/Size");
-    if (const QSize saved = QSettings().value(sizeKey).toSize(); saved.isValid())
+    if (const QSize saved = SavedDialogSize(QStringLiteral("ExportCalendar")); saved.isValid())
         dialog.resize(saved);
     const int answer = dialog.exec();
-    if (QSettings().value(sizeKey).toSize() != dialog.size())
-        QSettings().setValue(sizeKey, dialog.size());
+    KeepDialogSize(dialog, QStringLiteral("ExportCalendar"));
     if (answer != QDialog::Accepted)
         return std::nullopt;
     QFileDialog files(m_pParent, Tr(QT_TRANSLATE_NOOP("CCalendarExportCommand", "Export Calendar")));

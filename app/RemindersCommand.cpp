@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -115,12 +114,10 @@ void CRemindersCommand::OnSettingReminders()
         choice = m_choose(proposed);
     } else {
         CRemindersDlg dialog(Reminders::TeamName(team), proposed, m_pParent);
-        const QString sizeKey = QStringLiteral("Dialogs/Reminders/Size");
-        if (const QSize saved = QSettings().value(sizeKey).toSize(); saved.isValid())
+        if (const QSize saved = SavedDialogSize(QStringLiteral("Reminders")); saved.isValid())
             dialog.resize(saved);
         const int answer = dialog.exec();
-        if (QSettings().value(sizeKey).toSize() != dialog.size())
-            QSettings().setValue(sizeKey, dialog.size());
+        KeepDialogSize(dialog, QStringLiteral("Reminders"));
         if (answer == QDialog::Accepted)
             choice = dialog.Choice();
     }

@@ -14,7 +14,7 @@ import sys
 NOT_FOR_PEOPLE = {
     # Settings keys and values, which must read the same in every language.
     'Settings', 'PreviewPages', 'Recent File List', 'File%1', 'Loomwork', 'Cyclora', 'Window', 'Geometry',
-    'Maximized', 'Dialogs/%1/Size', 'BestDays', 'TeamCompatibility',
+    'Maximized', 'Dialogs/%1/Size', 'BestDays', 'TeamCompatibility', 'ExportCalendar', 'Reminders',
     # A widget style, and a date pattern whose month names the program's locale gives.
     'Fusion', 'd MMM yyyy',
     # Font faces.

@@ -537,6 +537,19 @@ bool CDialog::Create()
     return true;
 }
 
+QSize SavedDialogSize(const QString& key)
+{
+    return QSettings().value(QStringLiteral("Dialogs/%1/Size").arg(key)).toSize();
+}
+
+void KeepDialogSize(const QWidget& dialog, const QString& key)
+{
+    QSettings settings;
+    const QString name = QStringLiteral("Dialogs/%1/Size").arg(key);
+    if (settings.value(name).toSize() != dialog.size())
+        settings.setValue(name, dialog.size());
+}
+
 void CDialog::UseLayout(QLayout* layout, const QString& sizeKey)
 {
     if (!m_pWidget)
@@ -553,7 +566,7 @@ void CDialog::UseLayout(QLayout* layout, const QString& sizeKey)
     QSize size = m_pWidget->sizeHint().expandedTo(m_pWidget->minimumSizeHint());
     size.setWidth(std::max(size.width(), CaptionWidth(*m_pWidget)));
     m_pWidget->setMinimumWidth(CaptionWidth(*m_pWidget));
-    const QSize saved = QSettings().value(QStringLiteral("Dialogs/%1/Size").arg(sizeKey)).toSize();
+    const QSize saved = SavedDialogSize(sizeKey);
     m_pWidget->resize(saved.isValid() ? saved.expandedTo(m_pWidget->minimumSizeHint()) : size);
 }
 
@@ -561,12 +574,8 @@ bool CDialog::DestroyWindow()
 {
     if (!m_pWidget)
         return false;
-    if (!m_strSizeKey.isEmpty()) {
-        QSettings settings;
-        const QString key = QStringLiteral("Dialogs/%1/Size").arg(m_strSizeKey);
-        if (settings.value(key).toSize() != m_pWidget->size())
-            settings.setValue(key, m_pWidget->size());
-    }
+    if (!m_strSizeKey.isEmpty())
+        KeepDialogSize(*m_pWidget, m_strSizeKey);
     m_bDestroying = true;
     m_controls.clear();
     delete m_pWidget.data();

@@ -154,6 +154,11 @@ class CDialogWidget;
 // contents shows the caption cut short ("Export…lendar").
 int CaptionWidth(const QWidget& window);
 
+// A resizable dialog's size from one run to the next, kept in the settings as Dialogs/KEY/Size: the size last
+// kept (invalid when none), and keeping the dialog's size now, which writes only when it changed.
+QSize SavedDialogSize(const QString& key);
+void KeepDialogSize(const QWidget& dialog, const QString& key);
+
 class CDialog : public CCmdTarget {
 public:
     explicit CDialog(const CDialogTemplate& dialogTemplate, QWidget* pParentWnd = nullptr);
