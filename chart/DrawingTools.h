@@ -14,6 +14,16 @@
 
 namespace ChartDrawing {
 
+// The start of text that a run of units logical units can show, never cut inside a character: no glyph of the
+// chart's fonts that shows is narrower than one unit. A damaged or hostile file may hold a name of millions of
+// characters, and shaping all of them would take gigabytes for text nobody sees.
+inline QString TextAsFarAs(const QString& text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    return text.left(units > 0 && text.at(units - 1).isHighSurrogate() ? units - 1 : units);
+}
+
 // Selects the chart's font request for the guard's lifetime and puts the previous font back.
 class CChartFontSelection {
 public:

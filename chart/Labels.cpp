@@ -106,19 +106,8 @@ QString FormatDate(const QString& pattern, int day, int month, int year)
     return text;
 }
 
-// No glyph of the label's font that shows is narrower than one logical unit, so no more characters of a name
-// than the page is wide can show. A damaged or hostile file may hold a name of millions: shaping all of them
-// would take gigabytes for text past the page's edge.
+// The page's width in logical units, the most of a name that the label can show.
 constexpr qsizetype kMaxLabelNameLength = 610;
-
-QString VisibleName(const QString& name)
-{
-    if (name.size() <= kMaxLabelNameLength)
-        return name;
-    const qsizetype cut =
-        name.at(kMaxLabelNameLength - 1).isHighSurrogate() ? kMaxLabelNameLength - 1 : kMaxLabelNameLength;
-    return name.left(cut);
-}
 
 // The label's date pattern: the translation's; without one, the date locale's short form (with the year in
 // full) wherever dates are not written month first, so that en_GB and en_IE read day first.
@@ -139,7 +128,7 @@ QString LabelDatePattern()
 QString MemberLabel(const CBeing& member)
 {
     const QString pattern = LabelDatePattern();
-    return VisibleName(member.m_strName) + QStringLiteral(" : ") +
+    return ChartDrawing::TextAsFarAs(member.m_strName, kMaxLabelNameLength) + QStringLiteral(" : ") +
            FormatDate(pattern, member.m_nBirthDay, member.m_nBirthMonth, member.m_nBirthYear);
 }
 

@@ -127,7 +127,8 @@ void DrawNames(CDC* pDC, const CPlanner& planner, const CLayout& layout, const C
     pDC->SetTextColor(kBlack);
     const ChartDrawing::CChartFontSelection font(pDC, std::max(8, layout.rowHeight - 2), 0, FW_NORMAL);
     for (int row = firstRow; row < lastRow; ++row)
-        pDC->TextOut(2, CellRect(layout, page, row, page.firstDay).top, planner.Member(row).m_strName);
+        pDC->TextOut(2, CellRect(layout, page, row, page.firstDay).top,
+                     ChartDrawing::TextAsFarAs(planner.Member(row).m_strName, layout.nameWidth));
     const int teamTop = GridBottom(layout, page) + CLayout::kTeamGap;
     pDC->TextOut(2, teamTop, Tr(QT_TRANSLATE_NOOP("Planner", "Team")));
     pDC->TextOut(2, teamTop + layout.rowHeight, Tr(QT_TRANSLATE_NOOP("Planner", "Critical members")));

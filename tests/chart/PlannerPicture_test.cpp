@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -332,5 +333,31 @@ TEST(PlannerPicture, CellsKeepEightPixelsAtEveryResolution)
         EXPECT_GE(layout.cellWidth * dpi, kMinCellPixels * 100) << dpi;
         EXPECT_GE(layout.rowHeight * dpi, kMinCellPixels * 100) << dpi;
         EXPECT_GE(layout.cellWidth, kDefaultCellWidth);
+    }
+}
+
+// A name far wider than its column, as a damaged or hostile file may hold, is drawn only as far as the column
+// could show it (a glyph is at least a unit wide), never cut inside a character: shaping millions of
+// characters would take gigabytes for text nobody sees.
+TEST(PlannerPicture, ANameIsDrawnNoFurtherThanItsColumn)
+{
+    const CLayout layout;
+    const QString astral = QString::fromUcs4(U"\U0001D400");
+    for (const QString& name :
+         {QString(2'000'000, QLatin1Char('W')), QStringLiteral("W").repeated(layout.nameWidth - 1) + astral}) {
+        CCycloraDoc doc;
+        MemberBuilder(name).Born(1, 1, 1990).AddTo(doc);
+        const CPlanner planner(Cycles::ShownMembers(doc), kFirst, 7, Cycles::kPrimaryCycleSet);
+        CRecordingDC dc;
+        DrawPage(&dc, planner, layout, Pages(planner, layout, {1000, 750}).front(), {});
+        const auto texts = dc.Texts();
+        // The longest text the name begins with is the name's (the weekday letters are W too).
+        const auto drawn = std::max_element(texts.begin(), texts.end(), [&](const auto& a, const auto& b) {
+            return (name.startsWith(a.text) ? a.text.size() : 0) < (name.startsWith(b.text) ? b.text.size() : 0);
+        });
+        ASSERT_NE(drawn, texts.end());
+        EXPECT_LE(drawn->text.size(), layout.nameWidth);
+        EXPECT_GE(drawn->text.size(), layout.nameWidth - 1);
+        EXPECT_FALSE(drawn->text.back().isHighSurrogate());
     }
 }
