@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -44,6 +45,13 @@ QByteArray OutcomeLines(const std::vector<Contacts::CPerson>& people, const std:
         lines += '\n';
     }
     return lines;
+}
+
+qsizetype NewMembers(const std::vector<Contacts::CPlanned>& plan)
+{
+    return std::count_if(plan.begin(), plan.end(), [](const Contacts::CPlanned& planned) {
+        return planned.outcome == Contacts::Outcome::New || planned.outcome == Contacts::Outcome::Renamed;
+    });
 }
 
 int FailRead(const QString& path, const Contacts::CReadResult& read)
@@ -92,6 +100,13 @@ int RunImport(const ImportOptions& options)
     if (exists && !OpenTeam(options.team, doc))
         return kRunFailure;
     const std::vector<Contacts::CPlanned> plan = Contacts::PlanImport(doc, people);
+    if (const qsizetype total = doc.m_memberList.GetCount() + NewMembers(plan); total > kMaxModeMembers)
+        return Fail(Tr(QT_TRANSLATE_NOOP("ContactsCommand", "%1: the team would have %2 members, and the command line "
+                                                            "takes at most %3; import them in the window."))
+                        .arg(QDir::toNativeSeparators(options.input))
+                        .arg(total)
+                        .arg(kMaxModeMembers),
+                    kRunFailure);
     const qsizetype added = Contacts::ApplyImport(doc, people, plan, {});
     // On all cores at once: an old team may hold many plain passwords, and none may be written as it is.
     if ((added || !exists) && !doc.HashPlainPasswords())

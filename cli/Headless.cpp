@@ -227,6 +227,7 @@ int RunHeadless(int argc, char** argv)
     // A reader that went away is a failed write with its reason and exit status 1, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    AfxSetReadLimit(kMaxModeInputBytes);
     // A mode that paints text into images needs a GUI application but never a display; the other modes stay
     // with a core application, which brings up no platform and so prints no platform warnings.
     std::unique_ptr<QCoreApplication> application;

@@ -47,6 +47,13 @@ inline bool ExceedsPngBounds(const QSize& pixels)
 // the planner shows such a team on a page.
 inline constexpr int kMaxPdfPages = 100;
 
+// What a mode reads and holds, so that every mode stays within 256 MB of memory for any input. A mode takes
+// about three times its team file's bytes, and up to eighteen times where it writes JSON or draws one long
+// name, so files of the 256 MB that the window reads are refused up front beyond kMaxModeInputBytes (a team
+// file of 8 MB holds some 90 000 members); an import refuses to grow a team beyond kMaxModeMembers.
+inline constexpr qint64 kMaxModeInputBytes = qint64(8) << 20;
+inline constexpr int kMaxModeMembers = 100000;
+
 class CCycloraView;
 class QIODevice;
 // The PNG of view's printed page at dpi, drawn and written bandRows pixel rows at a time, so that memory stays

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -67,7 +69,7 @@ QString CFileResult::Message() const
     case Kind::TooLarge:
         return Tr(QT_TRANSLATE_NOOP("CDocument", "%1 is larger than a team file can be (%2 MB)."))
             .arg(file)
-            .arg(kMaxReadBytes >> 20);
+            .arg(AfxReadLimit() >> 20);
     case Kind::Damaged:
         // A parser that can say where gives its words; a team file is either whole or not.
         return detail.isEmpty() ? Tr(QT_TRANSLATE_NOOP("CDocument", "Unexpected file format."))
@@ -141,8 +143,23 @@ QByteArray AfxEncodeFileName(QStringView name)
     return bytes + name.sliced(start).toUtf8();
 }
 
+namespace {
+std::atomic<qint64> g_readLimit{kMaxReadBytes};
+} // namespace
+
+qint64 AfxReadLimit()
+{
+    return g_readLimit.load(std::memory_order_relaxed);
+}
+
+void AfxSetReadLimit(qint64 bytes)
+{
+    g_readLimit.store(std::clamp<qint64>(bytes, 0, kMaxReadBytes), std::memory_order_relaxed);
+}
+
 CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
 {
+    const qint64 limit = AfxReadLimit();
     QFile file(path);
 #ifdef Q_OS_UNIX
     // Opened without waiting, so that a FIFO cannot hold the program up; only a regular file has an end.
@@ -155,7 +172,7 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
         ::close(fd);
         return Failed(Kind::NotRegular, path, folder ? qt_error_string(EISDIR) : QString());
     }
-    if (status.st_size > kMaxReadBytes) {
+    if (status.st_size > limit) {
         ::close(fd);
         return Failed(Kind::TooLarge, path);
     }
@@ -176,7 +193,7 @@ CFileResult AfxReadFile(const QString& path, QByteArray& bytes)
     if (file.error() != QFileDevice::NoError)
         return Failed(Kind::ReadFailed, path, file.errorString());
     // A file that grew while it was read.
-    if (bytes.size() > kMaxReadBytes) {
+    if (bytes.size() > limit) {
         bytes.clear();
         return Failed(Kind::TooLarge, path);
     }

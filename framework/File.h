@@ -14,7 +14,7 @@ struct CFileResult {
         NotFound,     // no such file
         AccessDenied, // the permissions forbid it
         NotRegular,   // a folder, a FIFO, a device, a link to one of them
-        TooLarge,     // beyond kMaxReadBytes
+        TooLarge,     // beyond AfxReadLimit()
         Damaged,      // the bytes are no team; detail may say where
         OutOfMemory,  // the memory left cannot hold it
         NoFolder,     // the folder to write in does not exist
@@ -49,8 +49,13 @@ QByteArray AfxEncodeFileName(QStringView name);
 // few hundred thousand in JSON.
 inline constexpr qint64 kMaxReadBytes = qint64(256) << 20;
 
+// The largest file AfxReadFile reads in this process: kMaxReadBytes unless a front that must keep its memory
+// within a bound sets less, once, at its start (as Qt's image readers take an allocation limit).
+qint64 AfxReadLimit();
+void AfxSetReadLimit(qint64 bytes);
+
 // Reads the whole file into bytes. Refuses, without waiting or reading, anything but a regular file (a FIFO, a
-// device such as /dev/zero, a folder) and a file larger than kMaxReadBytes; fails too when the memory for its
+// device such as /dev/zero, a folder) and a file larger than AfxReadLimit(); fails too when the memory for its
 // bytes cannot be had.
 CFileResult AfxReadFile(const QString& path, QByteArray& bytes);
 // Overwrites bytes with zeros that the compiler may not leave out, then empties them: what a file held may be

@@ -116,7 +116,10 @@ void AppendMember(QByteArray& out, const CBeing& member, bool last)
 // Reading stops at the first fault; what it says names the key that holds it.
 class CJsonReader {
 public:
-    explicit CJsonReader(QString& error) : m_error(error) {}
+    CJsonReader(QString& error, qsizetype maxMembers) : m_error(error), m_maxMembers(maxMembers) {}
+
+    // How many members the JSON held when they were more than the reader may make; 0 otherwise.
+    qsizetype TooMany() const { return m_tooMany; }
 
     bool Read(const QJsonObject& root, CCycloraDoc& doc)
     {
@@ -191,6 +194,10 @@ private:
         if (!value.isArray())
             return Fail(Tr(QT_TRANSLATE_NOOP("TeamJson", "%1: not an array")).arg(QLatin1String("members")));
         const QJsonArray array = value.toArray();
+        if (array.size() > m_maxMembers) {
+            m_tooMany = array.size();
+            return false;
+        }
         members.reserve(std::size_t(array.size()));
         for (qsizetype i = 0; i < array.size(); ++i) {
             auto member = std::make_unique<CBeing>();
@@ -241,6 +248,8 @@ private:
     }
 
     QString& m_error;
+    qsizetype m_maxMembers;
+    qsizetype m_tooMany = 0;
 };
 
 } // namespace
@@ -265,7 +274,9 @@ QByteArray TeamToJson(const CCycloraDoc& doc)
     return out;
 }
 
-bool TeamFromJson(const QByteArray& json, CCycloraDoc& doc, QString& error)
+namespace {
+
+bool ReadTeamJson(const QByteArray& json, CCycloraDoc& doc, QString& error, qsizetype maxMembers, qsizetype& tooMany)
 {
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
@@ -278,17 +289,31 @@ bool TeamFromJson(const QByteArray& json, CCycloraDoc& doc, QString& error)
         error = Tr(QT_TRANSLATE_NOOP("TeamJson", "not a JSON object"));
         return false;
     }
-    return CJsonReader(error).Read(parsed.object(), doc);
+    CJsonReader reader(error, maxMembers);
+    const bool read = reader.Read(parsed.object(), doc);
+    tooMany = reader.TooMany();
+    return read;
 }
 
-CFileResult OpenTeamJson(const QString& path, CCycloraDoc& doc)
+} // namespace
+
+bool TeamFromJson(const QByteArray& json, CCycloraDoc& doc, QString& error)
+{
+    qsizetype tooMany = 0;
+    return ReadTeamJson(json, doc, error, kAnyMemberCount, tooMany);
+}
+
+CFileResult OpenTeamJson(const QString& path, CCycloraDoc& doc, qsizetype maxMembers)
 {
     QByteArray bytes;
     if (CFileResult read = AfxReadFile(path, bytes); !read)
         return read;
     QString error;
-    const bool read = TeamFromJson(bytes, doc, error);
+    qsizetype tooMany = 0;
+    const bool read = ReadTeamJson(bytes, doc, error, maxMembers, tooMany);
     AfxWipeBytes(bytes);
+    if (tooMany > 0)
+        return CFileResult::Failure(CFileResult::Kind::TooLarge, path, QString::number(tooMany));
     if (!read)
         return CFileResult::Failure(CFileResult::Kind::Damaged, path, error);
     return CFileResult::Success();

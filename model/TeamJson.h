@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 
 class CCycloraDoc;
 
@@ -16,6 +17,10 @@ QByteArray TeamToJson(const CCycloraDoc& doc);
 // ("members[2].birthYear: ..."). A plain password stays plain until the team is saved, as from a team file.
 bool TeamFromJson(const QByteArray& json, CCycloraDoc& doc, QString& error);
 
-// The same for files; the failure is the file error, or the path followed by the error in the JSON.
-CFileResult OpenTeamJson(const QString& path, CCycloraDoc& doc);
+// The most members a reader makes when not told fewer.
+inline constexpr qsizetype kAnyMemberCount = std::numeric_limits<qsizetype>::max();
+
+// The same for files; the failure is the file error, the path followed by the error in the JSON, or TooLarge
+// with the number of members as its detail where they are more than maxMembers (and none was made).
+CFileResult OpenTeamJson(const QString& path, CCycloraDoc& doc, qsizetype maxMembers = kAnyMemberCount);
 CFileResult SaveTeamJson(const QString& path, const CCycloraDoc& doc);

@@ -927,6 +927,10 @@
         <source>%1: OUT must be a .vcf or .csv file, or - for vCard on standard output</source>
         <translation>%1: OUT muss eine .vcf- oder .csv-Datei sein oder - für vCard auf der Standardausgabe</translation>
     </message>
+    <message>
+        <source>%1: the team would have %2 members, and the command line takes at most %3; import them in the window.</source>
+        <translation>%1: Das Team hätte %2 Mitglieder, die Befehlszeile nimmt höchstens %3; importieren Sie sie im Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -1567,6 +1571,14 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     <message>
         <source>--at takes a time of day as HH:MM</source>
         <translation>--at erwartet eine Uhrzeit als HH:MM</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 members, and the command line takes at most %3.</source>
+        <translation>%1 enthält %2 Mitglieder, die Befehlszeile nimmt höchstens %3.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the command line reads (%2 MB); the window opens team and contact files of up to %3 MB.</source>
+        <translation>%1 ist größer, als die Befehlszeile liest (%2 MB); das Fenster öffnet Team- und Kontaktdateien bis %3 MB.</translation>
     </message>
 </context>
 <context>

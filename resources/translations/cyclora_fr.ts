@@ -927,6 +927,10 @@
         <source>%1: OUT must be a .vcf or .csv file, or - for vCard on standard output</source>
         <translation>%1 : OUT doit être un fichier .vcf ou .csv, ou - pour du vCard sur la sortie standard</translation>
     </message>
+    <message>
+        <source>%1: the team would have %2 members, and the command line takes at most %3; import them in the window.</source>
+        <translation>%1 : l’équipe aurait %2 membres, et la ligne de commande en prend au plus %3 ; importez-les dans la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>
@@ -1567,6 +1571,14 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     <message>
         <source>--at takes a time of day as HH:MM</source>
         <translation>--at attend une heure au format HH:MM</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 members, and the command line takes at most %3.</source>
+        <translation>%1 contient %2 membres, et la ligne de commande en prend au plus %3.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the command line reads (%2 MB); the window opens team and contact files of up to %3 MB.</source>
+        <translation>%1 est plus grand que ce que lit la ligne de commande (%2 Mo) ; la fenêtre ouvre les fichiers d’équipe et de contacts jusqu’à %3 Mo.</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,11 @@ TEST_F(ContactsCommandRun, FailsWithTheReasonAndTheStatus)
     WriteFile(Path("phones.csv"), "Phone,Email\n123,a@example.com\n");
     WriteFile(Path("a.vcf"), "BEGIN:VCARD\r\nFN:Anna\r\nBDAY:19930102\r\nEND:VCARD\r\n");
     WriteFile(Path("damaged.zyk"), "not a team");
+    // One person more than a mode's team may hold.
+    QByteArray crowd = "Name,Birthday\n";
+    for (int i = 0; i < 100001; ++i)
+        crowd += "P" + QByteArray::number(i) + ",1993-01-02\n";
+    WriteFile(Path("crowd.csv"), crowd);
     struct {
         std::function<int()> run;
         int status;
@@ -138,6 +143,13 @@ TEST_F(ContactsCommandRun, FailsWithTheReasonAndTheStatus)
              return RunImport({Path("a.vcf"), Path("t.json"), {}});
          },
          2, Path("t.json").toStdString() + ": TEAM must be a .zyk file, or - for JSON on standard output\n"},
+        {[&] {
+             return RunImport({Path("crowd.csv"), Path("t.zyk"), {}});
+         },
+         1,
+         Path("crowd.csv").toStdString() +
+             ": the team would have 100001 members, and the command line takes at most 100000; import them in the "
+             "window.\n"},
         {[&] {
              return RunImport({Path("a.vcf"), Path("t.zyk"), QStringLiteral("european")});
          },

@@ -126,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"MissingInput", "missing.zyk", QByteArray(), "existing.zyk", "%1/missing.zyk was not found."},
         Failure{"BadJson", "bad.json", R"({"members": [{"nmae": "x"}]})", "existing.zyk",
                 "%1/bad.json: members[0].nmae: unknown key"},
+        // Refused before a member is made: a few bytes each, JSON members could be millions.
+        Failure{"JsonOfMoreMembersThanAModeTakes", "crowd.json",
+                "{\"members\": [{}" + QByteArray(",{}").repeated(100000) + "]}", "existing.zyk",
+                "%1/crowd.json holds 100001 members, and the command line takes at most 100000."},
         Failure{"InputOfAnotherKind", "team.txt", "x", "existing.zyk", "%1/team.txt: IN must be a .zyk or .json file",
                 2},
         Failure{"OutputOfAnotherKind", "team.json", "{}", "team.txt",

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -141,7 +142,9 @@ TEST_F(Modes, EveryModeTakesAndRefusesTheSameDates)
     }
 }
 
-// A team that cannot be read is named in the message, whichever mode reads it.
+// A team that cannot be read is named in the message, whichever mode reads it; so is one past the bounds
+// that keep every mode's memory small: a file larger than a mode reads (refused before a byte is read), and a
+// team of more members than a mode takes, though its file is within that size.
 TEST_F(Modes, EveryModeNamesTheTeamFileItCannotRead)
 {
     QFile damaged(Path("damaged.zyk"));
@@ -149,12 +152,23 @@ TEST_F(Modes, EveryModeNamesTheTeamFileItCannotRead)
     damaged.write(QByteArray(30, '\1'));
     damaged.close();
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.zyk")).constData(), 0644), 0);
+    QFile large(Path("large.zyk"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize((qint64(8) << 20) + 1));
+    large.close();
+    CCycloraDoc crowd;
+    for (int i = 0; i < 100001; ++i)
+        MemberBuilder().Born(1, 1, 1990).AddTo(crowd);
+    ASSERT_TRUE(crowd.OnSaveDocument(Path("crowd.zyk")));
+    ASSERT_LT(QFileInfo(Path("crowd.zyk")).size(), qint64(8) << 20);
     const struct {
         const char* file;
         const char* message; // after the file's path
     } teams[] = {{"damaged.zyk", ": Unexpected file format.\n"},
                  {"missing.zyk", " was not found.\n"},
-                 {"fifo.zyk", " is not a regular file.\n"}};
+                 {"fifo.zyk", " is not a regular file.\n"},
+                 {"large.zyk", " is larger than the command line reads (8 MB); the window opens team and contact "
+                               "files of up to 256 MB.\n"},
+                 {"crowd.zyk", " holds 100001 members, and the command line takes at most 100000.\n"}};
     for (const CModeCall& call : kModeCalls) {
         for (const auto& team : teams) {
             const std::string what = std::string(call.mode) + " of " + team.file;
