@@ -64,6 +64,14 @@ FIGURES = [
     ("Peak memory of `--export` PNG at 50 dpi of a 10000-member team (305 x 925000 pixels)", "memory_bench",
      "BM_LongTeamExportPeakMemory/format:1", "reference_bench", "BM_QtWindowPeakMemory",
      "the same Qt main window's peak memory (the export is held under 1 GB)"),
+    *[(f"Peak memory of {what}", "memory_bench", f"BM_LargestTeamPeakMemory/call:{call}", None, 256e6,
+       "256 MB, the most a mode may hold")
+      for call, what in enumerate([
+          "`--convert` to JSON of a 100 000-member team, the most the command line takes",
+          "`--ics` over a fortnight of a 100 000-member team", "`--contacts` vCard of a 100 000-member team",
+          "`--report` CSV over a fortnight of a 100 000-member team",
+          "`--planner` PNG of a member named with 8 million characters, the file's bound",
+          "`--report` JSON of a member named with 8 million characters"])],
     ("Planner of 1000 members over a year, 3080 x 8200 pixels", "planner_bench", "BM_PlannerYear", "planner_bench",
      "BM_FillPlannerCells", "QPainter filling the same cells in the same colours, without headings, names or marks"),
     ("Repainting one hovered row of that planner", "planner_bench", "BM_PlannerRowRepaint", "planner_bench",
