@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class QPainter;
@@ -90,6 +91,20 @@ protected:
     void DoIntersectClipRect(const CRect& rect) override;
 
 private:
+    // An image of 32-bit pixels, painted opaquely and shifted by whole pixels at most, takes fills straight
+    // into its pixels: a planner of a team's year is hundreds of thousands of small fills, each of which costs
+    // the painter several times what writing its few pixels does. Clipping by whole pixels keeps it; anything
+    // else (a vector device, a widget, a scale or a clip of fractions) leaves every fill to the painter.
+    struct CPixelTarget {
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        QRect clip; // device pixels
+        QPoint shift;
+        // The mapping with the shift in whole numbers, when it is whole: then every fill is.
+        std::optional<std::array<int, 4>> wholeMapping; // scale x, y; offset x, y
+    };
+    static std::optional<CPixelTarget> PixelTargetOf(QPainter& painter);
+
     struct FontEntry;
     FontEntry& EntryFor(const LOGFONT& log) const;
     QPointF Map(CPoint p) const;
@@ -98,6 +113,8 @@ private:
     void UseTextPen();
     void UseLinePen();
     void MapPoints(const CPoint* points, int count);
+    bool FillPixels(const CRect& rect, COLORREF color);
+    void FillPixelRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, COLORREF color);
 
     QPainter& m_painter;
     CQtMapping m_mapping;
@@ -115,6 +132,7 @@ private:
         QColor color = Qt::white;
     };
     std::array<FillColor, 64> m_fillColors;
+    std::optional<CPixelTarget> m_pixels;
     bool m_bPainterHasTextPen = false;
     std::vector<QPointF> m_mapped; // reused for polylines and polygons
 };
