@@ -72,6 +72,8 @@ public:
     // Pixels only, only where the pen is thin (wider lines and shapes are smoothed), and only where logical
     // pixels are whole device pixels (a screen scaled by 1.25 smooths every edge).
     bool RedrawsUnchanged() const override;
+    // Where every fill goes into the image's pixels, by a mapping of whole pixels.
+    bool FillsAreCheap() const override { return m_pixels && m_pixels->wholeMapping; }
 
     // The Qt font a request comes out as under a mapping, on a device whose fonts take fontDpi points per inch
     // (QPaintDevice::logicalDpiY).
