@@ -626,9 +626,9 @@ std::optional<CQtDC::CPixelTarget> CQtDC::PixelTargetOf(QPainter& painter)
 bool CQtDC::FillPixels(const CRect& rect, COLORREF color)
 {
     if (const auto& whole = m_pixels->wholeMapping) {
-        const auto [sx, sy, ox, oy] = *whole;
-        const auto x = [sx, ox](int v) { return std::int64_t(v) * sx + ox; };
-        const auto y = [sy, oy](int v) { return std::int64_t(v) * sy + oy; };
+        const std::array<int, 4>& m = *whole;
+        const auto x = [&m](int v) { return std::int64_t(v) * m[0] + m[2]; };
+        const auto y = [&m](int v) { return std::int64_t(v) * m[1] + m[3]; };
         FillPixelRect(x(rect.left), y(rect.top), x(rect.right), y(rect.bottom), color);
         return true;
     }
