@@ -93,10 +93,11 @@ protected:
     void DoIntersectClipRect(const CRect& rect) override;
 
 private:
-    // An image of 32-bit pixels, painted opaquely and shifted by whole pixels at most, takes fills straight
-    // into its pixels: a planner of a team's year is hundreds of thousands of small fills, each of which costs
-    // the painter several times what writing its few pixels does. Clipping by whole pixels keeps it; anything
-    // else (a vector device, a widget, a scale or a clip of fractions) leaves every fill to the painter.
+    // An image of 32-bit pixels, painted opaquely with the painter shifted by whole pixels at most, takes the
+    // fills that map onto whole pixels straight into its pixels: a planner of a team's year is hundreds of
+    // thousands of small fills, each of which costs the painter several times what writing its few pixels does.
+    // Clipping by whole pixels keeps it; anything else (a vector device, a widget, a painter scaled or rotated,
+    // a clip of fractions) leaves every fill to the painter.
     struct CPixelTarget {
         uchar* bits = nullptr;
         qsizetype stride = 0;
