@@ -73,9 +73,11 @@ CPlanner::CPlanner(std::vector<const CBeing*> members, const Cycles::CCalendarDa
     for (size_t row = 0; row < m_members.size(); ++row) {
         for (int day = 0; day < m_nDays; ++day) {
             const Cycles::CDayReading reading = Cycles::ReadDay(*m_members[row], firstDay + day, shown);
-            m_cells[row * m_nDays + day] = {reading.composite ? static_cast<float>(*reading.composite)
-                                                              : std::numeric_limits<float>::quiet_NaN(),
-                                            static_cast<std::uint8_t>(reading.critical), reading.born};
+            const float composite =
+                reading.composite ? static_cast<float>(*reading.composite) : std::numeric_limits<float>::quiet_NaN();
+            // From the composite as it is kept, so that a cell is filled in the step that Cell() tells.
+            const std::int8_t step = reading.composite ? static_cast<std::int8_t>(ScaleStep(composite)) : kNoStep;
+            m_cells[row * m_nDays + day] = {composite, static_cast<std::uint8_t>(reading.critical), reading.born, step};
             if (reading.composite) {
                 sums[static_cast<size_t>(day)] += *reading.composite;
                 ++counted[static_cast<size_t>(day)];
@@ -91,7 +93,7 @@ CPlanner::CPlanner(std::vector<const CBeing*> members, const Cycles::CCalendarDa
 
 CCell CPlanner::Cell(int row, int day) const
 {
-    const CStoredCell& stored = m_cells[static_cast<size_t>(row) * m_nDays + day];
+    const CStoredCell& stored = StoredAt(row, day);
     CCell cell;
     cell.born = stored.born;
     if (!std::isnan(stored.composite))
@@ -128,6 +130,11 @@ int ScaleStep(double value)
 
 COLORREF ScaleColor(double value, bool colorBlind)
 {
+    return StepColor(ScaleStep(value), colorBlind);
+}
+
+COLORREF StepColor(int step, bool colorBlind)
+{
     // The scale's colours, made once: a big planner asks for one per cell.
     using CScale = std::array<COLORREF, 2 * kScaleSteps + 1>;
     static const std::array<CScale, 2> scales = [] {
@@ -144,7 +151,7 @@ COLORREF ScaleColor(double value, bool colorBlind)
         }
         return made;
     }();
-    return scales[colorBlind ? 1 : 0][static_cast<size_t>(ScaleStep(value) + kScaleSteps)];
+    return scales[colorBlind ? 1 : 0][static_cast<size_t>(std::clamp(step, -kScaleSteps, kScaleSteps) + kScaleSteps)];
 }
 
 QString DateText(const Cycles::CCalendarDate& date)

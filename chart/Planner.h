@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -46,6 +47,14 @@ public:
     int Days() const { return m_nDays; }
     const CBeing& Member(int row) const { return *m_members[static_cast<size_t>(row)]; }
     CCell Cell(int row, int day) const;
+    // What the picture reads of every cell, without the rest of it: the step of the scale the composite falls
+    // in (none without a composite) and the critical cycles.
+    std::optional<int> Step(int row, int day) const
+    {
+        const CStoredCell& stored = StoredAt(row, day);
+        return stored.step == kNoStep ? std::nullopt : std::optional<int>(stored.step);
+    }
+    Cycles::CCycleSet Critical(int row, int day) const { return StoredAt(row, day).critical; }
     const CTeamDay& Team(int day) const { return m_team[static_cast<size_t>(day)]; }
     Cycles::CCalendarDate DateOf(int day) const { return Cycles::FromDayNumber(Cycles::DayNumber(m_first) + day); }
     int WeekdayOf(int day) const { return (m_nWeekday - 1 + day) % 7 + 1; }
@@ -64,7 +73,13 @@ private:
         float composite; // NaN for none
         std::uint8_t critical;
         bool born;
+        std::int8_t step; // of the composite, kept in what would be padding
     };
+    static constexpr std::int8_t kNoStep = INT8_MIN;
+    const CStoredCell& StoredAt(int row, int day) const
+    {
+        return m_cells[static_cast<size_t>(row) * static_cast<size_t>(m_nDays) + static_cast<size_t>(day)];
+    }
     std::vector<CStoredCell> m_cells;
     std::vector<CTeamDay> m_team;
 };
@@ -74,8 +89,9 @@ private:
 // apart. Values beyond the ends take the end colours.
 constexpr int kScaleSteps = 10;
 COLORREF ScaleColor(double value, bool colorBlind);
-// The step a value falls in, -kScaleSteps .. kScaleSteps.
+// The step a value falls in, -kScaleSteps .. kScaleSteps, and its colour.
 int ScaleStep(double value);
+COLORREF StepColor(int step, bool colorBlind);
 
 // The texts a screen reader hears: the whole planner, and one cell.
 QString Describe(const CPlanner& planner);

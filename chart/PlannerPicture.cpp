@@ -90,6 +90,20 @@ void DrawMark(CDC* pDC, const CRect& cell, int critical, bool darkFill)
     pDC->FillSolidRect({cx - r, cy - r, cx + r + 1, cy + r + 1}, kBlack);
 }
 
+// The scale's colours looked up once for a picture's many cells.
+class CScaleColors {
+public:
+    explicit CScaleColors(bool colorBlind)
+    {
+        for (int step = -kScaleSteps; step <= kScaleSteps; ++step)
+            m_colors[static_cast<size_t>(step + kScaleSteps)] = StepColor(step, colorBlind);
+    }
+    COLORREF Of(int step) const { return m_colors[static_cast<size_t>(step + kScaleSteps)]; }
+
+private:
+    std::array<COLORREF, 2 * kScaleSteps + 1> m_colors;
+};
+
 void DrawHeadings(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page)
 {
     const QLocale locale;
@@ -134,46 +148,73 @@ void DrawNames(CDC* pDC, const CPlanner& planner, const CLayout& layout, const C
     pDC->TextOut(2, teamTop + layout.rowHeight, Tr(QT_TRANSLATE_NOOP("Planner", "Critical members")));
 }
 
-void DrawCells(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page, bool colorBlind,
-               int firstRow, int lastRow)
+// Neighbouring days of a member often fall in the same step of the scale: each run of them is one fill, the
+// white line between the days one fill down all the rows, and the marks come last.
+void DrawCellRuns(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page,
+                  const CScaleColors& colors, int firstRow, int lastRow)
 {
-    // Neighbouring days of a member often fall in the same step of the scale: each run of them is one fill, and
-    // the white line between the days one fill down all the rows.
     const int lastDay = page.firstDay + page.days;
     for (int row = firstRow; row < lastRow; ++row) {
         const CRect first = CellRect(layout, page, row, page.firstDay);
         for (int day = page.firstDay; day < lastDay;) {
-            const CCell cell = planner.Cell(row, day);
-            if (!cell.composite) {
+            const std::optional<int> step = planner.Step(row, day);
+            if (!step) {
                 ++day;
                 continue;
             }
-            const int step = ScaleStep(*cell.composite);
             const int start = day;
-            while (++day < lastDay) {
-                const CCell next = planner.Cell(row, day);
-                if (!next.composite || ScaleStep(*next.composite) != step)
-                    break;
+            while (++day < lastDay && planner.Step(row, day) == step) {
             }
-            const COLORREF color = ScaleColor(*cell.composite, colorBlind);
             const int left = first.left + (start - page.firstDay) * layout.cellWidth;
-            pDC->FillSolidRect({left, first.top, left + (day - start) * layout.cellWidth, first.bottom - 1}, color);
+            pDC->FillSolidRect({left, first.top, left + (day - start) * layout.cellWidth, first.bottom - 1},
+                               colors.Of(*step));
         }
     }
-    if (firstRow < lastRow) {
-        const int top = CellRect(layout, page, firstRow, page.firstDay).top;
-        const int bottom = CellRect(layout, page, lastRow, page.firstDay).top;
-        for (int day = page.firstDay; day < lastDay; ++day) {
-            const int right = CellRect(layout, page, firstRow, day).right;
-            pDC->FillSolidRect({right - 1, top, right, bottom}, kWhite);
-        }
+    const int top = CellRect(layout, page, firstRow, page.firstDay).top;
+    const int bottom = CellRect(layout, page, lastRow, page.firstDay).top;
+    for (int day = page.firstDay; day < lastDay; ++day) {
+        const int right = CellRect(layout, page, firstRow, day).right;
+        pDC->FillSolidRect({right - 1, top, right, bottom}, kWhite);
     }
     for (int row = firstRow; row < lastRow; ++row)
-        for (int day = page.firstDay; day < page.firstDay + page.days; ++day) {
-            const CCell cell = planner.Cell(row, day);
-            DrawMark(pDC, CellRect(layout, page, row, day), Cycles::Count(cell.critical),
-                     cell.composite && std::abs(ScaleStep(*cell.composite)) >= kDarkStep);
+        for (int day = page.firstDay; day < lastDay; ++day)
+            if (const Cycles::CCycleSet critical = planner.Critical(row, day)) {
+                const std::optional<int> step = planner.Step(row, day);
+                DrawMark(pDC, CellRect(layout, page, row, day), Cycles::Count(critical),
+                         step && std::abs(*step) >= kDarkStep);
+            }
+}
+
+// Each cell a fill of its own, which leaves its white edges unfilled, and its mark at once, while its pixels
+// are still at hand: the white lines drawn down a big picture's rows would each fetch every row's pixels again.
+void DrawCellsOneByOne(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page,
+                       const CScaleColors& colors, int firstRow, int lastRow)
+{
+    const int lastDay = page.firstDay + page.days;
+    for (int row = firstRow; row < lastRow; ++row)
+        for (int day = page.firstDay; day < lastDay; ++day) {
+            const std::optional<int> step = planner.Step(row, day);
+            const Cycles::CCycleSet critical = planner.Critical(row, day);
+            if (!step && !critical)
+                continue;
+            const CRect cell = CellRect(layout, page, row, day);
+            if (step)
+                pDC->FillSolidRect(FillRect(cell), colors.Of(*step));
+            if (critical)
+                DrawMark(pDC, cell, Cycles::Count(critical), step && std::abs(*step) >= kDarkStep);
         }
+}
+
+void DrawCells(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page, bool colorBlind,
+               int firstRow, int lastRow)
+{
+    if (firstRow >= lastRow)
+        return;
+    const CScaleColors colors(colorBlind);
+    if (pDC->FillsAreCheap())
+        DrawCellsOneByOne(pDC, planner, layout, page, colors, firstRow, lastRow);
+    else
+        DrawCellRuns(pDC, planner, layout, page, colors, firstRow, lastRow);
 }
 
 void DrawTeam(CDC* pDC, const CPlanner& planner, const CLayout& layout, const CPage& page, bool colorBlind)

@@ -134,6 +134,10 @@ public:
     // every pixel as it was: so where nothing is smoothed against what lies beneath (texts stand on opaque
     // cells). A pass may then draw once what it would draw many times over itself.
     virtual bool RedrawsUnchanged() const { return true; }
+    // Whether a fill costs little beyond its pixels, as where fills go straight into an image: many small fills
+    // then beat fewer larger ones with lines drawn over them, which elsewhere (a painter, a vector device) keep
+    // the calls and the file smaller.
+    virtual bool FillsAreCheap() const { return false; }
 
 protected:
     // What each canvas implements, with the selection state above already in force.

@@ -6,12 +6,15 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStaticText>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -108,6 +111,12 @@ QString FamilyFor(const QString& face)
 QColor ToQColor(COLORREF c)
 {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// A coordinate that is a whole pixel, well inside what an int holds.
+bool IsWholePixel(double v)
+{
+    return v == std::floor(v) && std::abs(v) < 1 << 30;
 }
 
 // The stock font is a device font: a fixed size in device pixels, about 12 points, whatever the mapping.
@@ -322,9 +331,18 @@ CQtDC::CQtDC(QPainter& painter, const CQtMapping& mapping, std::optional<QRect> 
     const QPaintEngine* engine = m_painter.paintEngine();
     m_bRaster = engine && engine->type() == QPaintEngine::Raster;
     m_bStretchByTransform = engine && engine->type() == QPaintEngine::SVG;
+    // Before the paint rect's clip, which the target keeps itself; a clip the painter came with is unknown.
+    m_pixels = PixelTargetOf(m_painter);
+    if (m_pixels && IsWholePixel(m_mapping.scaleX) && IsWholePixel(m_mapping.scaleY) &&
+        IsWholePixel(m_mapping.offsetX) && IsWholePixel(m_mapping.offsetY))
+        m_pixels->wholeMapping = {int(m_mapping.scaleX), int(m_mapping.scaleY),
+                                  int(m_mapping.offsetX) + m_pixels->shift.x(),
+                                  int(m_mapping.offsetY) + m_pixels->shift.y()};
     if (paintRect) {
         m_painter.setClipRect(*paintRect, Qt::IntersectClip);
         m_logicalPaintRect = m_mapping.ToLogical(*paintRect);
+        if (m_pixels)
+            m_pixels->clip &= paintRect->translated(m_pixels->shift);
     }
     DoSelectPen(*m_pPen);
     DoSelectBrush(*m_pBrush);
@@ -580,8 +598,72 @@ void CQtDC::DoPolygon(const CPoint* points, int count)
     m_painter.drawPolygon(m_mapped.data(), count, Qt::OddEvenFill);
 }
 
+std::optional<CQtDC::CPixelTarget> CQtDC::PixelTargetOf(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!device || device->devType() != QInternal::Image || !engine || engine->type() != QPaintEngine::Raster)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return std::nullopt;
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    if (painter.hasClipping() || painter.opacity() != 1.0 ||
+        (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
+        return std::nullopt;
+    // The painter has the image to itself, so its pixels are not shared and taking them copies nothing.
+    if (!image->isDetached())
+        return std::nullopt;
+    return CPixelTarget{image->bits(), image->bytesPerLine(), image->rect(), QPoint(int(t.dx()), int(t.dy())), {}};
+}
+
+// False where the rectangle does not map onto whole pixels; the painter then fills it.
+bool CQtDC::FillPixels(const CRect& rect, COLORREF color)
+{
+    if (const auto& whole = m_pixels->wholeMapping) {
+        const std::array<int, 4>& m = *whole;
+        const auto x = [&m](int v) { return std::int64_t(v) * m[0] + m[2]; };
+        const auto y = [&m](int v) { return std::int64_t(v) * m[1] + m[3]; };
+        FillPixelRect(x(rect.left), y(rect.top), x(rect.right), y(rect.bottom), color);
+        return true;
+    }
+    const double x1 = rect.left * m_mapping.scaleX + m_mapping.offsetX;
+    const double x2 = rect.right * m_mapping.scaleX + m_mapping.offsetX;
+    const double y1 = rect.top * m_mapping.scaleY + m_mapping.offsetY;
+    const double y2 = rect.bottom * m_mapping.scaleY + m_mapping.offsetY;
+    if (!IsWholePixel(x1) || !IsWholePixel(x2) || !IsWholePixel(y1) || !IsWholePixel(y2))
+        return false;
+    const QPoint shift = m_pixels->shift;
+    FillPixelRect(std::int64_t(x1) + shift.x(), std::int64_t(y1) + shift.y(), std::int64_t(x2) + shift.x(),
+                  std::int64_t(y2) + shift.y(), color);
+    return true;
+}
+
+// The device rectangle between two corners, in any order, clipped.
+void CQtDC::FillPixelRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, COLORREF color)
+{
+    const CPixelTarget& target = *m_pixels;
+    const auto left = int(std::max<std::int64_t>(std::min(x1, x2), target.clip.left()));
+    const auto right = int(std::min<std::int64_t>(std::max(x1, x2), target.clip.right() + 1));
+    const auto top = int(std::max<std::int64_t>(std::min(y1, y2), target.clip.top()));
+    const auto bottom = int(std::min<std::int64_t>(std::max(y1, y2), target.clip.bottom() + 1));
+    if (left >= right)
+        return;
+    const QRgb pixel = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    uchar* line = target.bits + qsizetype(top) * target.stride;
+    for (int y = top; y < bottom; ++y, line += target.stride)
+        std::fill_n(reinterpret_cast<QRgb*>(line) + left, right - left, pixel);
+}
+
 void CQtDC::DoFillSolidRect(const CRect& rect, COLORREF color)
 {
+    if (m_pixels && FillPixels(rect, color))
+        return;
     FillColor& cached = m_fillColors[(color * 2654435761u) >> 26];
     if (cached.key != color) {
         cached.key = color;
@@ -598,5 +680,13 @@ void CQtDC::DoFillSolidRect(const CRect& rect, COLORREF color)
 
 void CQtDC::DoIntersectClipRect(const CRect& rect)
 {
-    m_painter.setClipRect(m_mapping.ToDevice(rect), Qt::IntersectClip);
+    const QRectF device = m_mapping.ToDevice(rect);
+    m_painter.setClipRect(device, Qt::IntersectClip);
+    if (!m_pixels)
+        return;
+    const QRect pixels = device.toAlignedRect();
+    if (QRectF(pixels) == device)
+        m_pixels->clip &= pixels.translated(m_pixels->shift);
+    else
+        m_pixels.reset();
 }

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class QPainter;
@@ -71,6 +72,8 @@ public:
     // Pixels only, only where the pen is thin (wider lines and shapes are smoothed), and only where logical
     // pixels are whole device pixels (a screen scaled by 1.25 smooths every edge).
     bool RedrawsUnchanged() const override;
+    // Where every fill goes into the image's pixels, by a mapping of whole pixels.
+    bool FillsAreCheap() const override { return m_pixels && m_pixels->wholeMapping; }
 
     // The Qt font a request comes out as under a mapping, on a device whose fonts take fontDpi points per inch
     // (QPaintDevice::logicalDpiY).
@@ -90,6 +93,21 @@ protected:
     void DoIntersectClipRect(const CRect& rect) override;
 
 private:
+    // An image of 32-bit pixels, painted opaquely with the painter shifted by whole pixels at most, takes the
+    // fills that map onto whole pixels straight into its pixels: a planner of a team's year is hundreds of
+    // thousands of small fills, each of which costs the painter several times what writing its few pixels does.
+    // Clipping by whole pixels keeps it; anything else (a vector device, a widget, a painter scaled or rotated,
+    // a clip of fractions) leaves every fill to the painter.
+    struct CPixelTarget {
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        QRect clip; // device pixels
+        QPoint shift;
+        // The mapping with the shift in whole numbers, when it is whole: then every fill is.
+        std::optional<std::array<int, 4>> wholeMapping; // scale x, y; offset x, y
+    };
+    static std::optional<CPixelTarget> PixelTargetOf(QPainter& painter);
+
     struct FontEntry;
     FontEntry& EntryFor(const LOGFONT& log) const;
     QPointF Map(CPoint p) const;
@@ -98,6 +116,8 @@ private:
     void UseTextPen();
     void UseLinePen();
     void MapPoints(const CPoint* points, int count);
+    bool FillPixels(const CRect& rect, COLORREF color);
+    void FillPixelRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, COLORREF color);
 
     QPainter& m_painter;
     CQtMapping m_mapping;
@@ -115,6 +135,7 @@ private:
         QColor color = Qt::white;
     };
     std::array<FillColor, 64> m_fillColors;
+    std::optional<CPixelTarget> m_pixels;
     bool m_bPainterHasTextPen = false;
     std::vector<QPointF> m_mapped; // reused for polylines and polygons
 };

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr const char* kTabLabels[HINT_TAB_COUNT] = {
-    QT_TRANSLATE_NOOP("Hints", "Getting Started"), QT_TRANSLATE_NOOP("Hints", "Features"),
+    QT_TRANSLATE_NOOP("Hints", "Getting Started"),   QT_TRANSLATE_NOOP("Hints", "Features"),
     QT_TRANSLATE_NOOP("Hints", "Specific Commands"), QT_TRANSLATE_NOOP("Hints", "About Biorhythm"),
-    QT_TRANSLATE_NOOP("Hints", "More Features")};
+    QT_TRANSLATE_NOOP("Hints", "More Features"),     QT_TRANSLATE_NOOP("Hints", "Planner")};
 
 // clang-format off
 // Some pieces end in a blank and the next one starts without one: the joins are part of the text.
@@ -78,11 +78,14 @@ constexpr const char* kMoreFeatures[] = {
     QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Reminders (menu 'Setting'): every day at the time you choose, the desktop tells the open team's critical days of today and the days ahead; a click on the notification opens the chart on the first of them. Save the team first: the reminder reads its file."),
     QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Secondary Cycles (menu 'View'): the aesthetic (43 days), awareness (48) and spiritual (53) cycles, dashed and named on a legend row of their own; they stay out of the composite."),
     QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Colour-Blind Palette (menu 'View'): colours that stay apart for every kind of colour blindness, and a dash pattern for each curve, shown beside its name in the legend."),
-    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  Planner (menu 'View'): the season at a glance instead of the chart: a row for every shown member, a cell for every day, filled with the member's composite of the shown cycles, from low (red, or orange in the colour-blind palette) through white to high (green, or blue)."),
+    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  In this window Ctrl+Tab and Ctrl+PgDown show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one before."),
+};
+// The planner, a page of its own.
+constexpr const char* kPlanner[] = {
+    QT_TRANSLATE_NOOP("Hints", "\r\n  Planner (menu 'View'): the season at a glance instead of the chart: a row for every shown member, a cell for every day, filled with the member's composite of the shown cycles, from low (red, or orange in the colour-blind palette) through white to high (green, or blue)."),
     QT_TRANSLATE_NOOP("Hints", " A small square marks a day that is critical for one cycle, a larger one for two, a larger one in a framed cell for three or four. The last rows give the team's mean and the number of members critical that day."),
     QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  The planner starts on the chart's first day and follows its date buttons; the Range box above it shows 4, 13, 26 or 52 weeks. Point at a cell to read it in the status bar. The arrow keys move a cursor, Home goes to today, Page Up and Page Down move by a page of members, and Enter or a double-click opens the chart at that day with that member in view."),
     QT_TRANSLATE_NOOP("Hints", " Ctrl with the mouse wheel, or Ctrl++ and Ctrl+-, make the cells wider or narrower. While the planner is shown, 'File', 'Print' prints it on as many pages as it needs, the names and days on every page."),
-    QT_TRANSLATE_NOOP("Hints", "\r\n\r\n  In this window Ctrl+Tab and Ctrl+PgDown show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the one before."),
 };
 // clang-format on
 
@@ -113,6 +116,8 @@ CHintPieces HintTabPieces(int index)
         return kSpecificCommands;
     case HINT_ADDED_TAB:
         return kMoreFeatures;
+    case HINT_PLANNER_TAB:
+        return kPlanner;
     default:
         return kAboutBiorhythm;
     }

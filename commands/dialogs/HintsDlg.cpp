@@ -14,8 +14,8 @@
 namespace {
 
 // The positions the tabs are requested at. The fourth one lies past the end, so that tab is appended: it still
-// comes fourth. The added tab comes last.
-constexpr int kTabPositions[HINT_TAB_COUNT] = {0, 1, 2, 4, 5};
+// comes fourth. The added tabs come last.
+constexpr int kTabPositions[HINT_TAB_COUNT] = {0, 1, 2, 4, 5, 6};
 
 // Ctrl+Tab and Ctrl+PgDown show the next page, with Shift or PgUp the one before, wherever the focus is in
 // the dialog: the text box would take Ctrl+Tab for itself.

@@ -2,7 +2,7 @@
 """Writes the fuzzers' seed inputs: small team files in every form a reader meets, and JSON teams.
 
 Run from anywhere; it rewrites fuzz/corpus/team_file_fuzz/, team_json_fuzz/, chart_draw_fuzz/,
-vcard_reader_fuzz/ and csv_reader_fuzz/. The bytes are
+chart_planner_fuzz/, vcard_reader_fuzz/ and csv_reader_fuzz/. The bytes are
 spelled out here rather than saved by the program so that the seeds also hold the forms it never writes
 (long counts, long tags, wide strings, plain passwords)."""
 import json
@@ -160,6 +160,12 @@ def main():
     for name in ("family.zyk", "odd-numbers.zyk", "example-family.zyk", "wide-name.zyk", "empty.zyk"):
         for switches in (0x00, 0x19, 0x6A, 0x53):
             (charts / f"{switches:02x}-{name}").write_bytes(bytes([switches]) + (files / name).read_bytes())
+    # The planner fuzzer's inputs: a byte of switches, a byte of range, then a team file.
+    planners = HERE / "chart_planner_fuzz"
+    planners.mkdir(exist_ok=True)
+    for name in ("family.zyk", "odd-numbers.zyk", "example-family.zyk", "wide-name.zyk", "empty.zyk"):
+        for switches, days in ((0x78, 0xFF), (0x8A, 0x24), (0x02, 0x00), (0x51, 0xFF)):
+            (planners / f"{switches:02x}{days:02x}-{name}").write_bytes(bytes([switches, days]) + (files / name).read_bytes())
     # The text outputs' fuzzer: one byte that moves the range, then a team file.
     reports = HERE / "report_output_fuzz"
     reports.mkdir(exist_ok=True)

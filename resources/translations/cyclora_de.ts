@@ -1887,10 +1887,8 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
     </message>
     <message>
         <source><byte value="xd"/>
-<byte value="xd"/>
   Planner (menu &apos;View&apos;): the season at a glance instead of the chart: a row for every shown member, a cell for every day, filled with the member&apos;s composite of the shown cycles, from low (red, or orange in the colour-blind palette) through white to high (green, or blue).</source>
         <translation><byte value="xd"/>
-<byte value="xd"/>
   Planer (Menü „Ansicht“): die Saison auf einen Blick statt des Diagramms: eine Zeile für jedes angezeigte Mitglied, eine Zelle für jeden Tag, gefüllt mit der Gesamtkurve des Mitglieds aus den angezeigten Zyklen, von tief (rot, in der farbenblindsicheren Palette orange) über weiß bis hoch (grün, bzw. blau).</translation>
     </message>
     <message>
@@ -1916,6 +1914,10 @@ Ohne diese Optionen öffnet es sein Fenster: cyclora [DATEI.zyk], /p DATEI, /pt 
         <translation><byte value="xd"/>
 <byte value="xd"/>
   Erinnerungen (Menü „Einstellungen“): Jeden Tag zur gewählten Uhrzeit nennt der Desktop die kritischen Tage des offenen Teams für heute und die Tage voraus; ein Klick auf die Benachrichtigung öffnet das Diagramm am ersten davon. Speichern Sie das Team zuerst: Die Erinnerung liest seine Datei.</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planer</translation>
     </message>
 </context>
 <context>

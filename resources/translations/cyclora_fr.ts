@@ -1887,10 +1887,8 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
     </message>
     <message>
         <source><byte value="xd"/>
-<byte value="xd"/>
   Planner (menu &apos;View&apos;): the season at a glance instead of the chart: a row for every shown member, a cell for every day, filled with the member&apos;s composite of the shown cycles, from low (red, or orange in the colour-blind palette) through white to high (green, or blue).</source>
         <translation><byte value="xd"/>
-<byte value="xd"/>
   Planificateur (menu « Affichage ») : la saison d&apos;un coup d&apos;œil à la place du graphique : une ligne pour chaque membre affiché, une case pour chaque jour, remplie avec la composite du membre pour les cycles affichés, du bas (rouge, ou orange dans la palette pour daltoniens) au haut (vert, ou bleu) en passant par le blanc.</translation>
     </message>
     <message>
@@ -1916,6 +1914,10 @@ Sans ces options, il ouvre sa fenêtre : cyclora [FICHIER.zyk], /p FICHIER, /pt 
         <translation><byte value="xd"/>
 <byte value="xd"/>
   Rappels (menu «&#xa0;Paramètres&#xa0;»)&#xa0;: chaque jour à l&apos;heure choisie, le bureau annonce les jours critiques de l&apos;équipe ouverte pour aujourd&apos;hui et les jours à venir&#xa0;; un clic sur la notification ouvre le graphique au premier d&apos;entre eux. Enregistrez d&apos;abord l&apos;équipe&#xa0;: le rappel lit son fichier.</translation>
+    </message>
+    <message>
+        <source>Planner</source>
+        <translation>Planificateur</translation>
     </message>
 </context>
 <context>

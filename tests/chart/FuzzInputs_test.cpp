@@ -1,6 +1,7 @@
-// Replays the chart fuzzer's seeds and every input it ever found faulting: each must draw, in the sanitized
-// build without a report.
+// Replays the chart's and the planner's fuzzers' seeds and every input they ever found faulting: each must
+// draw, in the sanitized build without a report.
 #include "fuzz/ChartChecks.h"
+#include "fuzz/PlannerChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,19 +24,29 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+struct CTarget {
+    const char* name;
+    bool (*draw)(QByteArrayView input);
+};
+constexpr CTarget kTargets[] = {{"chart_draw_fuzz", chartcheck::DrawInput},
+                                {"chart_planner_fuzz", plannercheck::DrawInput}};
+
 TEST(ChartFuzzInputs, SeedsReadAndDraw)
 {
-    const QStringList seeds = FilesIn(QStringLiteral("fuzz/corpus/chart_draw_fuzz"));
-    ASSERT_FALSE(seeds.isEmpty()) << "no seeds under CYCLORA_SOURCE_DIR "
-                                  << qPrintable(qEnvironmentVariable("CYCLORA_SOURCE_DIR"));
-    for (const QString& path : seeds)
-        EXPECT_TRUE(chartcheck::DrawInput(Contents(path))) << qPrintable(path);
+    for (const CTarget& target : kTargets) {
+        const QStringList seeds = FilesIn(QStringLiteral("fuzz/corpus/") + QLatin1String(target.name));
+        ASSERT_FALSE(seeds.isEmpty()) << target.name << ": no seeds under CYCLORA_SOURCE_DIR "
+                                      << qPrintable(qEnvironmentVariable("CYCLORA_SOURCE_DIR"));
+        for (const QString& path : seeds)
+            EXPECT_TRUE(target.draw(Contents(path))) << qPrintable(path);
+    }
 }
 
 TEST(ChartFuzzInputs, FoundInputsDraw)
 {
-    for (const QString& path : FilesIn(QStringLiteral("tests/data/fuzz/chart_draw_fuzz")))
-        chartcheck::DrawInput(Contents(path));
+    for (const CTarget& target : kTargets)
+        for (const QString& path : FilesIn(QStringLiteral("tests/data/fuzz/") + QLatin1String(target.name)))
+            target.draw(Contents(path));
 }
 
 } // namespace

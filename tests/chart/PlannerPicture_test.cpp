@@ -2,10 +2,14 @@
 // rows, the headings, today's outline, banded drawing, the pages a print job takes and the cell under a point.
 #include "chart/Planner.h"
 #include "chart/PlannerPicture.h"
+#include "framework/QtDc.h"
 #include "framework/RecordingDc.h"
 #include "model/CycloraDoc.h"
+#include "tests/support/GuiApp.h"
 #include "tests/support/MemberBuilder.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,10 +54,20 @@ struct CDrawn {
     std::vector<CRecordedText> texts;
 };
 
+// A canvas that fills straight into pixels, where the cells are drawn one by one instead of in runs.
+class CCheapFillsDC : public CRecordingDC {
+public:
+    explicit CCheapFillsDC(bool cheap) : m_bCheap(cheap) {}
+    bool FillsAreCheap() const override { return m_bCheap; }
+
+private:
+    bool m_bCheap;
+};
+
 CDrawn Record(const CPlanner& planner, const CLayout& layout, const CPage& page, const CStyle& style,
-              std::optional<CRect> paint = std::nullopt)
+              std::optional<CRect> paint = std::nullopt, bool cheapFills = false)
 {
-    CRecordingDC dc;
+    CCheapFillsDC dc(cheapFills);
     dc.SetPaintRect(paint);
     DrawPage(&dc, planner, layout, page, style);
     CDrawn drawn;
@@ -97,25 +111,35 @@ std::optional<COLORREF> FillOf(const CDrawn& drawn, const CRect& cell)
 } // namespace
 
 // The heart of the picture: each member's cell holds the reading of that day, in fill and mark, for every
-// member and day of the table.
+// member and day of the table; with no cycle shown the cells stay empty and the critical days keep their marks.
 TEST(PlannerPicture, EveryCellShowsTheDayReadingOfItsMemberAndDay)
 {
     const CPlannerTeam team;
-    for (const bool colorBlind : {false, true}) {
-        const CPlanner planner = team.Make();
+    struct CCase {
+        bool colorBlind;
+        Cycles::CCycleSet shown;
+        bool cheapFills;
+    };
+    for (const auto& [colorBlind, shown, cheapFills] :
+         {CCase{false, Cycles::kPrimaryCycleSet, false}, CCase{true, Cycles::kPrimaryCycleSet, false},
+          CCase{false, 0, false}, CCase{false, Cycles::kPrimaryCycleSet, true},
+          CCase{true, Cycles::kPrimaryCycleSet, true}, CCase{false, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << "colour-blind " << colorBlind << ", cycles shown " << int(shown)
+                                        << (cheapFills ? ", cell by cell" : ", in runs"));
+        const CPlanner planner = team.Make(kDays, shown);
         const CLayout layout;
         const CPage page = WholePlanner(planner);
-        const CDrawn drawn = Record(planner, layout, page, {colorBlind, std::nullopt});
+        const CDrawn drawn = Record(planner, layout, page, {colorBlind, std::nullopt}, std::nullopt, cheapFills);
         std::set<int> marksSeen;
         for (int row = 0; row < planner.Rows(); ++row)
             for (int day = 0; day < kDays; ++day) {
                 SCOPED_TRACE(testing::Message() << team.Member(row).m_strName.toStdString() << " day " << day);
                 const Cycles::CDayReading reading =
-                    Cycles::ReadDay(team.Member(row), Cycles::DayNumber(kFirst) + day, Cycles::kPrimaryCycleSet);
+                    Cycles::ReadDay(team.Member(row), Cycles::DayNumber(kFirst) + day, shown);
                 const CRect cell = CellRect(layout, page, row, day);
                 const std::optional<COLORREF> fill = FillOf(drawn, cell);
-                if (!reading.born) {
-                    EXPECT_EQ(fill, std::nullopt) << "a cell before the birth day stays empty";
+                if (!reading.composite) {
+                    EXPECT_EQ(fill, std::nullopt) << "a cell before the birth day or without a composite stays empty";
                 } else {
                     EXPECT_EQ(fill, ScaleColor(*reading.composite, colorBlind));
                 }
@@ -259,22 +283,49 @@ TEST(PlannerPicture, BandsDrawTheirRowsAndTogetherTheWhole)
     const CLayout layout;
     const CPage page = WholePlanner(planner);
     const CSize size = PageSize(layout, page);
-    const CDrawn whole = Record(planner, layout, page, {});
     const int gridTop = CellRect(layout, page, 0, 0).top;
     const int gridBottom = CellRect(layout, page, page.rows, 0).top;
-    std::map<std::pair<int, int>, COLORREF> banded;
-    constexpr int kBand = 20;
-    for (int top = 0; top < size.cy; top += kBand) {
-        const CDrawn band = Record(planner, layout, page, {}, CRect{0, top, size.cx, top + kBand});
-        for (const auto& [at, color] : band.fills) {
-            if (at.second >= gridTop && at.second < gridBottom) {
-                EXPECT_LT(at.second, top + kBand);
-                EXPECT_GT(at.second, top - layout.rowHeight);
+    for (const bool cheapFills : {false, true}) {
+        const CDrawn whole = Record(planner, layout, page, {}, std::nullopt, cheapFills);
+        std::map<std::pair<int, int>, COLORREF> banded;
+        constexpr int kBand = 20;
+        for (int top = 0; top < size.cy; top += kBand) {
+            const CDrawn band = Record(planner, layout, page, {}, CRect{0, top, size.cx, top + kBand}, cheapFills);
+            for (const auto& [at, color] : band.fills) {
+                if (at.second >= gridTop && at.second < gridBottom) {
+                    EXPECT_LT(at.second, top + kBand);
+                    EXPECT_GT(at.second, top - layout.rowHeight);
+                }
+                banded[at] = color;
             }
-            banded[at] = color;
         }
+        EXPECT_EQ(banded, whole.fills) << (cheapFills ? "cell by cell" : "in runs");
     }
-    EXPECT_EQ(banded, whole.fills);
+}
+
+// An image of 32-bit pixels takes the cells one by one, an image of 24-bit ones in runs with white lines drawn
+// over them: the two pictures are the same, pixel for pixel.
+TEST(PlannerPicture, CellByCellOrInRunsThePixelsAreTheSame)
+{
+    EnsureGuiApplication();
+    const CPlannerTeam team;
+    const CPlanner planner = team.Make();
+    const CLayout layout;
+    const CPage page = WholePlanner(planner);
+    const CSize size = PageSize(layout, page);
+    std::vector<QImage> pictures;
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+        QImage image(size.cx, size.cy, format);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            CQtDC dc(painter, CQtMapping{});
+            EXPECT_EQ(dc.FillsAreCheap(), format == QImage::Format_RGB32);
+            DrawPage(&dc, planner, layout, page, {false, 5});
+        }
+        pictures.push_back(image.convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
 TEST(PlannerPicture, PagesCoverEveryCellOnceWithRoomForHeadingsAndLegend)

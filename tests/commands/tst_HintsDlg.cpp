@@ -122,7 +122,8 @@ private slots:
     void arrowKeysChooseTabsToo();
     void pageKeysTurnThePages_data();
     void pageKeysTurnThePages();
-    void addedPageTellsOfEveryAddedFeature();
+    void addedPagesTellOfEveryAddedFeature_data();
+    void addedPagesTellOfEveryAddedFeature();
     void choosingTheSelectedTabChangesNothing();
     void textBoxIsReadOnlyAndWraps();
 };
@@ -146,9 +147,10 @@ void HintsDlgTest::tabsInOrder()
 {
     OpenHints open;
     QVERIFY(open.created);
-    QCOMPARE(open.dlg.m_tabHints.GetItemCount(), 5);
-    const QStringList labels{"Getting Started", "Features", "Specific Commands", "About Biorhythm", "More Features"};
-    for (int i = 0; i < 5; ++i)
+    QCOMPARE(open.dlg.m_tabHints.GetItemCount(), 6);
+    const QStringList labels{"Getting Started", "Features",      "Specific Commands",
+                             "About Biorhythm", "More Features", "Planner"};
+    for (int i = 0; i < 6; ++i)
         QCOMPARE(open.dlg.m_tabHints.GetItemText(i), labels[i]);
     QCOMPARE(open.dlg.m_tabHints.GetCurSel(), 0);
 }
@@ -238,8 +240,8 @@ void HintsDlgTest::pageKeysTurnThePages_data()
     QTest::addColumn<int>("page");
     QTest::newRow("Ctrl+Tab in the text") << "text" << QList<int>{1} << 1;
     QTest::newRow("Ctrl+PgDown on the tabs") << "tabs" << QList<int>{2, 2} << 2;
-    QTest::newRow("round from the last") << "text" << QList<int>{1, 1, 1, 1, 1} << 0;
-    QTest::newRow("back from the first") << "text" << QList<int>{-1} << 4;
+    QTest::newRow("round from the last") << "text" << QList<int>{1, 1, 1, 1, 1, 1} << 0;
+    QTest::newRow("back from the first") << "text" << QList<int>{-1} << 5;
     QTest::newRow("Ctrl+PgUp") << "tabs" << QList<int>{2, 2, -2} << 1;
 }
 void HintsDlgTest::pageKeysTurnThePages()
@@ -263,20 +265,41 @@ void HintsDlgTest::pageKeysTurnThePages()
     QCOMPARE(open.dlg.m_editText.GetWindowText(), CHintsDlg::BuildText(page));
 }
 
-// The added page names every feature the program has beyond the four pages of old, in every language.
-void HintsDlgTest::addedPageTellsOfEveryAddedFeature()
+// The added pages name every feature the program has beyond the four pages of old, in every language: the
+// planner on a page of its own.
+void HintsDlgTest::addedPagesTellOfEveryAddedFeature_data()
 {
-    const QString text = CHintsDlg::BuildText(HINT_ADDED_TAB);
-    for (const char* feature : {"Critical Days", "Day cursor", "Team Compatibility", "Best Days", "Export Calendar",
-                                "Secondary Cycles", "Colour-Blind Palette", "Ctrl+Tab", "Ctrl+PgDown"})
-        QVERIFY2(text.contains(QLatin1String(feature)), feature);
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("features");
+    QTest::addColumn<QStringList>("kept"); // as they stand in every language
+    QTest::newRow("More Features") << HINT_ADDED_TAB
+                                   << QStringList{"Critical Days", "Day cursor",           "Team Compatibility",
+                                                  "Best Days",     "Export Calendar",      "Secondary Cycles",
+                                                  "Reminders",     "Colour-Blind Palette", "Ctrl+Tab",
+                                                  "Ctrl+PgDown"}
+                                   << QStringList{"Ctrl+Tab", "Ctrl+PgDown", "2026-12-22"};
+    QTest::newRow("Planner") << HINT_PLANNER_TAB
+                             << QStringList{"Planner (menu 'View')", "critical for one cycle", "Range", "Ctrl++",
+                                            "'File', 'Print'"}
+                             << QStringList{"4, 13, 26"};
+}
+
+void HintsDlgTest::addedPagesTellOfEveryAddedFeature()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, features);
+    QFETCH(QStringList, kept);
+    const QString text = CHintsDlg::BuildText(tab);
+    for (const QString& feature : features)
+        QVERIFY2(text.contains(feature), qPrintable(feature));
     for (const char* language : {"de_DE", "fr_FR"}) {
         QVERIFY(InstallTranslations(QLocale(language)));
-        const QString translated = CHintsDlg::BuildText(HINT_ADDED_TAB);
+        const QString translated = CHintsDlg::BuildText(tab);
         InstallTranslations(QLocale::c());
         QVERIFY2(translated != text, language);
-        for (const char* key : {"Ctrl+Tab", "Ctrl+PgDown", "2026-12-22"})
-            QVERIFY2(translated.contains(QLatin1String(key)), language);
+        QVERIFY2(!translated.contains(QLatin1String("Planner (menu")), language);
+        for (const QString& key : kept)
+            QVERIFY2(translated.contains(key), language);
     }
 }
 

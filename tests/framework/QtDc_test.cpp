@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -288,3 +289,92 @@ TEST_F(QtPicture, FillsTakeTheirOwnColourAndExactlyTheirPixels)
     EXPECT_EQ(At(30, 15), QColor(Qt::white));
     EXPECT_EQ(At(15, 20), QColor(Qt::white));
 }
+
+namespace {
+
+// An image of 32-bit pixels takes fills straight into its pixels; an image of 24-bit ones leaves them to the
+// painter. The same drawing on both must come out the same, whatever the mapping, clip or transform.
+struct PixelFillCase {
+    const char* name;
+    CQtMapping mapping;
+    std::optional<QRect> paintRect;
+    std::optional<CRect> clip;
+    QPoint shift; // the painter's own translation
+    QImage::Format format;
+};
+
+void PrintTo(const PixelFillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QImage DrawFills(const PixelFillCase& c, QImage::Format format)
+{
+    QImage image(160, 120, format);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(c.shift);
+    CQtDC dc(painter, c.mapping, c.paintRect);
+    if (c.clip)
+        dc.IntersectClipRect(c.clip->left, c.clip->top, c.clip->right, c.clip->bottom);
+    // Overlapping fills, some past the image's edges, one given corner first, and a text between them that the
+    // later fills partly cover: every pixel is whatever came last.
+    dc.FillSolidRect({-10, -10, 90, 50}, RGB(200, 30, 40));
+    dc.FillSolidRect({30, 20, 250, 35}, RGB(20, 140, 60));
+    dc.TextOut(5, 40, QStringLiteral("Mm"));
+    dc.FillSolidRect({70, 90, 10, 45}, RGB(40, 60, 200));
+    for (int i = 0; i < 12; ++i)
+        dc.FillSolidRect({i * 13, 60 + i, i * 13 + 7, 67 + i}, RGB(i * 20, 255 - i * 20, 128));
+    dc.FillSolidRect({140, -300, 145, 300}, RGB(0, 0, 0));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+class PixelFillTest : public testing::TestWithParam<PixelFillCase> {};
+
+TEST_P(PixelFillTest, FillsComeOutAsThePainterFillsThem)
+{
+    EnsureGuiApplication();
+    const PixelFillCase& c = GetParam();
+    const QImage direct = DrawFills(c, c.format);
+    const QImage painted = DrawFills(c, QImage::Format_RGB888);
+    ASSERT_EQ(direct.size(), painted.size());
+    int differing = 0;
+    for (int y = 0; y < direct.height(); ++y)
+        for (int x = 0; x < direct.width(); ++x)
+            if (direct.pixel(x, y) != painted.pixel(x, y) && ++differing <= 3)
+                ADD_FAILURE() << "pixel " << x << ", " << y;
+    EXPECT_EQ(differing, 0);
+}
+
+CQtMapping Scaled(double scale, double offsetX = 0, double offsetY = 0)
+{
+    CQtMapping mapping;
+    mapping.scaleX = mapping.scaleY = scale;
+    mapping.offsetX = offsetX;
+    mapping.offsetY = offsetY;
+    return mapping;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QtDc, PixelFillTest,
+    testing::Values(
+        PixelFillCase{"Identity", CQtMapping{}, std::nullopt, std::nullopt, {}, QImage::Format_RGB32},
+        PixelFillCase{"DoubledAndShifted", Scaled(2, -20, 7), std::nullopt, std::nullopt, {}, QImage::Format_RGB32},
+        PixelFillCase{"LoEnglishScrolled",
+                      CQtMapping::LoEnglish(100, 100, {0, -110}),
+                      std::nullopt,
+                      std::nullopt,
+                      {},
+                      QImage::Format_RGB32},
+        PixelFillCase{"PaintRectBand", CQtMapping{}, QRect(0, 30, 160, 25), std::nullopt, {}, QImage::Format_RGB32},
+        PixelFillCase{
+            "ClipOfWholePixels", Scaled(2), QRect(10, 0, 140, 120), CRect{5, 10, 60, 50}, {}, QImage::Format_RGB32},
+        PixelFillCase{"ClipOfHalfPixels", Scaled(1.5), std::nullopt, CRect{5, 11, 61, 49}, {}, QImage::Format_RGB32},
+        PixelFillCase{"HalfPixelScale", Scaled(1.5), std::nullopt, std::nullopt, {}, QImage::Format_RGB32},
+        PixelFillCase{
+            "PainterTranslated", CQtMapping{}, QRect(0, 0, 100, 80), std::nullopt, {7, -5}, QImage::Format_RGB32},
+        PixelFillCase{
+            "PremultipliedImage", Scaled(2), std::nullopt, std::nullopt, {}, QImage::Format_ARGB32_Premultiplied}),
+    [](const testing::TestParamInfo<PixelFillCase>& info) { return std::string(info.param.name); });
+
+} // namespace
