@@ -4,7 +4,9 @@
 //   qt_floor window                 starts, shows a main window of the program's size, with as many menu entries,
 //                                   toolbar buttons and status panes, ends at its first paint
 #include <QApplication>
+#include <QColor>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
