@@ -3,7 +3,7 @@
 
 #include "cli/Modes.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace {
 
@@ -47,14 +47,25 @@ bool IsFlag(const QString& argument)
     return argument.front() == QLatin1Char('/') && Cli::IsWindowOption(argument.mid(1));
 }
 
-// "--day", "-day" or "/day", with "=DATE" or without; the value when it is one.
+// "--day", "-day" or "/day", with "=DATE" or without; the value when it is one. Read by hand: a regular
+// expression here would load and compile the expression engine on every start.
 bool IsReferenceDay(const QString& argument, QString& value)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(--?|/)day(=(.*))?$"));
-    const QRegularExpressionMatch match = pattern.match(argument);
-    if (!match.hasMatch())
+    QStringView rest(argument);
+    if (rest.startsWith(QLatin1String("--")))
+        rest = rest.sliced(2);
+    else if (rest.startsWith(QLatin1Char('-')) || rest.startsWith(QLatin1Char('/')))
+        rest = rest.sliced(1);
+    else
         return false;
-    value = match.captured(3);
+    if (!rest.startsWith(QLatin1String("day")))
+        return false;
+    rest = rest.sliced(3);
+    if (rest.isEmpty())
+        return true;
+    if (!rest.startsWith(QLatin1Char('=')))
+        return false;
+    value = rest.sliced(1).toString();
     return true;
 }
 

@@ -362,10 +362,10 @@ void CCycloraApp::AddRecentFile(const QString& path)
     // The desktop's own list too, where file managers and the desktop's search show it; a list that cannot be
     // read or written costs the user nothing here, so it is passed over in silence.
     const QString program = QCoreApplication::applicationFilePath();
-    AddDesktopRecentFile(DesktopRecentFilesPath(), path,
-                         {QCoreApplication::applicationName(), QLatin1Char('\'') + program + QStringLiteral(" %u'"),
-                          QStringLiteral("application/x-cyclora-team")},
-                         QDateTime::currentDateTimeUtc());
+    m_desktopRecentFiles.Add(DesktopRecentFilesPath(), path,
+                             {QCoreApplication::applicationName(), QLatin1Char('\'') + program + QStringLiteral(" %u'"),
+                              QStringLiteral("application/x-cyclora-team")},
+                             QDateTime::currentDateTimeUtc());
 }
 
 void CCycloraApp::OnOpenRecentFile(UINT id)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/DesktopRecentFiles.h"
 #include "app/Printing.h"
 #include "app/RecentFileList.h"
 #include "cycles/CalendarDate.h"
@@ -96,6 +97,8 @@ private:
 
     std::unique_ptr<QApplication> m_pQtApp;
     std::unique_ptr<CMessageService> m_pMessageService;
+    // After the Qt application, so that its last update is on the disk before the application ends.
+    CDesktopRecentFilesWriter m_desktopRecentFiles;
     CRecentFileList m_recentFiles{4, 30};
     CPrintManager m_printing;
     std::unique_ptr<CCycloraDoc> m_pDocument;

@@ -201,3 +201,21 @@ bool AddDesktopRecentFile(const QString& listPath, const QString& filePath, cons
         return false;
     return file.Commit();
 }
+
+CDesktopRecentFilesWriter::~CDesktopRecentFilesWriter()
+{
+    Wait();
+}
+
+void CDesktopRecentFilesWriter::Add(const QString& listPath, const QString& filePath, const CDesktopRecentApp& app,
+                                    const QDateTime& now)
+{
+    Wait();
+    m_thread = std::thread([listPath, filePath, app, now] { AddDesktopRecentFile(listPath, filePath, app, now); });
+}
+
+void CDesktopRecentFilesWriter::Wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <thread>
 
 // The program as the list names it beside each file it used.
 struct CDesktopRecentApp {
@@ -22,3 +23,22 @@ QString DesktopRecentFilesPath();
 // is a list that cannot be written; a missing list is started.
 bool AddDesktopRecentFile(const QString& listPath, const QString& filePath, const CDesktopRecentApp& app,
                           const QDateTime& now);
+
+// The list's updates on a thread of their own, one after another, so that opening or saving a team never waits
+// for the list to reach the disk. Each update waits for the one before; the writer's end waits for the last.
+class CDesktopRecentFilesWriter {
+public:
+    CDesktopRecentFilesWriter() = default;
+    CDesktopRecentFilesWriter(const CDesktopRecentFilesWriter&) = delete;
+    CDesktopRecentFilesWriter& operator=(const CDesktopRecentFilesWriter&) = delete;
+    ~CDesktopRecentFilesWriter();
+
+    // AddDesktopRecentFile with the same arguments, begun now and finished in the background; a list that
+    // cannot be read or written is passed over in silence.
+    void Add(const QString& listPath, const QString& filePath, const CDesktopRecentApp& app, const QDateTime& now);
+    // Returns once every update begun so far is on the disk.
+    void Wait();
+
+private:
+    std::thread m_thread;
+};

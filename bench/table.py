@@ -53,7 +53,8 @@ FIGURES = [
     ("One chart's drawing with the critical-day marks", "critical_bench", "BM_SingleChartMarks/1", "critical_bench",
      "BM_SingleChartMarks/0", "the same chart without the marks (held under 1.2 ×)"),
     ("Start-up to first paint, whole process", "shell_bench", "BM_StartToFirstPaintedChart", "reference_bench",
-     "BM_QtWindowFirstPaint", "a Qt main window with menu, toolbar and status bar, start to first paint"),
+     "BM_QtWindowFirstPaint", "a Qt main window with as many menu entries, toolbar buttons and status panes as the "
+     "program's, start to first paint"),
     ("Peak memory of the start-up to first paint", "shell_bench", "BM_StartUpPeakMemory", "reference_bench",
      "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
     ("Peak memory of `--export` PDF of a {0}-member team", "chartdraw_bench", r"BM_ExportPeakMemory/(\d+)",

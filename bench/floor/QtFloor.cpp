@@ -1,12 +1,17 @@
 // The least a Qt program does to stand where a whole-process benchmark of Cyclora stands: the floor such a
 // figure is held against.
 //   qt_floor png WIDTH HEIGHT OUT   starts, writes a white PNG of that size, ends
-//   qt_floor window                 starts, shows a main window of the program's size, ends at its first paint
+//   qt_floor window                 starts, shows a main window of the program's size, with as many menu entries,
+//                                   toolbar buttons and status panes, ends at its first paint
 #include <QApplication>
+#include <QColor>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -15,6 +20,20 @@
 #include <cstring>
 
 namespace {
+
+// The window the program shows, counted: each popup's entries and separators, the toolbar's buttons (each with
+// an icon of the program's size) and separators, and the panes beside the status bar's message. A floor with
+// fewer would hold the program's own menus and buttons against nothing.
+struct Popup {
+    const char* title;
+    int entries;
+    int separators;
+};
+constexpr Popup kMenus[] = {{"&File", 15, 3}, {"&View", 13, 2}, {"&Setting", 8, 1}, {"&Help", 2, 0}};
+constexpr int kToolButtons = 15;
+constexpr int kToolSeparators = 5;
+constexpr QSize kToolIconSize(25, 15);
+constexpr const char* kStatusPanes[] = {"CAP", "NUM", "SCRL"};
 
 class FirstPaint : public QWidget {
 protected:
@@ -42,9 +61,28 @@ int ShowWindow(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("&File"));
-    window.addToolBar(QStringLiteral("Standard"));
+    for (const Popup& popup : kMenus) {
+        QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(popup.title));
+        for (int i = 0; i < popup.entries; ++i)
+            menu->addAction(QStringLiteral("Entry %1").arg(i + 1));
+        for (int i = 0; i < popup.separators; ++i)
+            menu->addSeparator();
+    }
+    QToolBar* toolBar = window.addToolBar(QStringLiteral("Standard"));
+    toolBar->setIconSize(kToolIconSize);
+    for (int i = 0; i < kToolButtons; ++i) {
+        QPixmap icon(kToolIconSize);
+        icon.fill(QColor::fromHsv(i * 24, 160, 200));
+        toolBar->addAction(QIcon(icon), QStringLiteral("Button %1").arg(i + 1));
+        if (i < kToolSeparators)
+            toolBar->addSeparator();
+    }
     window.statusBar()->showMessage(QStringLiteral("Ready"));
+    for (const char* text : kStatusPanes) {
+        auto* pane = new QLabel(QString::fromLatin1(text));
+        pane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        window.statusBar()->addPermanentWidget(pane);
+    }
     window.setCentralWidget(new FirstPaint);
     window.resize(615, 460);
     window.show();

@@ -89,6 +89,9 @@ void TestCommandLine::referenceDay_data()
     QTest::newRow("slash form") << QStringList{"/day", "2026-12-29", "team.zyk"} << "team.zyk" << true << "2026-12-29";
     QTest::newRow("without its date") << QStringList{"team.zyk", "--day"} << "team.zyk" << true << "";
     QTest::newRow("none") << QStringList{"team.zyk"} << "team.zyk" << false << "";
+    QTest::newRow("a longer option") << QStringList{"--days", "team.zyk"} << "team.zyk" << false << "";
+    QTest::newRow("a path that begins like it") << QStringList{"/daybook.zyk"} << "/daybook.zyk" << false << "";
+    QTest::newRow("three dashes") << QStringList{"---day=2026-12-29", "team.zyk"} << "team.zyk" << false << "";
     // clang-format on
 }
 

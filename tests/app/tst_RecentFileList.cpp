@@ -91,6 +91,9 @@ void TestRecentFiles::openedAndSavedFilesReachTheDesktopsList()
     run.app->m_promptFileName = [&](bool, const QString&) { return saved; };
     run.Frame().OnCommand(ID_FILE_SAVE_AS);
     QVERIFY(QFile::exists(saved));
+    // The list is written in the background; the program's end waits for it.
+    run.app->ExitInstance();
+    run.app.reset();
 
     QCOMPARE(DesktopRecentFilesPath(), folders.DataHome() + QStringLiteral("/recently-used.xbel"));
     QFile list(DesktopRecentFilesPath());
@@ -101,7 +104,6 @@ void TestRecentFiles::openedAndSavedFilesReachTheDesktopsList()
             xbel.contains(QStringLiteral("href=\"%1\"").arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded))),
             qPrintable(xbel));
     QCOMPARE(xbel.count(QStringLiteral("type=\"application/x-cyclora-team\"")), 2);
-    run.app->ExitInstance();
 }
 
 void TestRecentFiles::emptyListShowsGreyedEntry()
