@@ -4,29 +4,69 @@
 
 #include "contacts/TextDecoding.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
 #include <tuple>
 
 namespace Contacts {
 namespace {
 
-// Calls field(column, text, quoted) for each field of the record at pos; returns where the next record
-// starts. A quote left open takes the rest of the file into its field.
-template <class Field> qsizetype ReadRecord(QStringView text, qsizetype pos, QChar delimiter, Field&& field)
+// The bytes of word that equal the byte repeated in pattern, as their top bits. Only the lowest one is
+// certain: a borrow may mark bytes above it too.
+constexpr quint64 EqualBytes(quint64 word, quint64 pattern)
+{
+    constexpr quint64 ones = 0x0101010101010101;
+    const quint64 zero = word ^ pattern;
+    return (zero - ones) & ~zero & (ones << 7);
+}
+
+// Where the unquoted field from pos ends: at the delimiter, a line end or the end of the text. Fields are
+// long enough to be worth looking at eight bytes at a time.
+qsizetype FieldEnd(QByteArrayView text, qsizetype pos, char delimiter)
+{
+    const char* const data = text.data();
+    const qsizetype end = text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr quint64 ones = 0x0101010101010101;
+        const quint64 delimiters = ones * static_cast<unsigned char>(delimiter);
+        for (; pos + 8 <= end; pos += 8) {
+            quint64 word;
+            std::memcpy(&word, data + pos, sizeof word);
+            const quint64 stops =
+                EqualBytes(word, delimiters) | EqualBytes(word, ones * '\n') | EqualBytes(word, ones * '\r');
+            if (stops)
+                return pos + std::countr_zero(stops) / 8;
+        }
+    }
+    while (pos < end && data[pos] != delimiter && data[pos] != '\n' && data[pos] != '\r')
+        ++pos;
+    return pos;
+}
+
+// Calls field(column, text, quoted) for each field of the record at pos up to lastColumn; returns where the
+// next record starts (or, when it stopped at lastColumn, where the field after it begins). A quote left open
+// takes the rest of the file into its field. Every byte that parts fields or records is ASCII, so UTF-8 is
+// split as its characters would be.
+template <class Field>
+qsizetype ReadRecord(QByteArrayView text, qsizetype pos, char delimiter, Field&& field,
+                     int lastColumn = std::numeric_limits<int>::max())
 {
     int column = 0;
     const qsizetype end = text.size();
     while (true) {
-        if (pos < end && text[pos] == QLatin1Char('"')) {
+        if (pos < end && text[pos] == '"') {
             const qsizetype start = ++pos;
             qsizetype close = -1;
             while (pos < end) {
-                const qsizetype quote = text.indexOf(QLatin1Char('"'), pos);
+                const qsizetype quote = text.indexOf('"', pos);
                 if (quote < 0) {
                     pos = end;
                     break;
                 }
-                if (quote + 1 < end && text[quote + 1] == QLatin1Char('"')) {
+                if (quote + 1 < end && text[quote + 1] == '"') {
                     pos = quote + 2;
                     continue;
                 }
@@ -36,45 +76,53 @@ template <class Field> qsizetype ReadRecord(QStringView text, qsizetype pos, QCh
             }
             field(column, text.sliced(start, (close < 0 ? end : close) - start), true);
             // Whatever stands between the closing quote and the delimiter is not part of any field.
-            while (pos < end && text[pos] != delimiter && text[pos] != QLatin1Char('\n') &&
-                   text[pos] != QLatin1Char('\r'))
-                ++pos;
+            pos = FieldEnd(text, pos, delimiter);
         } else {
             const qsizetype start = pos;
-            while (pos < end && text[pos] != delimiter && text[pos] != QLatin1Char('\n') &&
-                   text[pos] != QLatin1Char('\r'))
-                ++pos;
+            pos = FieldEnd(text, pos, delimiter);
             field(column, text.sliced(start, pos - start), false);
         }
         if (pos >= end)
             return end;
         if (text[pos] == delimiter) {
             ++pos;
-            ++column;
+            if (++column > lastColumn)
+                return pos;
             continue;
         }
-        if (text[pos] == QLatin1Char('\r'))
+        if (text[pos] == '\r')
             ++pos;
-        if (pos < end && text[pos] == QLatin1Char('\n'))
+        if (pos < end && text[pos] == '\n')
             ++pos;
         return pos;
     }
 }
 
-QString FieldText(QStringView raw, bool quoted)
+// Appends the field's text to out, a quoted field's doubled quote marks made one.
+void AppendField(QString& out, QByteArrayView raw, bool quoted)
 {
-    QString cell = raw.toString();
-    if (quoted)
-        cell.replace(QLatin1String("\"\""), QLatin1String("\""));
+    if (!quoted || !raw.contains('"')) {
+        AppendUtf8(out, raw);
+        return;
+    }
+    QByteArray unquoted = raw.toByteArray();
+    unquoted.replace("\"\"", "\"");
+    AppendUtf8(out, unquoted);
+}
+
+QString FieldText(QByteArrayView raw, bool quoted)
+{
+    QString cell;
+    AppendField(cell, raw, quoted);
     return cell;
 }
 
-QChar FindDelimiter(QStringView firstLine)
+char FindDelimiter(QByteArrayView firstLine)
 {
-    std::array<std::pair<QChar, int>, 3> counts{{{QLatin1Char(','), 0}, {QLatin1Char(';'), 0}, {QLatin1Char('\t'), 0}}};
+    std::array<std::pair<char, int>, 3> counts{{{',', 0}, {';', 0}, {'\t', 0}}};
     bool quoted = false;
-    for (const QChar c : firstLine) {
-        if (c == QLatin1Char('"'))
+    for (const char c : firstLine) {
+        if (c == '"')
             quoted = !quoted;
         for (auto& [delimiter, count] : counts)
             count += !quoted && c == delimiter;
@@ -121,15 +169,50 @@ bool IsControl(unsigned char byte)
 constexpr int kRecordsBetweenProgress = 8192;
 
 // Appends a name's field to out, without the quote mark the writer put before a formula's start.
-void AppendName(QString& out, QStringView raw, bool quoted)
+void AppendName(QString& out, QByteArrayView raw, bool quoted)
 {
     const qsizetype start = out.size();
-    if (quoted && raw.contains(QLatin1Char('"')))
-        out += FieldText(raw, true);
-    else
-        out += raw;
+    AppendField(out, raw, quoted);
     if (out.size() > start && out[start] == QLatin1Char('\'') && StartsLikeFormula(QStringView(out).sliced(start)))
         out.remove(start, 1);
+}
+
+// A date holds no quotes, so its text is read where it stands unless it has some.
+CDateReading CellBirthday(QByteArrayView raw, bool quoted, DateOrder order)
+{
+    if (quoted && raw.contains('"'))
+        return ReadCellBirthday(FieldText(raw, true), order);
+    return ReadCellBirthday(raw, order);
+}
+
+// Whether a name's field is read as it stands: ASCII, without doubled quote marks or a formula's guard.
+bool Plain(QByteArrayView raw, bool quoted)
+{
+    return IsAscii(raw) && !(quoted && raw.contains('"')) && !raw.startsWith('\'');
+}
+
+// The name of a record from its one or two fields, a blank between them.
+QString NameOf(QByteArrayView name, bool nameQuoted, QByteArrayView family, bool familyQuoted)
+{
+    QString full;
+    if (Plain(name, nameQuoted) && Plain(family, familyQuoted)) {
+        // Nearly every name, widened in one go into a string of its final size.
+        full.resize(name.size() + (family.isEmpty() ? 0 : 1 + family.size()));
+        char16_t* out = reinterpret_cast<char16_t*>(full.data());
+        out = std::copy(name.begin(), name.end(), out);
+        if (!family.isEmpty()) {
+            *out++ = u' ';
+            std::copy(family.begin(), family.end(), out);
+        }
+        return full;
+    }
+    full.reserve(name.size() + 1 + family.size());
+    AppendName(full, name, nameQuoted);
+    if (!family.isEmpty()) {
+        full += QLatin1Char(' ');
+        AppendName(full, family, familyQuoted);
+    }
+    return full;
 }
 
 } // namespace
@@ -151,11 +234,11 @@ bool LooksLikeCsv(const QByteArray& bytes)
         if (IsControl(static_cast<unsigned char>(bytes[i])))
             return false;
     qsizetype lineEnd = bytes.indexOf('\n');
-    const QString firstLine = DecodeText(QByteArrayView(bytes).first(lineEnd < 0 ? bytes.size() : lineEnd));
+    const QByteArrayView firstBytes = QByteArrayView(bytes).first(lineEnd < 0 ? bytes.size() : lineEnd);
+    const QString firstLine = DecodeText(firstBytes);
     if (firstLine.trimmed().isEmpty())
         return false;
-    const QChar delimiter = FindDelimiter(firstLine);
-    if (firstLine.contains(delimiter))
+    if (firstBytes.contains(FindDelimiter(firstBytes)))
         return true;
     return GuessColumns({firstLine.trimmed()}) != CCsvColumns{};
 }
@@ -163,11 +246,11 @@ bool LooksLikeCsv(const QByteArray& bytes)
 std::optional<CCsvTable> ParseCsv(const QByteArray& bytes, const KeepGoing& keepGoing)
 {
     CCsvTable table;
-    table.text = DecodeLines(bytes);
-    const QStringView text = table.text;
-    const qsizetype firstEnd = text.indexOf(QLatin1Char('\n'));
-    table.delimiter = FindDelimiter(firstEnd < 0 ? text : text.first(firstEnd));
-    qsizetype pos = ReadRecord(text, 0, table.delimiter, [&](int, QStringView raw, bool quoted) {
+    table.text = Utf8Lines(bytes);
+    const QByteArrayView text = table.text;
+    const qsizetype firstEnd = text.indexOf('\n');
+    table.delimiter = FindDelimiter(text.first(firstEnd < 0 ? text.size() : firstEnd));
+    qsizetype pos = ReadRecord(text, 0, table.delimiter, [&](int, QByteArrayView raw, bool quoted) {
         table.header += FieldText(raw, quoted).trimmed();
     });
     int sinceProgress = 0;
@@ -180,7 +263,7 @@ std::optional<CCsvTable> ParseCsv(const QByteArray& bytes, const KeepGoing& keep
         }
         const qsizetype start = pos;
         bool blank = true;
-        pos = ReadRecord(text, pos, table.delimiter, [&](int column, QStringView raw, bool quoted) {
+        pos = ReadRecord(text, pos, table.delimiter, [&](int column, QByteArrayView raw, bool quoted) {
             blank &= column == 0 && raw.isEmpty() && !quoted;
         });
         if (!blank)
@@ -220,7 +303,7 @@ QStringList CsvRecord(const CCsvTable& table, qsizetype offset)
 {
     QStringList cells;
     ReadRecord(table.text, offset, table.delimiter,
-               [&](int, QStringView raw, bool quoted) { cells += FieldText(raw, quoted); });
+               [&](int, QByteArrayView raw, bool quoted) { cells += FieldText(raw, quoted); });
     return cells;
 }
 
@@ -229,7 +312,9 @@ std::optional<std::vector<CPerson>> CsvPeople(const CCsvTable& table, const CCsv
 {
     std::vector<CPerson> people;
     people.reserve(table.rows.size());
-    QStringView name, family, birthday;
+    // The fields after the last column read are of no use, and the next record's start is known.
+    const int lastColumn = std::max({columns.name, columns.family, columns.birthday});
+    QByteArrayView name, family, birthday;
     bool nameQuoted = false, familyQuoted = false, birthdayQuoted = false;
     int sinceProgress = 0;
     for (const qsizetype start : table.rows) {
@@ -239,31 +324,22 @@ std::optional<std::vector<CPerson>> CsvPeople(const CCsvTable& table, const CCsv
                 return std::nullopt;
         }
         name = family = birthday = {};
-        ReadRecord(table.text, start, table.delimiter, [&](int column, QStringView raw, bool quoted) {
-            if (column == columns.name)
-                std::tie(name, nameQuoted) = std::pair(raw, quoted);
-            else if (column == columns.family)
-                std::tie(family, familyQuoted) = std::pair(raw, quoted);
-            if (column == columns.birthday)
-                std::tie(birthday, birthdayQuoted) = std::pair(raw, quoted);
-        });
-        CPerson person;
-        QString full;
-        full.reserve(name.size() + 1 + family.size());
-        AppendName(full, name, nameQuoted);
-        if (!family.isEmpty()) {
-            full += QLatin1Char(' ');
-            AppendName(full, family, familyQuoted);
-        }
-        person.name = CleanName(full);
+        ReadRecord(
+            table.text, start, table.delimiter,
+            [&](int column, QByteArrayView raw, bool quoted) {
+                if (column == columns.name)
+                    std::tie(name, nameQuoted) = std::pair(raw, quoted);
+                else if (column == columns.family)
+                    std::tie(family, familyQuoted) = std::pair(raw, quoted);
+                if (column == columns.birthday)
+                    std::tie(birthday, birthdayQuoted) = std::pair(raw, quoted);
+            },
+            lastColumn);
+        CPerson& person = people.emplace_back();
+        person.name = CleanName(NameOf(name, nameQuoted, family, familyQuoted));
         if (person.name.isEmpty())
             person.skip = Skip::NoName;
-        // A date holds no quotes, so its text is read where it stands unless it has some.
-        if (birthdayQuoted && birthday.contains(QLatin1Char('"')))
-            TakeBirthday(person, ReadCellBirthday(FieldText(birthday, true), order));
-        else
-            TakeBirthday(person, ReadCellBirthday(birthday, order));
-        people.push_back(std::move(person));
+        TakeBirthday(person, CellBirthday(birthday, birthdayQuoted, order));
     }
     return people;
 }
