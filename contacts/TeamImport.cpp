@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMultiHash>
 #include <memory>
+#include <vector>
 
 namespace Contacts {
 namespace {
@@ -65,15 +66,56 @@ public:
         return candidate;
     }
     // name is one that nobody has yet.
-    void Take(const QString& name, qint64 date) { m_first.insert(name, date); }
+    void Take(const QString& name, qint64 date)
+    {
+        m_made.push_back(name);
+        m_first.insert(m_made.back(), date);
+    }
+    // Takes the name for someone born on date unless it is taken, in one look-up: whether it was free and,
+    // when not, whether one of those who have it was born on date.
+    std::pair<bool, bool> Claim(const QString& name, qint64 date)
+    {
+        const qsizetype before = m_first.size();
+        qint64& first = m_first[name];
+        if (m_first.size() != before) {
+            first = date;
+            return {true, false};
+        }
+        return {false, first == date || (!m_more.isEmpty() && m_more.contains(name, date))};
+    }
 
 private:
     // Every name with its birth date; the names a damaged file holds more than once keep their other dates
-    // beside.
-    QHash<QString, qint64> m_first;
+    // beside. The names are the team's and the people's, which outlive the plan, and the new ones made here:
+    // views of them spare every name a count of its users going up and down.
+    QHash<QStringView, qint64> m_first;
+    std::vector<QString> m_made;
     QMultiHash<QString, qint64> m_more;
     QHash<QString, int> m_nextNumber;
 };
+
+// A person to be added: under the name when it is free; not at all when someone has it with the same birth
+// date and nobody chose (keepExisting); otherwise under the next free "Anna (2)".
+CPlanned PlanChosen(CNames& names, const QString& name, qint64 date, bool keepExisting)
+{
+    const auto [free, exists] = names.Claim(name, date);
+    if (free)
+        return {Outcome::New, name};
+    if (exists && keepExisting)
+        return {Outcome::Exists, name};
+    CPlanned renamed{Outcome::Renamed, names.FreeName(name, true)};
+    names.Take(renamed.name, date);
+    return renamed;
+}
+
+// A person not to be added shows what it would be called, without taking that name from anyone after it.
+CPlanned PlanUnchosen(CNames& names, const QString& name, qint64 date)
+{
+    const auto [taken, exists] = names.Find(name, date);
+    if (exists)
+        return {Outcome::Exists, name};
+    return {taken ? Outcome::Renamed : Outcome::New, taken ? names.FreeName(name, false) : name};
+}
 
 } // namespace
 
@@ -95,20 +137,10 @@ std::vector<CPlanned> PlanImport(const CCycloraDoc& doc, const std::vector<CPers
             continue;
         }
         const qint64 date = DateKey(*person.birth);
-        const bool chosen = checked.empty() || (i < checked.size() && checked[i]);
-        const auto [taken, exists] = names.Find(person.name, date);
-        if (exists && (checked.empty() || !chosen)) {
-            plan.push_back({Outcome::Exists, person.name});
-            continue;
-        }
-        if (!taken) {
-            plan.push_back({Outcome::New, person.name});
-        } else {
-            // Unchecked, it shows what it would be called, without taking that name from anyone after it.
-            plan.push_back({Outcome::Renamed, names.FreeName(person.name, chosen)});
-        }
-        if (chosen)
-            names.Take(plan.back().name, date);
+        if (checked.empty() || (i < checked.size() && checked[i]))
+            plan.push_back(PlanChosen(names, person.name, date, checked.empty()));
+        else
+            plan.push_back(PlanUnchosen(names, person.name, date));
     }
     return plan;
 }
