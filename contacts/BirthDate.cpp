@@ -109,38 +109,39 @@ std::optional<CParts> FieldParts(const std::array<QStringView, 3>& fields, int y
 // date that is no birth date, is nullopt: the general reading takes it and says why.
 std::optional<Cycles::CCalendarDate> QuickDate(QByteArrayView cell, DateOrder order)
 {
-    constexpr qsizetype kLongest = 10;
-    if (cell.isEmpty() || cell.size() > kLongest)
-        return std::nullopt;
-    std::array<qint64, 3> values{};
+    const char* at = cell.begin();
+    const char* const end = cell.end();
+    // A run of up to nine digits: its value, and how many digits it has.
+    const auto number = [&](int& value) {
+        int digits = 0;
+        for (value = 0; at < end && *at >= '0' && *at <= '9' && digits < 9; ++at, ++digits)
+            value = value * 10 + (*at - '0');
+        return digits;
+    };
+    std::array<int, 3> values{};
     std::array<int, 3> digits{};
-    int field = 0;
-    char separator = 0;
-    for (const char c : cell) {
-        if (c >= '0' && c <= '9') {
-            values[field] = values[field] * 10 + (c - '0');
-            ++digits[field];
-            continue;
-        }
-        if ((c != '.' && c != '/' && c != '-') || (separator != 0 && c != separator) || field == 2)
-            return std::nullopt;
-        separator = c;
-        ++field;
-    }
-    if (field == 0 && cell.size() == 8)
-        return FromParts({int(values[0] / 10000), int(values[0] / 100 % 100), int(values[0] % 100)}, {}).date;
-    if (field != 2)
+    digits[0] = number(values[0]);
+    if (at == end && digits[0] == 8)
+        return FromParts({values[0] / 10000, values[0] / 100 % 100, values[0] % 100}, {}).date;
+    if (at == end || (*at != '.' && *at != '/' && *at != '-'))
+        return std::nullopt;
+    const char separator = *at++;
+    digits[1] = number(values[1]);
+    if (at == end || *at++ != separator)
+        return std::nullopt;
+    digits[2] = number(values[2]);
+    if (at != end)
         return std::nullopt;
     // Where the year, the month and the day stand, as ReadCellBirthday finds them.
-    std::array<int, 3> at{2, 1, 0};
+    std::array<int, 3> place{2, 1, 0};
     if (separator != '.' && (order == DateOrder::YearMonthDay || digits[0] == 4))
-        at = {0, 1, 2};
+        place = {0, 1, 2};
     else if (separator != '.' && order == DateOrder::MonthDayYear)
-        at = {2, 0, 1};
-    const auto twoAtMost = [&](int i) { return digits[at[i]] >= 1 && digits[at[i]] <= 2; };
-    if (digits[at[0]] != 4 || !twoAtMost(1) || !twoAtMost(2))
+        place = {2, 0, 1};
+    const auto twoAtMost = [&](int i) { return digits[place[i]] >= 1 && digits[place[i]] <= 2; };
+    if (digits[place[0]] != 4 || !twoAtMost(1) || !twoAtMost(2))
         return std::nullopt;
-    return FromParts({int(values[at[0]]), int(values[at[1]]), int(values[at[2]])}, {}).date;
+    return FromParts({values[place[0]], values[place[1]], values[place[2]]}, {}).date;
 }
 
 } // namespace

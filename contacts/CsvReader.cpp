@@ -3,6 +3,7 @@
 #include "contacts/CsvReader.h"
 
 #include "contacts/TextDecoding.h"
+#include "framework/TextBlocks.h"
 
 #include <algorithm>
 #include <array>
@@ -23,27 +24,74 @@ constexpr quint64 EqualBytes(quint64 word, quint64 pattern)
     return (zero - ones) & ~zero & (ones << 7);
 }
 
-// Where the unquoted field from pos ends: at the delimiter, a line end or the end of the text. Fields are
-// long enough to be worth looking at eight bytes at a time.
-qsizetype FieldEnd(QByteArrayView text, qsizetype pos, char delimiter)
+// The first of the three bytes in text from pos, or the end of the text. Fields and records run for dozens
+// of bytes, worth looking at eight at a time.
+qsizetype FindAny(QByteArrayView text, qsizetype pos, char a, char b, char c)
 {
     const char* const data = text.data();
     const qsizetype end = text.size();
     if constexpr (std::endian::native == std::endian::little) {
         constexpr quint64 ones = 0x0101010101010101;
-        const quint64 delimiters = ones * static_cast<unsigned char>(delimiter);
+        const quint64 as = ones * static_cast<unsigned char>(a), bs = ones * static_cast<unsigned char>(b),
+                      cs = ones * static_cast<unsigned char>(c);
         for (; pos + 8 <= end; pos += 8) {
             quint64 word;
             std::memcpy(&word, data + pos, sizeof word);
-            const quint64 stops =
-                EqualBytes(word, delimiters) | EqualBytes(word, ones * '\n') | EqualBytes(word, ones * '\r');
-            if (stops)
-                return pos + std::countr_zero(stops) / 8;
+            if (const quint64 found = EqualBytes(word, as) | EqualBytes(word, bs) | EqualBytes(word, cs))
+                return pos + std::countr_zero(found) / 8;
         }
     }
-    while (pos < end && data[pos] != delimiter && data[pos] != '\n' && data[pos] != '\r')
+    while (pos < end && data[pos] != a && data[pos] != b && data[pos] != c)
         ++pos;
     return pos;
+}
+
+// Where the unquoted field from pos ends: at the delimiter, a line end or the end of the text.
+qsizetype FieldEnd(QByteArrayView text, qsizetype pos, char delimiter)
+{
+    return FindAny(text, pos, delimiter, '\n', '\r');
+}
+
+// Where the quoted field whose text starts at pos closes: its closing quote mark, or -1 when it never does.
+qsizetype ClosingQuote(QByteArrayView text, qsizetype pos)
+{
+    while (pos < text.size()) {
+        const qsizetype quote = text.indexOf('"', pos);
+        if (quote < 0)
+            return -1;
+        if (quote + 1 < text.size() && text[quote + 1] == '"') {
+            pos = quote + 2;
+            continue;
+        }
+        return quote;
+    }
+    return -1;
+}
+
+// Where the record from start ends and the next begins, as ReadRecord finds it but without cutting fields:
+// only a quote mark at a field's start opens a quoted field, and only a line end outside one ends the record.
+qsizetype NextRecord(QByteArrayView text, qsizetype start, char delimiter)
+{
+    const qsizetype end = text.size();
+    qsizetype pos = start;
+    while (true) {
+        pos = FindAny(text, pos, '"', '\n', '\r');
+        if (pos >= end)
+            return end;
+        if (text[pos] == '"') {
+            const bool opens = pos == start || text[pos - 1] == delimiter;
+            const qsizetype close = opens ? ClosingQuote(text, pos + 1) : pos;
+            if (close < 0)
+                return end;
+            pos = close + 1;
+            continue;
+        }
+        if (text[pos] == '\r')
+            ++pos;
+        if (pos < end && text[pos] == '\n')
+            ++pos;
+        return pos;
+    }
 }
 
 // Calls field(column, text, quoted) for each field of the record at pos up to lastColumn; returns where the
@@ -59,21 +107,8 @@ qsizetype ReadRecord(QByteArrayView text, qsizetype pos, char delimiter, Field&&
     while (true) {
         if (pos < end && text[pos] == '"') {
             const qsizetype start = ++pos;
-            qsizetype close = -1;
-            while (pos < end) {
-                const qsizetype quote = text.indexOf('"', pos);
-                if (quote < 0) {
-                    pos = end;
-                    break;
-                }
-                if (quote + 1 < end && text[quote + 1] == '"') {
-                    pos = quote + 2;
-                    continue;
-                }
-                close = quote;
-                pos = quote + 1;
-                break;
-            }
+            const qsizetype close = ClosingQuote(text, start);
+            pos = close < 0 ? end : close + 1;
             field(column, text.sliced(start, (close < 0 ? end : close) - start), true);
             // Whatever stands between the closing quote and the delimiter is not part of any field.
             pos = FieldEnd(text, pos, delimiter);
@@ -185,34 +220,48 @@ CDateReading CellBirthday(QByteArrayView raw, bool quoted, DateOrder order)
     return ReadCellBirthday(raw, order);
 }
 
-// Whether a name's field is read as it stands: ASCII, without doubled quote marks or a formula's guard.
+// Whether a name's field is clean as it stands: printable ASCII with single blanks inside, without doubled
+// quote marks or a formula's guard. Nearly every name is.
 bool Plain(QByteArrayView raw, bool quoted)
 {
-    return IsAscii(raw) && !(quoted && raw.contains('"')) && !raw.startsWith('\'');
+    if (raw.isEmpty())
+        return true;
+    if (raw.front() == ' ' || raw.back() == ' ' || raw.front() == '\'')
+        return false;
+    char previous = 0;
+    for (const char c : raw) {
+        if (c < 0x20 || c > 0x7E || (c == ' ' && previous == ' ') || (c == '"' && quoted))
+            return false;
+        previous = c;
+    }
+    return true;
 }
 
-// The name of a record from its one or two fields, a blank between them.
-QString NameOf(QByteArrayView name, bool nameQuoted, QByteArrayView family, bool familyQuoted)
+// The clean name of a record from its one or two fields, a blank between them; more is how much of the file
+// is still to come.
+QString NameOf(QByteArrayView name, bool nameQuoted, QByteArrayView family, bool familyQuoted, CTextBlocks& blocks,
+               qsizetype more)
 {
-    QString full;
-    if (Plain(name, nameQuoted) && Plain(family, familyQuoted)) {
-        // Nearly every name, widened in one go into a string of its final size.
-        full.resize(name.size() + (family.isEmpty() ? 0 : 1 + family.size()));
-        char16_t* out = reinterpret_cast<char16_t*>(full.data());
-        out = std::copy(name.begin(), name.end(), out);
+    if (Plain(name, nameQuoted) && Plain(family, familyQuoted) && !name.isEmpty()) {
+        // Widened in one go into a block shared with the names around it.
+        const qsizetype length = name.size() + (family.isEmpty() ? 0 : 1 + family.size());
+        if (!blocks.HasRoom(length))
+            blocks.NewBlock(length, more);
+        char16_t* out = std::copy(name.begin(), name.end(), blocks.Next());
         if (!family.isEmpty()) {
             *out++ = u' ';
             std::copy(family.begin(), family.end(), out);
         }
-        return full;
+        return blocks.Take(length);
     }
+    QString full;
     full.reserve(name.size() + 1 + family.size());
     AppendName(full, name, nameQuoted);
     if (!family.isEmpty()) {
         full += QLatin1Char(' ');
         AppendName(full, family, familyQuoted);
     }
-    return full;
+    return CleanName(std::move(full));
 }
 
 } // namespace
@@ -261,13 +310,10 @@ std::optional<CCsvTable> ParseCsv(const QByteArray& bytes, const KeepGoing& keep
             if (!keepGoing(pos / 2, text.size()))
                 return std::nullopt;
         }
-        const qsizetype start = pos;
-        bool blank = true;
-        pos = ReadRecord(text, pos, table.delimiter, [&](int column, QByteArrayView raw, bool quoted) {
-            blank &= column == 0 && raw.isEmpty() && !quoted;
-        });
-        if (!blank)
-            table.rows.push_back(start);
+        // A blank line is no record: it holds a single empty field.
+        if (text[pos] != '\n' && text[pos] != '\r')
+            table.rows.push_back(pos);
+        pos = NextRecord(text, pos, table.delimiter);
     }
     return table;
 }
@@ -316,6 +362,7 @@ std::optional<std::vector<CPerson>> CsvPeople(const CCsvTable& table, const CCsv
     const int lastColumn = std::max({columns.name, columns.family, columns.birthday});
     QByteArrayView name, family, birthday;
     bool nameQuoted = false, familyQuoted = false, birthdayQuoted = false;
+    CTextBlocks blocks;
     int sinceProgress = 0;
     for (const qsizetype start : table.rows) {
         if (keepGoing && ++sinceProgress == kRecordsBetweenProgress) {
@@ -336,7 +383,7 @@ std::optional<std::vector<CPerson>> CsvPeople(const CCsvTable& table, const CCsv
             },
             lastColumn);
         CPerson& person = people.emplace_back();
-        person.name = CleanName(NameOf(name, nameQuoted, family, familyQuoted));
+        person.name = NameOf(name, nameQuoted, family, familyQuoted, blocks, table.text.size() - start);
         if (person.name.isEmpty())
             person.skip = Skip::NoName;
         TakeBirthday(person, CellBirthday(birthday, birthdayQuoted, order));
