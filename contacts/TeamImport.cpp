@@ -30,26 +30,96 @@ qint64 DateKey(const CBeing& member)
     return Cycles::IsValid(date) ? DateKey(date) : -1;
 }
 
-class CNames {
+// Names with a birth date each, kept as views of names that outlive the table. Each entry keeps its name's
+// hash, and the slots a part of it, so that a look-up reads another name's characters only when the hashes
+// agree: with a hundred thousand names, those characters are rarely in the cache.
+class CNameTable {
 public:
-    CNames(const CCycloraDoc& doc, qsizetype more)
+    explicit CNameTable(qsizetype expected) { Rehash(expected); }
+
+    // The date kept for name, or nullptr.
+    const qint64* Find(QStringView name) const
     {
-        m_first.reserve(doc.m_memberList.GetCount() + more);
-        for (const CBeing* member : doc.m_memberList) {
-            if (m_first.contains(member->m_strName))
-                m_more.insert(member->m_strName, DateKey(*member));
-            else
-                m_first.insert(member->m_strName, DateKey(*member));
+        const std::size_t hash = qHash(name, m_seed);
+        for (std::size_t at = hash & m_mask;; at = (at + 1) & m_mask) {
+            const CSlot slot = m_slots[at];
+            if (slot.entry < 0)
+                return nullptr;
+            const CEntry& entry = m_entries[std::size_t(slot.entry)];
+            if (slot.part == Part(hash) && entry.hash == hash && entry.name == name)
+                return &entry.date;
         }
     }
-    bool Has(const QString& name) const { return m_first.contains(name); }
+    // Keeps date for name unless the name is there already; whether it was not, and the date kept for it.
+    std::pair<bool, qint64&> Insert(QStringView name, qint64 date)
+    {
+        if (2 * (m_entries.size() + 1) > m_slots.size())
+            Rehash(qsizetype(2 * m_entries.size() + 1));
+        const std::size_t hash = qHash(name, m_seed);
+        for (std::size_t at = hash & m_mask;; at = (at + 1) & m_mask) {
+            CSlot& slot = m_slots[at];
+            if (slot.entry < 0) {
+                slot = {Part(hash), qint32(m_entries.size())};
+                return {true, m_entries.emplace_back(CEntry{hash, name, date}).date};
+            }
+            CEntry& entry = m_entries[std::size_t(slot.entry)];
+            if (slot.part == Part(hash) && entry.hash == hash && entry.name == name)
+                return {false, entry.date};
+        }
+    }
+
+private:
+    struct CSlot {
+        quint32 part = 0;
+        qint32 entry = -1; // none
+    };
+    struct CEntry {
+        std::size_t hash;
+        QStringView name;
+        qint64 date;
+    };
+    static quint32 Part(std::size_t hash) { return quint32(quint64(hash) >> 32); }
+
+    // Room for twice the names expected, so that a look-up seldom passes more than one slot.
+    void Rehash(qsizetype expected)
+    {
+        std::size_t size = 16;
+        while (size < 2 * std::size_t(expected))
+            size *= 2;
+        m_slots.assign(size, CSlot{});
+        m_mask = size - 1;
+        m_entries.reserve(std::size_t(expected));
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            std::size_t at = m_entries[i].hash & m_mask;
+            while (m_slots[at].entry >= 0)
+                at = (at + 1) & m_mask;
+            m_slots[at] = {Part(m_entries[i].hash), qint32(i)};
+        }
+    }
+
+    std::size_t m_seed = QHashSeed::globalSeed();
+    std::vector<CSlot> m_slots;
+    std::size_t m_mask = 0;
+    std::vector<CEntry> m_entries;
+};
+
+class CNames {
+public:
+    CNames(const CCycloraDoc& doc, qsizetype more) : m_first(doc.m_memberList.GetCount() + more)
+    {
+        for (const CBeing* member : doc.m_memberList) {
+            if (!m_first.Insert(member->m_strName, DateKey(*member)).first)
+                m_more.insert(member->m_strName, DateKey(*member));
+        }
+    }
+    bool Has(const QString& name) const { return m_first.Find(name) != nullptr; }
     // Whether anyone has the name, and whether one of them was born on date: one look-up for both.
     std::pair<bool, bool> Find(const QString& name, qint64 date) const
     {
-        const auto it = m_first.constFind(name);
-        if (it == m_first.cend())
+        const qint64* first = m_first.Find(name);
+        if (!first)
             return {false, false};
-        return {true, it.value() == date || (!m_more.isEmpty() && m_more.contains(name, date))};
+        return {true, *first == date || (!m_more.isEmpty() && m_more.contains(name, date))};
     }
     // The first of "Anna (2)", "Anna (3)", ... that nobody has. Names are only ever added, so the search
     // goes on from where the last one stopped, and a thousand Annas take linear time; a name only peeked at
@@ -69,18 +139,15 @@ public:
     void Take(const QString& name, qint64 date)
     {
         m_made.push_back(name);
-        m_first.insert(m_made.back(), date);
+        m_first.Insert(m_made.back(), date);
     }
     // Takes the name for someone born on date unless it is taken, in one look-up: whether it was free and,
     // when not, whether one of those who have it was born on date.
     std::pair<bool, bool> Claim(const QString& name, qint64 date)
     {
-        const qsizetype before = m_first.size();
-        qint64& first = m_first[name];
-        if (m_first.size() != before) {
-            first = date;
+        const auto [inserted, first] = m_first.Insert(name, date);
+        if (inserted)
             return {true, false};
-        }
         return {false, first == date || (!m_more.isEmpty() && m_more.contains(name, date))};
     }
 
@@ -88,7 +155,7 @@ private:
     // Every name with its birth date; the names a damaged file holds more than once keep their other dates
     // beside. The names are the team's and the people's, which outlive the plan, and the new ones made here:
     // views of them spare every name a count of its users going up and down.
-    QHash<QStringView, qint64> m_first;
+    CNameTable m_first;
     std::vector<QString> m_made;
     QMultiHash<QString, qint64> m_more;
     QHash<QString, int> m_nextNumber;
