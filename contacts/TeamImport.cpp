@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QMultiHash>
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -40,7 +42,7 @@ public:
     // The date kept for name, or nullptr.
     const qint64* Find(QStringView name) const
     {
-        const std::size_t hash = qHash(name, m_seed);
+        const std::size_t hash = Hash(name);
         for (std::size_t at = hash & m_mask;; at = (at + 1) & m_mask) {
             const CSlot slot = m_slots[at];
             if (slot.entry < 0)
@@ -50,12 +52,25 @@ public:
                 return &entry.date;
         }
     }
+    std::size_t Hash(QStringView name) const { return qHash(name, m_seed); }
+    // Asks for the slot where the look-up of the name with the hash starts, to be there when it comes.
+    void Prefetch(std::size_t hash) const
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&m_slots[hash & m_mask]);
+#else
+        Q_UNUSED(hash);
+#endif
+    }
     // Keeps date for name unless the name is there already; whether it was not, and the date kept for it.
     std::pair<bool, qint64&> Insert(QStringView name, qint64 date)
     {
+        return Insert(name, date, Hash(name));
+    }
+    std::pair<bool, qint64&> Insert(QStringView name, qint64 date, std::size_t hash)
+    {
         if (2 * (m_entries.size() + 1) > m_slots.size())
             Rehash(qsizetype(2 * m_entries.size() + 1));
-        const std::size_t hash = qHash(name, m_seed);
         for (std::size_t at = hash & m_mask;; at = (at + 1) & m_mask) {
             CSlot& slot = m_slots[at];
             if (slot.entry < 0) {
@@ -78,7 +93,10 @@ private:
         QStringView name;
         qint64 date;
     };
-    static quint32 Part(std::size_t hash) { return quint32(quint64(hash) >> 32); }
+    static quint32 Part(std::size_t hash)
+    {
+        return quint32(quint64(hash) >> 32);
+    }
 
     // Room for twice the names expected, so that a look-up seldom passes more than one slot.
     void Rehash(qsizetype expected)
@@ -135,6 +153,13 @@ public:
             ++next;
         return candidate;
     }
+    // The hash a claim of name takes, its look-up asked for ahead of it.
+    std::size_t Ahead(const QString& name) const
+    {
+        const std::size_t hash = m_first.Hash(name);
+        m_first.Prefetch(hash);
+        return hash;
+    }
     // name is one that nobody has yet.
     void Take(const QString& name, qint64 date)
     {
@@ -143,9 +168,9 @@ public:
     }
     // Takes the name for someone born on date unless it is taken, in one look-up: whether it was free and,
     // when not, whether one of those who have it was born on date.
-    std::pair<bool, bool> Claim(const QString& name, qint64 date)
+    std::pair<bool, bool> Claim(const QString& name, std::size_t hash, qint64 date)
     {
-        const auto [inserted, first] = m_first.Insert(name, date);
+        const auto [inserted, first] = m_first.Insert(name, date, hash);
         if (inserted)
             return {true, false};
         return {false, first == date || (!m_more.isEmpty() && m_more.contains(name, date))};
@@ -163,9 +188,9 @@ private:
 
 // A person to be added: under the name when it is free; not at all when someone has it with the same birth
 // date and nobody chose (keepExisting); otherwise under the next free "Anna (2)".
-CPlanned PlanChosen(CNames& names, const QString& name, qint64 date, bool keepExisting)
+CPlanned PlanChosen(CNames& names, const QString& name, std::size_t hash, qint64 date, bool keepExisting)
 {
-    const auto [free, exists] = names.Claim(name, date);
+    const auto [free, exists] = names.Claim(name, hash, date);
     if (free)
         return {Outcome::New, name};
     if (exists && keepExisting)
@@ -197,15 +222,24 @@ std::vector<CPlanned> PlanImport(const CCycloraDoc& doc, const std::vector<CPers
     CNames names(doc, qsizetype(people.size()));
     std::vector<CPlanned> plan;
     plan.reserve(people.size());
+    // A name's look-up rarely finds its slot in the cache, so it is asked for some people ahead, the hashes
+    // waiting in a ring until their turn.
+    constexpr std::size_t kAhead = 16;
+    std::array<std::size_t, kAhead> hashes{};
+    for (std::size_t i = 0; i < std::min(kAhead, people.size()); ++i)
+        hashes[i] = names.Ahead(people[i].name);
     for (std::size_t i = 0; i < people.size(); ++i) {
         const CPerson& person = people[i];
+        const std::size_t hash = hashes[i % kAhead];
+        if (i + kAhead < people.size())
+            hashes[i % kAhead] = names.Ahead(people[i + kAhead].name);
         if (person.skip != Skip::None || !person.birth) {
             plan.push_back({Outcome::Skipped, person.name});
             continue;
         }
         const qint64 date = DateKey(*person.birth);
         if (checked.empty() || (i < checked.size() && checked[i]))
-            plan.push_back(PlanChosen(names, person.name, date, checked.empty()));
+            plan.push_back(PlanChosen(names, person.name, hash, date, checked.empty()));
         else
             plan.push_back(PlanUnchosen(names, person.name, date));
     }
