@@ -12,6 +12,10 @@
 #include <limits>
 #include <tuple>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Contacts {
 namespace {
 
@@ -25,11 +29,22 @@ constexpr quint64 EqualBytes(quint64 word, quint64 pattern)
 }
 
 // The first of the three bytes in text from pos, or the end of the text. Fields and records run for dozens
-// of bytes, worth looking at eight at a time.
+// of bytes, worth looking at sixteen bytes at a time where the processor compares as many at once, and eight
+// at a time in a word otherwise and for what is left.
 qsizetype FindAny(QByteArrayView text, qsizetype pos, char a, char b, char c)
 {
     const char* const data = text.data();
     const qsizetype end = text.size();
+#if defined(__SSE2__)
+    const __m128i as = _mm_set1_epi8(a), bs = _mm_set1_epi8(b), cs = _mm_set1_epi8(c);
+    for (; pos + 16 <= end; pos += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, as), _mm_cmpeq_epi8(chunk, bs)), _mm_cmpeq_epi8(chunk, cs));
+        if (const int mask = _mm_movemask_epi8(found))
+            return pos + std::countr_zero(unsigned(mask));
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr quint64 ones = 0x0101010101010101;
         const quint64 as = ones * static_cast<unsigned char>(a), bs = ones * static_cast<unsigned char>(b),
