@@ -57,7 +57,7 @@ bool CContactsCommands::ImportFrom(const QString& path)
         Tr(QT_TRANSLATE_NOOP("CContactsCommands", "Cancel")), 0, kProgressSteps, m_pParent);
     progress.setWindowTitle(Tr(QT_TRANSLATE_NOOP("CContactsCommands", "Import Members")));
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(1000);
+    progress.setMinimumDuration(m_progressDelay);
     progress.setAutoReset(false);
     const auto keepGoing = [&](qsizetype done, qsizetype total) {
         progress.setValue(total > 0 ? int(done * kProgressSteps / total) : 0);

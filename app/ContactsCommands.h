@@ -20,6 +20,8 @@ public:
     CContactsCommands(CCycloraDoc& doc, QWidget* parent);
     // Tests answer in place of the file dialogs.
     void SetFileChooser(ChooseFile choose) { m_choose = std::move(choose); }
+    // How long reading runs before its progress shows; tests show it at once instead of reading for a second.
+    void SetProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
 
     bool OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;
     void OnFileImportMembers();
@@ -35,4 +37,5 @@ private:
     CCycloraDoc* m_pDoc;
     QWidget* m_pParent;
     ChooseFile m_choose;
+    int m_progressDelay = 1000;
 };

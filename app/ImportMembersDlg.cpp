@@ -137,6 +137,8 @@ CImportMembersDlg::CImportMembersDlg(const CCycloraDoc& doc, const Contacts::CCo
     auto* title = new QLabel(Tr(QT_TRANSLATE_NOOP("CImportMembersDlg", "People found in %1:")).arg(fileName), this);
     title->setWordWrap(true);
     title->setBuddy(m_pTable);
+    // A table, unlike a box, takes no name from its label; a screen reader reads it by the same line.
+    m_pTable->setAccessibleName(title->text());
     layout->addWidget(title);
 
     if (file.kind == Contacts::CContactsFile::Csv) {

@@ -1,6 +1,8 @@
 // Recognising the shapes of birthday texts; whether the date exists is the calendar's answer.
 #include "contacts/BirthDate.h"
 
+#include "contacts/TextDecoding.h"
+
 #include <array>
 
 namespace Contacts {
@@ -25,6 +27,23 @@ int Number(QStringView text, int maxDigits)
         value = value * 10 + (c.unicode() - '0');
     }
     return value;
+}
+
+// A date is a few characters, too few to be worth a call into the string library for each look.
+qsizetype Find(QStringView text, QChar c, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == c)
+            return i;
+    }
+    return -1;
+}
+
+QStringView Trimmed(QStringView text)
+{
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
 }
 
 CDateReading Unreadable(QStringView text)
@@ -70,9 +89,9 @@ std::optional<CParts> IsoParts(QStringView text)
 // Three numbers parted by one separator; the year may have any number of digits, which FromParts judges.
 std::optional<std::array<QStringView, 3>> ThreeFields(QStringView text, QChar separator)
 {
-    const qsizetype first = text.indexOf(separator);
-    const qsizetype second = first < 0 ? -1 : text.indexOf(separator, first + 1);
-    if (second < 0 || text.indexOf(separator, second + 1) >= 0)
+    const qsizetype first = Find(text, separator);
+    const qsizetype second = first < 0 ? -1 : Find(text, separator, first + 1);
+    if (second < 0 || Find(text, separator, second + 1) >= 0)
         return std::nullopt;
     return std::array{text.first(first), text.mid(first + 1, second - first - 1), text.mid(second + 1)};
 }
@@ -83,6 +102,46 @@ std::optional<CParts> FieldParts(const std::array<QStringView, 3>& fields, int y
     if (year < 0 || month < 0 || day < 0)
         return std::nullopt;
     return CParts{year, month, day, int(fields[yearAt].size())};
+}
+
+// The shapes nearly every spreadsheet writes, all digits but for two separators of one kind (1990-05-17,
+// 17.5.1990, 5/17/1990) or none (19900517), read straight from the cell's bytes. Anything else, and any such
+// date that is no birth date, is nullopt: the general reading takes it and says why.
+std::optional<Cycles::CCalendarDate> QuickDate(QByteArrayView cell, DateOrder order)
+{
+    const char* at = cell.begin();
+    const char* const end = cell.end();
+    // A run of up to nine digits: its value, and how many digits it has.
+    const auto number = [&](int& value) {
+        int digits = 0;
+        for (value = 0; at < end && *at >= '0' && *at <= '9' && digits < 9; ++at, ++digits)
+            value = value * 10 + (*at - '0');
+        return digits;
+    };
+    std::array<int, 3> values{};
+    std::array<int, 3> digits{};
+    digits[0] = number(values[0]);
+    if (at == end && digits[0] == 8)
+        return FromParts({values[0] / 10000, values[0] / 100 % 100, values[0] % 100}, {}).date;
+    if (at == end || (*at != '.' && *at != '/' && *at != '-'))
+        return std::nullopt;
+    const char separator = *at++;
+    digits[1] = number(values[1]);
+    if (at == end || *at++ != separator)
+        return std::nullopt;
+    digits[2] = number(values[2]);
+    if (at != end)
+        return std::nullopt;
+    // Where the year, the month and the day stand, as ReadCellBirthday finds them.
+    std::array<int, 3> place{2, 1, 0};
+    if (separator != '.' && (order == DateOrder::YearMonthDay || digits[0] == 4))
+        place = {0, 1, 2};
+    else if (separator != '.' && order == DateOrder::MonthDayYear)
+        place = {2, 0, 1};
+    const auto twoAtMost = [&](int i) { return digits[place[i]] >= 1 && digits[place[i]] <= 2; };
+    if (digits[place[0]] != 4 || !twoAtMost(1) || !twoAtMost(2))
+        return std::nullopt;
+    return FromParts({values[place[0]], values[place[1]], values[place[2]]}, {}).date;
 }
 
 } // namespace
@@ -118,16 +177,17 @@ CDateReading ReadCardBirthday(QStringView value)
 
 CDateReading ReadCellBirthday(QStringView cell, DateOrder order)
 {
-    QStringView text = cell.trimmed();
+    const QStringView trimmed = Trimmed(cell);
+    QStringView text = trimmed;
     if (text.isEmpty())
         return {std::nullopt, Skip::NoBirthDate, {}};
     // Spreadsheets write a date cell with its midnight: "1990-05-17 00:00:00", "1990-05-17T00:00".
     for (const QChar timeMark : {QLatin1Char(' '), QLatin1Char('T')}) {
-        if (const qsizetype at = text.indexOf(timeMark); at > 0)
+        if (const qsizetype at = Find(text, timeMark); at > 0)
             text = text.first(at);
     }
     if (const auto parts = IsoParts(text))
-        return FromParts(*parts, cell.trimmed());
+        return FromParts(*parts, trimmed);
     std::optional<CParts> parts;
     if (const auto fields = ThreeFields(text, QLatin1Char('.')))
         parts = FieldParts(*fields, 2, 1, 0);
@@ -146,8 +206,17 @@ CDateReading ReadCellBirthday(QStringView cell, DateOrder order)
             parts = FieldParts(*fields, 2, 1, 0);
     }
     if (!parts)
-        return Unreadable(cell.trimmed());
-    return FromParts(*parts, cell.trimmed());
+        return Unreadable(trimmed);
+    return FromParts(*parts, trimmed);
+}
+
+CDateReading ReadCellBirthday(QByteArrayView utf8Cell, DateOrder order)
+{
+    if (const auto date = QuickDate(utf8Cell, order))
+        return {date, Skip::None, {}};
+    QString cell;
+    AppendUtf8(cell, utf8Cell);
+    return ReadCellBirthday(cell, order);
 }
 
 } // namespace Contacts

@@ -3,6 +3,7 @@
 
 #include "contacts/Person.h"
 
+#include <QByteArrayView>
 #include <QLocale>
 #include <QStringView>
 #include <optional>
@@ -22,5 +23,7 @@ CDateReading ReadCardBirthday(QStringView value);
 // A spreadsheet cell: YYYY-MM-DD, YYYYMMDD, D.M.YYYY, or a date with slashes in the given order. An empty
 // cell and 0/0/00 (what Outlook writes for none) hold no birth date; a two-digit year is refused.
 CDateReading ReadCellBirthday(QStringView cell, DateOrder order);
+// The same for a cell's UTF-8 text.
+CDateReading ReadCellBirthday(QByteArrayView utf8Cell, DateOrder order);
 
 } // namespace Contacts

@@ -15,10 +15,10 @@
 namespace Contacts {
 
 // The file read once: its text and where each record starts, so that other columns or another date order
-// are read again without keeping every cell.
+// are read again without keeping every cell. The text stays UTF-8 and only the cells read are decoded.
 struct CCsvTable {
-    QString text;
-    QChar delimiter = QLatin1Char(',');
+    QByteArray text; // the file's own bytes where they are UTF-8, otherwise each line decoded on its own
+    char delimiter = ',';
     QStringList header;
     std::vector<qsizetype> rows; // offset of each record after the header
 };

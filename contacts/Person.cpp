@@ -11,6 +11,27 @@ QString Tr(const char* text)
     return QCoreApplication::translate("Contacts", text);
 }
 
+// Nearly every name is clean already and is then kept as it is, without a copy.
+bool IsClean(QStringView text)
+{
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 0x20 && c < 0x7F)
+            continue;
+        // The last character is no blank, so a blank has one after it.
+        if (c == u' ') {
+            if (text[i + 1] == QLatin1Char(' '))
+                return false;
+            continue;
+        }
+        if (c < 0xA0 || QChar::isSpace(c) || c == QChar::ByteOrderMark)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString SkipText(const CPerson& person)
@@ -50,17 +71,9 @@ QString CleanName(QStringView text)
     return CleanName(text.toString());
 }
 
-QString CleanName(const QString& text)
+QString CleanName(QString text)
 {
-    // Nearly every name is clean already and is then kept as it is, without a copy.
-    bool clean = !text.isEmpty() && !text.front().isSpace() && !text.back().isSpace();
-    for (qsizetype i = 0; clean && i < text.size(); ++i) {
-        const QChar c = text[i];
-        clean = c.unicode() >= 0x20 &&
-                (c.unicode() < 0x7F || (c.unicode() >= 0xA0 && !c.isSpace() && c != QChar::ByteOrderMark)) &&
-                !(c == QLatin1Char(' ') && i + 1 < text.size() && text[i + 1] == QLatin1Char(' '));
-    }
-    if (clean || text.isEmpty())
+    if (IsClean(text) || text.isEmpty())
         return text;
     QString name;
     name.reserve(text.size());

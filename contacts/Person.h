@@ -48,7 +48,7 @@ void TakeBirthday(CPerson& person, const CDateReading& reading);
 
 // Spaces for line breaks and other control characters, runs of blanks made one, none at either end, no
 // byte-order mark: a name from a card may hold an escaped line break, and the team's names are single lines.
-QString CleanName(const QString& text);
+QString CleanName(QString text);
 QString CleanName(QStringView text);
 
 } // namespace Contacts

@@ -66,4 +66,31 @@ QString DecodeLines(QByteArrayView bytes)
     return text;
 }
 
+bool IsAscii(QByteArrayView bytes)
+{
+    unsigned char any = 0;
+    for (const char c : bytes)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+QByteArray Utf8Lines(const QByteArray& bytes)
+{
+    if (!QByteArrayView(bytes).isValidUtf8())
+        return DecodeLines(bytes).toUtf8();
+    return StartsWith(bytes, "\xEF\xBB\xBF", 3) ? bytes.mid(3) : bytes;
+}
+
+void AppendUtf8(QString& out, QByteArrayView utf8)
+{
+    // Nearly every cell is ASCII, which needs no decoder.
+    if (IsAscii(utf8)) {
+        out.append(QLatin1StringView(utf8.constData(), utf8.size()));
+        return;
+    }
+    QStringDecoder decode(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    out.append(QString(decode(utf8)));
+}
+
 } // namespace Contacts

@@ -22,4 +22,15 @@ QString DecodeCharset(QByteArrayView bytes, QByteArrayView charset);
 // Each line decoded on its own, so that one stray byte does not make the whole file Windows-1252.
 QString DecodeLines(QByteArrayView bytes);
 
+// The text DecodeLines reads from bytes, as UTF-8: the bytes themselves when they are UTF-8 (but for a second
+// byte-order mark at the start, which the decoder drops too), so that a large file is not copied.
+QByteArray Utf8Lines(const QByteArray& bytes);
+
+// Whether every byte is ASCII, which reads the same in every encoding the program knows.
+bool IsAscii(QByteArrayView bytes);
+
+// A piece of such UTF-8 text, decoded onto the end of out. A byte-order mark stays a character: the piece is
+// cut from the middle of a text, where it is not the text's mark.
+void AppendUtf8(QString& out, QByteArrayView utf8);
+
 } // namespace Contacts

@@ -18,9 +18,7 @@ constexpr DWORD kBigClassTag = 0x80000000;
 constexpr WORD kWideMarker = 0xFFFE;
 constexpr qsizetype kMaxClassName = 64;
 
-// Shared strings: the characters of one block, and the longest string that goes into a block rather than
-// into one of its own.
-constexpr qsizetype kTextBlockCharacters = 16384;
+// The longest shared string that goes into a block rather than into one of its own.
 constexpr DWORD kLongestSharedString = 1024;
 
 } // namespace
@@ -54,7 +52,6 @@ CArchive::CArchive(QByteArray* sink) : m_pSink(sink)
 CArchive::~CArchive()
 {
     Flush();
-    ReleaseTextBlock();
 }
 
 void CArchive::Flush()
@@ -212,38 +209,11 @@ void CArchive::ReadAnySharedString(QString& text)
         text = std::move(own);
         return;
     }
-    if (m_pTextEnd - m_pTextNext <= qsizetype(length) || m_nTextRefsLeft == 0)
-        NewTextBlock(qsizetype(length) + 1);
-    DecodeString(length, wide, m_pTextNext);
-    TakeSharedString(text, qsizetype(length));
-}
-
-void CArchive::NewTextBlock(qsizetype characters)
-{
-    ReleaseTextBlock();
     // Large enough for many names, but not much larger than what the rest of the file could fill.
-    const qsizetype capacity = std::max(characters, std::min<qsizetype>(kTextBlockCharacters, 2 * BytesLeft() + 1));
-    auto [header, data] = QTypedArrayData<char16_t>::allocate(capacity);
-    if (!header)
-        throw std::bad_alloc();
-    // Each string takes at least its zero, so the block cannot hold more strings than characters.
-    m_nTextRefsLeft = int(capacity);
-    header->ref_.storeRelaxed(1 + m_nTextRefsLeft);
-    m_pTextBlock = header;
-    m_pTextNext = data;
-    m_pTextEnd = data + capacity;
-}
-
-void CArchive::ReleaseTextBlock()
-{
-    if (!m_pTextBlock)
-        return;
-    const int unused = m_nTextRefsLeft + 1;
-    if (m_pTextBlock->ref_.fetchAndSubOrdered(unused) == unused)
-        QTypedArrayData<char16_t>::deallocate(m_pTextBlock);
-    m_pTextBlock = nullptr;
-    m_pTextNext = m_pTextEnd = nullptr;
-    m_nTextRefsLeft = 0;
+    if (!m_text.HasRoom(qsizetype(length)))
+        m_text.NewBlock(qsizetype(length), 2 * BytesLeft());
+    DecodeString(length, wide, m_text.Next());
+    text = m_text.Take(qsizetype(length));
 }
 
 void CArchive::WriteCount(DWORD count)

@@ -4,6 +4,7 @@
 
 #include "framework/Codepage.h"
 #include "framework/Object.h"
+#include "framework/TextBlocks.h"
 #include "framework/Types.h"
 
 #include <QByteArray>
@@ -92,11 +93,10 @@ public:
         // Nearly every name: a length byte, its characters in the file, room left in the block.
         if (m_pRead < m_pEnd) {
             const qsizetype length = BYTE(*m_pRead);
-            if (length > 0 && length < 0xFF && m_pEnd - m_pRead > length && m_pTextEnd - m_pTextNext > length &&
-                m_nTextRefsLeft > 0) {
-                AfxDecode1252(m_pRead + 1, length, m_pTextNext);
+            if (length > 0 && length < 0xFF && m_pEnd - m_pRead > length && m_text.HasRoom(length)) {
+                AfxDecode1252(m_pRead + 1, length, m_text.Next());
                 m_pRead += 1 + length;
-                TakeSharedString(text, length);
+                text = m_text.Take(length);
                 return;
             }
         }
@@ -170,20 +170,7 @@ private:
     DWORD ReadCheckedStringLength(bool& wide);
     // Decodes the length characters that follow into out.
     void DecodeString(DWORD length, bool wide, char16_t* out);
-    void NewTextBlock(qsizetype characters);
     void ReadAnySharedString(QString& text);
-    // Makes the string of the length characters just decoded at the block's free end.
-    void TakeSharedString(QString& text, qsizetype length)
-    {
-        char16_t* characters = m_pTextNext;
-        // A QString keeps a zero behind its characters.
-        characters[length] = 0;
-        m_pTextNext += length + 1;
-        --m_nTextRefsLeft;
-        // The string takes one of the references the block already counts.
-        text = QString(QStringPrivate(static_cast<QTypedArrayData<char16_t>*>(m_pTextBlock), characters, length));
-    }
-    void ReleaseTextBlock();
     void WriteWideString(const QString& text);
     // The length that the next prefix gives; a wide marker instead sets wide and reads the prefix after it.
     DWORD ReadStringLength(bool& wide);
@@ -201,13 +188,8 @@ private:
     char* m_pWrite = nullptr;
     char* m_pWriteEnd = nullptr;
 
-    // Loading: the block that shared strings go into. Its reference count holds, besides the archive's own,
-    // one for every string that may still be cut from it, so that handing one out needs no atomic step; the
-    // rest are given back when the block is left.
-    QArrayData* m_pTextBlock = nullptr;
-    char16_t* m_pTextNext = nullptr;
-    char16_t* m_pTextEnd = nullptr;
-    int m_nTextRefsLeft = 0;
+    // Loading: the blocks that shared strings go into.
+    CTextBlocks m_text;
 
     // Classes and objects share one numbering from 1 (0 is the null entry); only classes are looked up.
     DWORD m_nMapCount = 1;

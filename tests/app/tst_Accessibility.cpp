@@ -1,5 +1,6 @@
 // What a screen reader finds: every control of every dialog has a name, read from the label a sighted user
 // reads it by.
+#include "app/ImportMembersDlg.h"
 #include "app/ViewHost.h"
 #include "chart/CycloraView.h"
 #include "framework/Clock.h"
@@ -11,10 +12,14 @@
 #include "tests/app/AppTestSupport.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -49,10 +54,12 @@ void CollectUnnamed(QAccessibleInterface* iface, const QString& path, QStringLis
     const QString name = iface->text(QAccessible::Name);
     const QString here = path + QLatin1Char('/') + QString::number(int(iface->role()), 16);
     // A group box without a title is only a frame, and a tab row is named by its current tab; with nothing
-    // inside either there is nothing to read.
+    // inside either there is nothing to read. A row of dialog buttons is a frame around buttons named each
+    // (a panel to the desktop's screen reader).
     const auto* tabs = qobject_cast<QTabBar*>(iface->object());
     const bool empty = (iface->role() == QAccessible::Grouping && iface->childCount() == 0) || (tabs && !tabs->count());
-    if (NeedsName(iface->role()) && name.trimmed().isEmpty() && !empty)
+    const bool buttonRow = qobject_cast<QDialogButtonBox*>(iface->object()) != nullptr;
+    if (NeedsName(iface->role()) && name.trimmed().isEmpty() && !empty && !buttonRow)
         unnamed << here;
     for (int i = 0; i < iface->childCount(); ++i)
         CollectUnnamed(iface->child(i), here, unnamed);
@@ -68,6 +75,14 @@ QStringList UnnamedControls(QWidget* window)
 QString NameOf(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// The label a reader announces with a box: on this desktop a box's name is its value, and the label is told
+// through the box's relation to it.
+QString LabelOf(QWidget* widget)
+{
+    const auto labels = QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
 }
 
 } // namespace
@@ -170,6 +185,25 @@ private slots:
         CDialog dialog(*dialogTemplate);
         QVERIFY(dialog.Create());
         QCOMPARE(UnnamedControls(dialog.GetWidget()).join(u' '), QString());
+    }
+
+    // The import preview is laid out by Qt rather than from a template: its table is named by the line above
+    // it, and its boxes are labelled by the texts beside them.
+    void theImportPreviewNamesEveryControl()
+    {
+        QVERIFY(StartSession());
+        Contacts::CContactsFile file;
+        QVERIFY(Contacts::ReadContacts("Name,Birthday\nAnna,1990-05-17\nBen,\n", file));
+        CImportMembersDlg dialog(m_app->Doc(), file, QStringLiteral("club.csv"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(UnnamedControls(&dialog).join(u' '), QString());
+        QCOMPARE(NameOf(dialog.Table()), QString("People found in club.csv:"));
+        QCOMPARE(LabelOf(dialog.NameColumn()), QString("Name column:"));
+        QCOMPARE(LabelOf(dialog.FamilyColumn()), QString("Family name column:"));
+        QCOMPARE(LabelOf(dialog.BirthdayColumn()), QString("Birthday column:"));
+        QCOMPARE(LabelOf(dialog.DateOrderBox()), QString("Date order:"));
+        QCOMPARE(NameOf(dialog.ImportButton()), QString("Import"));
     }
 
     // The names a reader announces for the fields, as a sighted user reads them off the labels.

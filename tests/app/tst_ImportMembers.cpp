@@ -1,6 +1,7 @@
 // File > Import Members... and File > Export Members... in a real window: the preview driven with mouse and
-// keyboard (uncheck, import, cancel changes nothing), a CSV's columns and date order chosen in it, the boxes
-// for files that cannot be read, and the export that the import reads back.
+// keyboard (uncheck, import, cancel changes nothing), a CSV's columns and date order chosen in it, the reading
+// of a large file cancelled on its progress, the boxes for files that cannot be read, and the export that the
+// import reads back.
 #include "app/ContactsCommands.h"
 #include "app/ImportMembersDlg.h"
 #include "chart/CycloraView.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -181,6 +183,46 @@ private slots:
         });
         m_app->Frame().OnCommand(ID_FILE_IMPORT_MEMBERS);
         QCOMPARE(Members(m_app->Doc()), (QStringList{"Anna 1993-1-2", "Eva Kühn 1990-4-5", "Ole 1990-4-13"}));
+    }
+
+    // A file that takes a while: Cancel on its progress stops the reading, no preview comes, the team stays as
+    // it was and the window goes on taking commands.
+    void cancellingTheProgressOfALargeFileChangesNothing()
+    {
+        QByteArray cards;
+        for (int i = 0; i < 100000; ++i)
+            cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Member " + QByteArray::number(i) +
+                     "\r\nBDAY:1990-05-17\r\nEND:VCARD\r\n";
+        Choose(Write("club.vcf", cards));
+        m_app->app->GetContactsCommands()->SetProgressDelay(0);
+        bool cancelled = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(window);
+                if (QPushButton* cancel =
+                        progress && progress->isVisible() ? progress->findChild<QPushButton*>() : nullptr) {
+                    QCOMPARE(cancel->text(), QString("Cancel"));
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+                    cancelled = true;
+                    poll.stop();
+                }
+            }
+        });
+        poll.start(1);
+        m_app->Frame().OnCommand(ID_FILE_IMPORT_MEMBERS);
+
+        QVERIFY(cancelled);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(Members(m_app->Doc()), QStringList{"Anna 1993-1-2"});
+        QVERIFY(!m_app->Doc().IsModified());
+        QVERIFY(m_boxes->boxes.empty());
+        const CCycloraView& view = *m_app->Frame().GetActiveView();
+        const int month = view.m_nStartMonth;
+        m_app->Frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_app->Frame()));
+        QTest::keyClick(&m_app->Frame(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(view.m_nStartMonth, month % 12 + 1);
     }
 
     void unreadableFilesAreToldInABox()

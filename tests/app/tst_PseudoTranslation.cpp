@@ -1,16 +1,20 @@
-// Every dialog with every text a third longer, as a wordier language makes them, and in German and French: no
-// text may be cut off.
+// Every dialog, the import preview too, with every text a third longer, as a wordier language makes them, and in
+// German and French: no text may be cut off.
+#include "app/ImportMembersDlg.h"
 #include "framework/widgets/ControlWidgets.h"
 #include "framework/widgets/Dialog.h"
+#include "model/CycloraDoc.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Translations.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 namespace {
@@ -64,6 +68,21 @@ QString CutOff(const QWidget* widget)
     return {};
 }
 
+// The choices of a box that do not fit into its field, each a sentence.
+QStringList CutOffChoices(const QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int room =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+    QStringList cut;
+    for (int i = 0; i < box->count(); ++i) {
+        if (LineWidth(box, box->itemText(i)) > room)
+            cut << QStringLiteral("choice \"%1\"").arg(box->itemText(i));
+    }
+    return cut;
+}
+
 // Where a control's text lies in the dialog; empty for controls without one and for group boxes, which hold
 // other controls by design.
 QRect TextArea(const QWidget* widget)
@@ -113,6 +132,8 @@ private slots:
 
     void dialogsShowEveryTextWhole_data();
     void dialogsShowEveryTextWhole();
+    void theImportPreviewShowsEveryTextWhole_data();
+    void theImportPreviewShowsEveryTextWhole();
 };
 
 void TestPseudoTranslation::dialogsShowEveryTextWhole_data()
@@ -160,6 +181,40 @@ void TestPseudoTranslation::dialogsShowEveryTextWhole()
             problems << cut;
         if (!window->rect().contains(control->geometry()))
             problems << QStringLiteral("%1 reaches past the window").arg(control->metaObject()->className());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void TestPseudoTranslation::theImportPreviewShowsEveryTextWhole_data()
+{
+    QTest::addColumn<QString>("language"); // empty for the texts a third longer
+    for (const QString& language : {QString(), QStringLiteral("de_DE"), QStringLiteral("fr_FR")})
+        QTest::newRow(language.isEmpty() ? "longer" : qPrintable(language)) << language;
+}
+
+// The preview is laid out by Qt, which gives every text the room it asks for, unless a box or the window is
+// held narrower than its texts.
+void TestPseudoTranslation::theImportPreviewShowsEveryTextWhole()
+{
+    QFETCH(QString, language);
+    QVERIFY(language.isEmpty() ? InstallTranslationFile(QStringLiteral(CYCLORA_PSEUDO_QM), QLocale::c())
+                               : InstallTranslations(QLocale(language)));
+    CCycloraDoc doc;
+    Contacts::CContactsFile file;
+    QVERIFY(Contacts::ReadContacts("Name,Birthday\nAnna,1990-05-17\nBen,\n", file));
+    CImportMembersDlg dialog(doc, file, QStringLiteral("club.csv"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.windowTitle() != QStringLiteral("Import Members"));
+
+    QStringList problems;
+    if (dialog.width() < CaptionWidth(dialog))
+        problems << QStringLiteral("caption \"%1\" cut short").arg(dialog.windowTitle());
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (const QString cut = CutOff(control); !cut.isEmpty())
+            problems << cut;
+        if (const auto* box = qobject_cast<const QComboBox*>(control))
+            problems << CutOffChoices(box);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }

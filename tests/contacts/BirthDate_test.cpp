@@ -60,9 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CardBirthday,
 
 class CellBirthday : public testing::TestWithParam<CDateCase> {};
 
+// A cell is read from the file's UTF-8 bytes or from a text already decoded, to the same reading.
 TEST_P(CellBirthday, ReadsAsSpreadsheetsWriteIt)
 {
     ExpectReading(Contacts::ReadCellBirthday(QString::fromUtf8(GetParam().text), GetParam().order), GetParam());
+    ExpectReading(Contacts::ReadCellBirthday(QByteArrayView(GetParam().text), GetParam().order), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CellBirthday,
@@ -88,6 +90,20 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CellBirthday,
                                          CDateCase{"1.1.0999", kAny, nullptr, Skip::YearOutOfRange},
                                          CDateCase{"1.1.10000", kAny, nullptr, Skip::UnreadableDate},
                                          CDateCase{"May 17, 1990", kAny, nullptr, Skip::UnreadableDate}));
+
+// Digits and separators that come close to the common shapes without being one of them.
+INSTANTIATE_TEST_SUITE_P(NearShapes, CellBirthday,
+                         testing::Values(CDateCase{"17-05-1990", kAny, "1990-05-17", Skip::None},
+                                         CDateCase{"1990-5-17", DateOrder::MonthDayYear, "1990-05-17", Skip::None},
+                                         // Dots put the day first, whatever the order says.
+                                         CDateCase{"1990.05.17", DateOrder::YearMonthDay, nullptr,
+                                                   Skip::UnreadableDate},
+                                         CDateCase{"12/25/1975", kAny, nullptr, Skip::UnreadableDate},
+                                         CDateCase{"17.5/1990", kAny, nullptr, Skip::UnreadableDate},
+                                         CDateCase{"017.5.1990", kAny, nullptr, Skip::UnreadableDate},
+                                         CDateCase{"199005170", kAny, nullptr, Skip::UnreadableDate},
+                                         CDateCase{"00000000", kAny, nullptr, Skip::NoBirthDate},
+                                         CDateCase{"17.5.1990\xC2\xA0", kAny, "1990-05-17", Skip::None}));
 
 TEST(DateOrder, ComesFromTheLocaleOrItsName)
 {

@@ -158,9 +158,15 @@ const CFileCase kFiles[] = {
     {"a UTF-16 tab-separated export with a byte-order mark",
      Utf16WithMark(Lines({"Display Name\tDate of Birth", "Zoë Ng\t1999/12/31", "Ümit\t"})),
      DateOrder::MonthDayYear, {{"Zoë Ng", "1999-12-31"}, {"Ümit", "no birth date"}}},
+    // The last record without a line end, a lone carriage return between records, and a quoted name that
+    // spans lines and holds the delimiter.
+    {"a CSV cut off after its last cell",
+     "Name;Birthday\r\n\"Berg; Anna\";1990-05-17\r\"Ott\r\nBen\";17.5.1990\n;1.1.2000\nLee;2000-01-02",
+     DateOrder::DayMonthYear,
+     {{"Berg; Anna", "1990-05-17"}, {"Ott Ben", "1990-05-17"}, {"", "no name"}, {"Lee", "2000-01-02"}}},
     {"a CSV of UTF-8 with one line of Windows-1252",
-     Lines({"Name,DOB", "Zoë,2000-01-01", "Andr\xE9,2000-01-02"}),
-     DateOrder::DayMonthYear, {{"Zoë", "2000-01-01"}, {"André", "2000-01-02"}}},
+     Lines({"Name,DOB", "Zoë,2000-01-01", "Andr\xE9,2000-01-02", "\"Ren\xE9" "e", "M\xC3\xBCller\",2000-01-03"}),
+     DateOrder::DayMonthYear, {{"Zoë", "2000-01-01"}, {"André", "2000-01-02"}, {"Renée Müller", "2000-01-03"}}},
 };
 // clang-format on
 

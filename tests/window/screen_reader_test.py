@@ -3,7 +3,8 @@
 accessibility bus that Orca reads, as a blind user's screen reader would find it.
 
 It opens the sample family and walks the main window, then every dialog a user can open from the menus, with
-the Password and Team Setup dialogs reached from Team members: every control a user can act on (buttons, check
+the Password and Team Setup dialogs reached from Team members and the import preview from a CSV file typed into
+File > Import Members...: every control a user can act on (buttons, check
 boxes, edits, lists, tabs, menu items) must have a name, and the chart must tell what it shows and tell it
 anew when the chart moves to another month. The dialogs are opened and closed with xdotool's keyboard and
 mouse events; the accessibility bus is only read.
@@ -170,6 +171,24 @@ def check_member_dialogs(screen, app, team_dialog):
     close_dialog(screen, xsetup)
 
 
+def check_import_preview(screen, app, main, workdir):
+    """File > Import Members... with a CSV file typed into the file dialog, which has the preview's title too."""
+    contacts = workdir / "club.csv"
+    contacts.write_text("Name,Birthday\nAnna,1990-05-17\nBen,\n", encoding="utf-8")
+    open_menu(screen, main, "i")
+    files = screen.wait_for_window("^Import Members$")
+    screen.focus(files)
+    screen.type(str(contacts))
+    screen.keys("Return")
+    screen.wait_gone(files)
+    xpreview = screen.wait_for_window("^Import Members$")
+    preview = wait_until("the import preview on the accessibility bus",
+                         lambda: next((window for window in children(app)
+                                       if window.name == "Import Members" and find(window, "table")), None))
+    check_window(preview, "the import preview")
+    close_dialog(screen, xpreview)
+
+
 def run(cyclora, artifacts, workdir):
     screen = Screen(workdir)
     env = dict(screen.env(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -192,6 +211,8 @@ def run(cyclora, artifacts, workdir):
                 check_member_dialogs(screen, app, window)
                 read += ["Password", "Team Setup"]
             close_dialog(screen, xwindow)
+        check_import_preview(screen, app, main, workdir)
+        read.append("the import preview")
         open_menu(screen, main, "x")
         program.wait(20)
         print(f"screen-reader test passed: every control named in {', '.join(read)}; the chart describes itself")
