@@ -128,6 +128,14 @@ CArchive& CArchive::WriteAnyString(const QString& text)
     return *this;
 }
 
+char* CArchive::WriteStringAt(char* where, const QString& text, qsizetype owed)
+{
+    m_pWrite = where;
+    WriteAnyString(text);
+    Reserve(owed);
+    return m_pWrite;
+}
+
 void CArchive::WriteWideString(const QString& text)
 {
     *this << BYTE(0xFF) << kWideMarker;
@@ -266,13 +274,8 @@ DWORD CArchive::ReadCount()
     return longCount;
 }
 
-void CArchive::WriteClass(const CRuntimeClass* cls)
+void CArchive::WriteClassRecord(const CRuntimeClass* cls)
 {
-    // A team's records are all of one class: after the first, each is introduced by the same tag.
-    if (cls == m_pLastClass) {
-        *this << m_wLastClassTag;
-        return;
-    }
     for (const auto& [known, index] : m_classIndex) {
         if (known != cls)
             continue;
@@ -288,16 +291,6 @@ void CArchive::WriteClass(const CRuntimeClass* cls)
     *this << kNewClassTag << cls->m_wSchema << nameLength;
     Write(cls->m_lpszClassName, nameLength);
     m_classIndex.emplace_back(cls, m_nMapCount++);
-}
-
-void CArchive::WriteObject(const CObject* object)
-{
-    if (!object)
-        throw CArchiveException(CArchiveException::generic);
-    WriteClass(object->GetRuntimeClass());
-    ++m_nMapCount;
-    // Serialize serves both directions, so it cannot promise to leave the object alone.
-    const_cast<CObject*>(object)->Serialize(*this);
 }
 
 const CRuntimeClass* CArchive::ReadNewClass()
