@@ -137,9 +137,20 @@ public:
     // A null entry, a reference to an earlier object, or a class that is unknown, has another schema or is
     // not derived from requested fails; an object that fails while reading is deleted again.
     std::unique_ptr<CObject> ReadObject(const CRuntimeClass* requested);
-    // The same, as the class asked for.
+    // The same, as the class asked for. A team's records are all of the one final class asked for, and after
+    // the first each is introduced by the same tag: such a record is made and read without a virtual call.
     template <class T> std::unique_ptr<T> ReadObject(const CRuntimeClass* requested)
     {
+        if constexpr (std::is_final_v<T>) {
+            if (requested == m_pLastClass && requested->m_pfnCreateObject == &T::CreateObject && BytesLeft() >= 2 &&
+                qFromLittleEndian<WORD>(m_pRead) == m_wLastClassTag) {
+                m_pRead += 2;
+                auto object = std::make_unique<T>();
+                ++m_nMapCount;
+                object->Serialize(*this);
+                return object;
+            }
+        }
         return std::unique_ptr<T>(static_cast<T*>(ReadObject(requested).release()));
     }
 
@@ -238,10 +249,18 @@ private:
 class CFixedReader {
 public:
     explicit CFixedReader(const char* block) : m_p(block) {}
-    CFixedReader& operator>>(std::int32_t& value)
+    // A run of numbers, all read before the first is stored, so that the compiler may read and store them
+    // several at a time: a number stored could be a byte still to read, as far as it knows.
+    template <class... Numbers> CFixedReader& Get(Numbers&... values)
     {
-        value = qFromLittleEndian<std::int32_t>(m_p);
-        m_p += sizeof value;
+        static_assert((std::is_same_v<Numbers, std::int32_t> && ...));
+        std::int32_t run[sizeof...(values)];
+        for (std::int32_t& value : run) {
+            value = qFromLittleEndian<std::int32_t>(m_p);
+            m_p += sizeof value;
+        }
+        std::size_t i = 0;
+        ((values = run[i++]), ...);
         return *this;
     }
 

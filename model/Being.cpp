@@ -86,14 +86,13 @@ void CBeing::Serialize(CArchive& ar)
         record << m_strName << m_strPassword;
         record.Put(m_bDisplayFemale, m_bDisplay, m_nPeriodLength, m_nOvulationDay);
     } else {
-        CFixedReader(ar.ReadBlock(kLeadingBytes)) >> m_nBirthYear >> m_nBirthDay >> m_nBirthMonth >> m_nPhysicalPhase >>
-            m_nEmotionalPhase >> m_nIntuitivePhase >> m_nIntellectualPhase >> m_nPhysicalPeriod >> m_nEmotionalPeriod >>
-            m_nIntuitivePeriod >> m_nMenstrualCycle >> m_nIntellectualPeriod >> m_nCycleStartYear >> m_nCycleStartDay >>
-            m_nCycleStartMonth;
+        CFixedReader(ar.ReadBlock(kLeadingBytes))
+            .Get(m_nBirthYear, m_nBirthDay, m_nBirthMonth, m_nPhysicalPhase, m_nEmotionalPhase, m_nIntuitivePhase,
+                 m_nIntellectualPhase, m_nPhysicalPeriod, m_nEmotionalPeriod, m_nIntuitivePeriod, m_nMenstrualCycle,
+                 m_nIntellectualPeriod, m_nCycleStartYear, m_nCycleStartDay, m_nCycleStartMonth);
         ar.ReadSharedString(m_strName);
         ar >> m_strPassword;
-        CFixedReader(ar.ReadBlock(kTrailingBytes)) >> m_bDisplayFemale >> m_bDisplay >> m_nPeriodLength >>
-            m_nOvulationDay;
+        CFixedReader(ar.ReadBlock(kTrailingBytes)).Get(m_bDisplayFemale, m_bDisplay, m_nPeriodLength, m_nOvulationDay);
         // A plain password from an old file is hashed when the team is saved, not here: the chart needs no
         // hash, and a file of many would take long to open. A value that claims to be a hash and is not one
         // has been damaged, and so has the file.
