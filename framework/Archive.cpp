@@ -70,6 +70,9 @@ void CArchive::Grow(qsizetype size)
     const qsizetype used = m_pWrite - m_pSink->constData();
     const qsizetype wanted = std::max<qsizetype>({used + size, 2 * m_pSink->size(), 256});
     m_pSink->resize(wanted);
+    // The byte array allocates more than it is asked for, and writing may fill all of it: a team a little
+    // larger than the room reserved for it is then written without its bytes being moved once more.
+    m_pSink->resize(m_pSink->capacity());
     m_pWrite = m_pSink->data() + used;
     m_pWriteEnd = m_pSink->data() + m_pSink->size();
 }
