@@ -67,6 +67,9 @@ void CArchive::Grow(qsizetype size)
     const qsizetype used = m_pWrite - m_pSink->constData();
     const qsizetype wanted = std::max<qsizetype>({used + size, 2 * m_pSink->size(), 256});
     m_pSink->resize(wanted);
+    // The byte array allocates more than it is asked for, and writing may fill all of it: a team a little
+    // larger than the room reserved for it is then written without its bytes being moved once more.
+    m_pSink->resize(m_pSink->capacity());
     m_pWrite = m_pSink->data() + used;
     m_pWriteEnd = m_pSink->data() + m_pSink->size();
 }
@@ -123,6 +126,14 @@ CArchive& CArchive::WriteAnyString(const QString& text)
     m_pWrite = m_pSink->data() + startOffset;
     WriteWideString(text);
     return *this;
+}
+
+char* CArchive::WriteStringAt(char* where, const QString& text, qsizetype owed)
+{
+    m_pWrite = where;
+    WriteAnyString(text);
+    Reserve(owed);
+    return m_pWrite;
 }
 
 void CArchive::WriteWideString(const QString& text)
@@ -236,13 +247,8 @@ DWORD CArchive::ReadCount()
     return longCount;
 }
 
-void CArchive::WriteClass(const CRuntimeClass* cls)
+void CArchive::WriteClassRecord(const CRuntimeClass* cls)
 {
-    // A team's records are all of one class: after the first, each is introduced by the same tag.
-    if (cls == m_pLastClass) {
-        *this << m_wLastClassTag;
-        return;
-    }
     for (const auto& [known, index] : m_classIndex) {
         if (known != cls)
             continue;
@@ -258,16 +264,6 @@ void CArchive::WriteClass(const CRuntimeClass* cls)
     *this << kNewClassTag << cls->m_wSchema << nameLength;
     Write(cls->m_lpszClassName, nameLength);
     m_classIndex.emplace_back(cls, m_nMapCount++);
-}
-
-void CArchive::WriteObject(const CObject* object)
-{
-    if (!object)
-        throw CArchiveException(CArchiveException::generic);
-    WriteClass(object->GetRuntimeClass());
-    ++m_nMapCount;
-    // Serialize serves both directions, so it cannot promise to leave the object alone.
-    const_cast<CObject*>(object)->Serialize(*this);
 }
 
 const CRuntimeClass* CArchive::ReadNewClass()

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -111,14 +112,6 @@ public:
         m_pRead += size;
         return block;
     }
-    // Room for the next size bytes, for a record's fixed part (see CFixedWriter).
-    char* WriteBlock(qsizetype size)
-    {
-        Reserve(size);
-        char* block = m_pWrite;
-        m_pWrite += size;
-        return block;
-    }
 
     void Write(const void* data, qsizetype size);
     // Fails with endOfFile unless size bytes are there.
@@ -129,19 +122,41 @@ public:
     DWORD ReadCount();
 
     // The object's class (a class record the first time, a reference to it after), then the object itself.
-    // Records are never shared, so the archive writes no references to objects.
-    void WriteObject(const CObject* object);
+    // Records are never shared, so the archive writes no references to objects. Given a final class, the
+    // compiler resolves both of its virtual calls, which a large team would otherwise pay for every member.
+    template <class T> void WriteObject(const T* object)
+    {
+        if (!object)
+            throw CArchiveException(CArchiveException::generic);
+        WriteClass(object->GetRuntimeClass());
+        ++m_nMapCount;
+        // Serialize serves both directions, so it cannot promise to leave the object alone.
+        const_cast<T*>(object)->Serialize(*this);
+    }
     // Creates the object named by the class record or reference that comes next and lets it read itself.
     // A null entry, a reference to an earlier object, or a class that is unknown, has another schema or is
     // not derived from requested fails; an object that fails while reading is deleted again.
     std::unique_ptr<CObject> ReadObject(const CRuntimeClass* requested);
-    // The same, as the class asked for.
+    // The same, as the class asked for. A team's records are all of the one final class asked for, and after
+    // the first each is introduced by the same tag: such a record is made and read without a virtual call.
     template <class T> std::unique_ptr<T> ReadObject(const CRuntimeClass* requested)
     {
+        if constexpr (std::is_final_v<T>) {
+            if (requested == m_pLastClass && requested->m_pfnCreateObject == &T::CreateObject && BytesLeft() >= 2 &&
+                qFromLittleEndian<WORD>(m_pRead) == m_wLastClassTag) {
+                m_pRead += 2;
+                auto object = std::make_unique<T>();
+                ++m_nMapCount;
+                object->Serialize(*this);
+                return object;
+            }
+        }
         return std::unique_ptr<T>(static_cast<T*>(ReadObject(requested).release()));
     }
 
 private:
+    friend class CRecordWriter;
+
     template <class T> CArchive& Put(T value)
     {
         Reserve(sizeof(T));
@@ -164,6 +179,9 @@ private:
     void Grow(qsizetype size);
 
     CArchive& WriteAnyString(const QString& text);
+    // Writes text at where, in whatever form it needs, then makes room for owed more bytes; returns the
+    // position after the text.
+    char* WriteStringAt(char* where, const QString& text, qsizetype owed);
     CArchive& ReadAnyString(QString& text);
     void WriteStringLength(DWORD length);
     // The length prefix and the bytes behind it, checked to be there; wide tells the wide form.
@@ -175,7 +193,16 @@ private:
     // The length that the next prefix gives; a wide marker instead sets wide and reads the prefix after it.
     DWORD ReadStringLength(bool& wide);
 
-    void WriteClass(const CRuntimeClass* cls);
+    void WriteClass(const CRuntimeClass* cls)
+    {
+        // A team's records are all of one class: after the first, each is introduced by the same tag.
+        if (cls == m_pLastClass)
+            Put(m_wLastClassTag);
+        else
+            WriteClassRecord(cls);
+    }
+    // A class record, or a reference to one written before.
+    void WriteClassRecord(const CRuntimeClass* cls);
     const CRuntimeClass* ReadClass();
     const CRuntimeClass* ReadNewClass();
     void RememberClassTag(const CRuntimeClass* cls, DWORD index);
@@ -199,15 +226,23 @@ private:
     WORD m_wLastClassTag = 0;
 };
 
-// A record's fixed part, in the bytes that CArchive::ReadBlock or WriteBlock handed out: numbers one after the
-// other, without a check per number.
+// A record's fixed part, in the bytes that CArchive::ReadBlock handed out: numbers one after the other,
+// without a check per number.
 class CFixedReader {
 public:
     explicit CFixedReader(const char* block) : m_p(block) {}
-    CFixedReader& operator>>(std::int32_t& value)
+    // A run of numbers, all read before the first is stored, so that the compiler may read and store them
+    // several at a time: a number stored could be a byte still to read, as far as it knows.
+    template <class... Numbers> CFixedReader& Get(Numbers&... values)
     {
-        value = qFromLittleEndian<std::int32_t>(m_p);
-        m_p += sizeof value;
+        static_assert((std::is_same_v<Numbers, std::int32_t> && ...));
+        std::int32_t run[sizeof...(values)];
+        for (std::int32_t& value : run) {
+            value = qFromLittleEndian<std::int32_t>(m_p);
+            m_p += sizeof value;
+        }
+        std::size_t i = 0;
+        ((values = run[i++]), ...);
         return *this;
     }
 
@@ -215,16 +250,59 @@ private:
     const char* m_p;
 };
 
-class CFixedWriter {
+// One record's bytes written in one go: the room for all of them made once, then numbers and strings put one
+// after the other through a position of the writer's own, which the archive takes over at the end. Keeping
+// the position out of the archive lets the compiler hold it in a register, where every byte written could
+// otherwise change the archive's.
+class CRecordWriter {
 public:
-    explicit CFixedWriter(char* block) : m_p(block) {}
-    CFixedWriter& operator<<(std::int32_t value)
+    // size: the bytes of the record's numbers, and for each string one more than its length, as a string in
+    // the single-byte form of fewer than 255 characters takes. A string in any other form makes the room it
+    // needs itself.
+    CRecordWriter(CArchive& ar, qsizetype size) : m_ar(ar)
     {
-        qToLittleEndian(value, m_p);
-        m_p += sizeof value;
+        m_ar.Reserve(size);
+        m_p = m_ar.m_pWrite;
+        m_end = m_p + size;
+    }
+    ~CRecordWriter()
+    {
+        if (m_p)
+            m_ar.m_pWrite = m_p;
+    }
+    CRecordWriter(const CRecordWriter&) = delete;
+    CRecordWriter& operator=(const CRecordWriter&) = delete;
+
+    // A run of numbers, all read before the first is written: a byte written could be one of them, as far as
+    // the compiler knows, so writing each as it is read would keep it from reading them together.
+    template <class... Numbers> CRecordWriter& Put(Numbers... values)
+    {
+        static_assert((std::is_same_v<Numbers, std::int32_t> && ...));
+        const std::int32_t run[] = {values...};
+        for (std::int32_t value : run) {
+            qToLittleEndian(value, m_p);
+            m_p += sizeof value;
+        }
+        return *this;
+    }
+    CRecordWriter& operator<<(const QString& text)
+    {
+        const qsizetype size = text.size();
+        if (size < 0xFF && AfxEncode1252(text, m_p + 1)) {
+            m_p[0] = static_cast<char>(size);
+            m_p += 1 + size;
+            return *this;
+        }
+        const qsizetype owed = m_end - m_p - 1 - size;
+        // Should the archive fail while it grows, its own position is the one that counts.
+        char* where = std::exchange(m_p, nullptr);
+        m_p = m_ar.WriteStringAt(where, text, owed);
+        m_end = m_p + owed;
         return *this;
     }
 
 private:
-    char* m_p;
+    CArchive& m_ar;
+    char* m_p = nullptr;
+    char* m_end = nullptr;
 };

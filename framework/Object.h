@@ -45,7 +45,10 @@ public:
 #define DECLARE_SERIAL(class_name)                                                                                     \
 public:                                                                                                                \
     static const CRuntimeClass class##class_name;                                                                      \
-    const CRuntimeClass* GetRuntimeClass() const override;                                                             \
+    const CRuntimeClass* GetRuntimeClass() const override                                                              \
+    {                                                                                                                  \
+        return &class##class_name;                                                                                     \
+    }                                                                                                                  \
     static CObject* CreateObject();
 
 // In one source file: defines the run-time class with its schema and registers it by name at start-up.
@@ -56,8 +59,4 @@ public:                                                                         
     }                                                                                                                  \
     const CRuntimeClass class_name::class##class_name = {#class_name, schema, &class_name::CreateObject,               \
                                                          RUNTIME_CLASS(base_class_name)};                              \
-    const CRuntimeClass* class_name::GetRuntimeClass() const                                                           \
-    {                                                                                                                  \
-        return RUNTIME_CLASS(class_name);                                                                              \
-    }                                                                                                                  \
     static const AFX_CLASSINIT afxInit##class_name(RUNTIME_CLASS(class_name));

@@ -32,6 +32,7 @@ constinit CRecordPool<CBeing> g_records;
 // The numbers before the two strings and after them.
 constexpr qsizetype kLeadingBytes = 15 * 4;
 constexpr qsizetype kTrailingBytes = 4 * 4;
+constexpr qsizetype kNumberBytes = kLeadingBytes + kTrailingBytes;
 
 } // namespace
 
@@ -69,31 +70,29 @@ void CBeing::operator delete(void* p, [[maybe_unused]] std::size_t size) noexcep
 CBeing::~CBeing()
 {
     // A plain password from an old file lives here until the team is saved; it leaves no copy behind.
-    if (!m_strPassword.isEmpty() && IsPlainPassword(m_strPassword))
+    if (IsPlainPassword(m_strPassword))
         WipeString(m_strPassword);
 }
 
 void CBeing::Serialize(CArchive& ar)
 {
-    // The numbers of each run are checked to be there, or made room for, once.
+    // Room is made once for the whole record written, and the numbers of each run read are checked to be there
+    // once.
     if (ar.IsStoring()) {
-        CFixedWriter(ar.WriteBlock(kLeadingBytes))
-            << m_nBirthYear << m_nBirthDay << m_nBirthMonth << m_nPhysicalPhase << m_nEmotionalPhase
-            << m_nIntuitivePhase << m_nIntellectualPhase << m_nPhysicalPeriod << m_nEmotionalPeriod
-            << m_nIntuitivePeriod << m_nMenstrualCycle << m_nIntellectualPeriod << m_nCycleStartYear << m_nCycleStartDay
-            << m_nCycleStartMonth;
-        ar << m_strName << m_strPassword;
-        CFixedWriter(ar.WriteBlock(kTrailingBytes))
-            << m_bDisplayFemale << m_bDisplay << m_nPeriodLength << m_nOvulationDay;
+        CRecordWriter record(ar, kNumberBytes + 1 + m_strName.size() + 1 + m_strPassword.size());
+        record.Put(m_nBirthYear, m_nBirthDay, m_nBirthMonth, m_nPhysicalPhase, m_nEmotionalPhase, m_nIntuitivePhase,
+                   m_nIntellectualPhase, m_nPhysicalPeriod, m_nEmotionalPeriod, m_nIntuitivePeriod, m_nMenstrualCycle,
+                   m_nIntellectualPeriod, m_nCycleStartYear, m_nCycleStartDay, m_nCycleStartMonth);
+        record << m_strName << m_strPassword;
+        record.Put(m_bDisplayFemale, m_bDisplay, m_nPeriodLength, m_nOvulationDay);
     } else {
-        CFixedReader(ar.ReadBlock(kLeadingBytes)) >> m_nBirthYear >> m_nBirthDay >> m_nBirthMonth >> m_nPhysicalPhase >>
-            m_nEmotionalPhase >> m_nIntuitivePhase >> m_nIntellectualPhase >> m_nPhysicalPeriod >> m_nEmotionalPeriod >>
-            m_nIntuitivePeriod >> m_nMenstrualCycle >> m_nIntellectualPeriod >> m_nCycleStartYear >> m_nCycleStartDay >>
-            m_nCycleStartMonth;
+        CFixedReader(ar.ReadBlock(kLeadingBytes))
+            .Get(m_nBirthYear, m_nBirthDay, m_nBirthMonth, m_nPhysicalPhase, m_nEmotionalPhase, m_nIntuitivePhase,
+                 m_nIntellectualPhase, m_nPhysicalPeriod, m_nEmotionalPeriod, m_nIntuitivePeriod, m_nMenstrualCycle,
+                 m_nIntellectualPeriod, m_nCycleStartYear, m_nCycleStartDay, m_nCycleStartMonth);
         ar.ReadSharedString(m_strName);
         ar >> m_strPassword;
-        CFixedReader(ar.ReadBlock(kTrailingBytes)) >> m_bDisplayFemale >> m_bDisplay >> m_nPeriodLength >>
-            m_nOvulationDay;
+        CFixedReader(ar.ReadBlock(kTrailingBytes)).Get(m_bDisplayFemale, m_bDisplay, m_nPeriodLength, m_nOvulationDay);
         // A plain password from an old file is hashed when the team is saved, not here: the chart needs no
         // hash, and a file of many would take long to open. A value that claims to be a hash and is not one
         // has been damaged, and so has the file.

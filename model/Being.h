@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <new>
 
-class CBeing : public CObject {
+class CBeing final : public CObject {
     DECLARE_SERIAL(CBeing) // "CBeing", schema 2
 
 public:

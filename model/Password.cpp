@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kHashPrefix = QStringLiteral("$argon2id$");
-
 bool SodiumReady()
 {
     static std::once_flag once;
@@ -194,11 +192,6 @@ PasswordForm PasswordFormOf(const QString& value)
 bool IsPasswordHash(const QString& value)
 {
     return PasswordFormOf(value) == PasswordForm::Hash;
-}
-
-bool IsPlainPassword(const QString& value)
-{
-    return !value.isEmpty() && !value.startsWith(kHashPrefix);
 }
 
 QString HashPassword(const QString& typed)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <vector>
 
@@ -12,8 +13,15 @@ PasswordForm PasswordFormOf(const QString& value);
 
 // True for a value in the whole hash form; any other non-empty value is plain or damaged.
 bool IsPasswordHash(const QString& value);
-// True for a non-empty value that does not even begin like a hash: a password not hashed yet.
-bool IsPlainPassword(const QString& value);
+// How every hash begins.
+inline constexpr QStringView kHashPrefix = u"$argon2id$";
+
+// True for a non-empty value that does not even begin like a hash: a password not hashed yet. Saving asks it
+// of every member, nearly all of whom have no password at all.
+inline bool IsPlainPassword(const QString& value)
+{
+    return !value.isEmpty() && !value.startsWith(kHashPrefix);
+}
 
 // The hash of typed text with a fresh random salt; empty only when the system lacks the memory to hash.
 // The UTF-8 copy of the text made for hashing is wiped.

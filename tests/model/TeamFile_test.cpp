@@ -138,6 +138,60 @@ TEST(TeamFile, StringsThatSingleBytesCannotHoldSurviveWhileOthersKeepTheirBytes)
     EXPECT_EQ(back.m_memberList.GetAt(1)->m_strName, doc.m_memberList.GetAt(1)->m_strName);
 }
 
+// A record holds its name and password exactly as the archive writes a string on its own, in every form a
+// string takes, and the numbers after them where they belong: whatever room the bytes have, from none, so
+// that they grow in the middle of the record, to more than it needs, by way of every size that makes a string
+// end just before the end of the room.
+TEST(TeamFile, RecordHoldsEachStringFormBetweenItsNumbers)
+{
+    const QString forms[] = {QString(),
+                             QStringLiteral("Ann"),
+                             QString::fromUtf8("\u0141ukasz \u674e"),
+                             QString(254, QLatin1Char('n')),
+                             QString(255, QLatin1Char('n')),
+                             QString(300, QChar(0x674E))};
+    for (const QString& name : forms) {
+        for (const QString& password : forms) {
+            CBeing member;
+            member.m_strName = name;
+            member.m_strPassword = password;
+            member.m_nBirthYear = 1971;
+            member.m_nCycleStartMonth = 15;
+            member.m_nOvulationDay = 17;
+            QByteArray expected;
+            {
+                CArchive ar(&expected);
+                for (std::int32_t v : {1971, 1, 1, 0, 0, 0, 0, 23, 28, 38, 0, 33, 1, 1, 15})
+                    ar << v;
+                ar << name << password;
+                for (std::int32_t v : {1, 1, 0, 17})
+                    ar << v;
+            }
+            const auto where = testing::Message() << "name " << name.size() << ", password " << password.size();
+            for (qsizetype room = 0; room <= expected.size() + 16; ++room) {
+                QByteArray bytes;
+                bytes.reserve(room);
+                {
+                    CArchive ar(&bytes);
+                    member.Serialize(ar);
+                }
+                if (bytes != expected) {
+                    ASSERT_EQ(bytes.toHex(), expected.toHex()) << where << ", room " << room;
+                }
+            }
+
+            CBeing back;
+            CArchive ar(expected);
+            back.Serialize(ar);
+            EXPECT_EQ(ar.BytesLeft(), 0) << where;
+            EXPECT_EQ(back.m_strName, name) << where;
+            EXPECT_EQ(back.m_strPassword, password) << where;
+            EXPECT_EQ(back.m_nCycleStartMonth, 15) << where;
+            EXPECT_EQ(back.m_nOvulationDay, 17) << where;
+        }
+    }
+}
+
 // A team of two with its settings 0, 1, 0, 1, 0, 1, the second member cut or changed as each case says.
 ByteBuilder TwoMemberStart()
 {
