@@ -111,7 +111,17 @@ BENCHMARK(BM_MakeAndFreeTeam)->RangeMultiplier(10)->Range(1000, 100000)->Unit(be
 // The floor of the record model under saving: every member of the team visited in the list, and the bytes of
 // its record in the file copied into a buffer, as saving writes them; only the encoding is left out. A
 // record's bytes are what writing it after another member adds to a file.
-void BM_VisitAndCopyTeam(benchmark::State& state)
+// What writing a record must read besides its first field: its last field, at the record's far end, the
+// password's length, and the name, which lies in an allocation of its own: its first character brings the
+// line a short name is on, as the writer's conversion of all its characters does.
+void ReadWhatIsWritten(const CBeing& member)
+{
+    benchmark::DoNotOptimize(member.m_strName.isEmpty() ? QChar() : member.m_strName.front());
+    benchmark::DoNotOptimize(member.m_strPassword.size());
+    benchmark::DoNotOptimize(member.m_nOvulationDay);
+}
+
+void VisitAndCopyTeam(benchmark::State& state, bool readWhatIsWritten)
 {
     CCycloraDoc doc;
     FillBenchTeam(doc, state.range(0));
@@ -141,13 +151,26 @@ void BM_VisitAndCopyTeam(benchmark::State& state)
         std::size_t i = 0;
         for (const CBeing* member : doc.m_memberList) {
             benchmark::DoNotOptimize(member->m_nBirthYear);
+            if (readWhatIsWritten)
+                ReadWhatIsWritten(*member);
             out.append(from, lengths[i]);
             from += lengths[i++];
         }
         benchmark::DoNotOptimize(out.data());
     }
 }
+void BM_VisitAndCopyTeam(benchmark::State& state)
+{
+    VisitAndCopyTeam(state, false);
+}
 BENCHMARK(BM_VisitAndCopyTeam)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+
+// The same floor reading, as writing must, every record's far end and every name's characters as well.
+void BM_VisitReadAndCopyTeam(benchmark::State& state)
+{
+    VisitAndCopyTeam(state, true);
+}
+BENCHMARK(BM_VisitReadAndCopyTeam)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
 // One drawing operation of a chart, already in device pixels with its pen, brush and font made.
 struct Stroke {

@@ -26,6 +26,8 @@ FIGURES = [
      COPY + " (for information)"),
     ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_VisitAndCopyTeam/{0}",
      "visiting the same members and copying the same bytes into a buffer (held under 1.5 ×)"),
+    ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_VisitReadAndCopyTeam/{0}",
+     "the same floor reading each record's far end and each name's first character, as writing must (for information)"),
     ("Team file save, {0} members", "model_bench", r"BM_SaveTeam/(\d+)", "reference_bench", "BM_CopyTeamBytes/{0}",
      COPY + " (for information)"),
     *[(f"{what}, to the next paint", "window_bench", f"BM_WindowAction/action:{action}", "window_bench",
