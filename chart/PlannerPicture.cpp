@@ -90,6 +90,12 @@ void DrawMark(CDC* pDC, const CRect& cell, int critical, bool darkFill)
     pDC->FillSolidRect({cx - r, cy - r, cx + r + 1, cy + r + 1}, kBlack);
 }
 
+// Whether a cell's fill is dark enough for its mark to need a white rim.
+bool IsDark(std::optional<int> step)
+{
+    return step && std::abs(*step) >= kDarkStep;
+}
+
 // The scale's colours looked up once for a picture's many cells.
 class CScaleColors {
 public:
@@ -180,8 +186,7 @@ void DrawCellRuns(CDC* pDC, const CPlanner& planner, const CLayout& layout, cons
         for (int day = page.firstDay; day < lastDay; ++day)
             if (const Cycles::CCycleSet critical = planner.Critical(row, day)) {
                 const std::optional<int> step = planner.Step(row, day);
-                DrawMark(pDC, CellRect(layout, page, row, day), Cycles::Count(critical),
-                         step && std::abs(*step) >= kDarkStep);
+                DrawMark(pDC, CellRect(layout, page, row, day), Cycles::Count(critical), IsDark(step));
             }
 }
 
@@ -201,7 +206,7 @@ void DrawCellsOneByOne(CDC* pDC, const CPlanner& planner, const CLayout& layout,
             if (step)
                 pDC->FillSolidRect(FillRect(cell), colors.Of(*step));
             if (critical)
-                DrawMark(pDC, cell, Cycles::Count(critical), step && std::abs(*step) >= kDarkStep);
+                DrawMark(pDC, cell, Cycles::Count(critical), IsDark(step));
         }
 }
 

@@ -49,9 +49,8 @@ QByteArray OutcomeLines(const std::vector<Contacts::CPerson>& people, const std:
 
 qsizetype NewMembers(const std::vector<Contacts::CPlanned>& plan)
 {
-    return std::count_if(plan.begin(), plan.end(), [](const Contacts::CPlanned& planned) {
-        return planned.outcome == Contacts::Outcome::New || planned.outcome == Contacts::Outcome::Renamed;
-    });
+    return std::count_if(plan.begin(), plan.end(),
+                         [](const Contacts::CPlanned& planned) { return Contacts::Adds(planned.outcome); });
 }
 
 int FailRead(const QString& path, const Contacts::CReadResult& read)

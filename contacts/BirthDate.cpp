@@ -96,8 +96,20 @@ std::optional<std::array<QStringView, 3>> ThreeFields(QStringView text, QChar se
     return std::array{text.first(first), text.mid(first + 1, second - first - 1), text.mid(second + 1)};
 }
 
-std::optional<CParts> FieldParts(const std::array<QStringView, 3>& fields, int yearAt, int monthAt, int dayAt)
+// Where the year, the month and the day stand among three fields: a dotted date is day first; a four-digit first
+// field can only be the year, whatever the order says; otherwise the order tells.
+std::array<int, 3> FieldPlaces(bool dotted, DateOrder order, bool fourDigitsFirst)
 {
+    if (!dotted && (order == DateOrder::YearMonthDay || fourDigitsFirst))
+        return {0, 1, 2};
+    if (!dotted && order == DateOrder::MonthDayYear)
+        return {2, 0, 1};
+    return {2, 1, 0};
+}
+
+std::optional<CParts> FieldParts(const std::array<QStringView, 3>& fields, const std::array<int, 3>& places)
+{
+    const auto [yearAt, monthAt, dayAt] = places;
     const int year = Number(fields[yearAt], 4), month = Number(fields[monthAt], 2), day = Number(fields[dayAt], 2);
     if (year < 0 || month < 0 || day < 0)
         return std::nullopt;
@@ -132,12 +144,7 @@ std::optional<Cycles::CCalendarDate> QuickDate(QByteArrayView cell, DateOrder or
     digits[2] = number(values[2]);
     if (at != end)
         return std::nullopt;
-    // Where the year, the month and the day stand, as ReadCellBirthday finds them.
-    std::array<int, 3> place{2, 1, 0};
-    if (separator != '.' && (order == DateOrder::YearMonthDay || digits[0] == 4))
-        place = {0, 1, 2};
-    else if (separator != '.' && order == DateOrder::MonthDayYear)
-        place = {2, 0, 1};
+    const std::array<int, 3> place = FieldPlaces(separator == '.', order, digits[0] == 4);
     const auto twoAtMost = [&](int i) { return digits[place[i]] >= 1 && digits[place[i]] <= 2; };
     if (digits[place[0]] != 4 || !twoAtMost(1) || !twoAtMost(2))
         return std::nullopt;
@@ -190,20 +197,14 @@ CDateReading ReadCellBirthday(QStringView cell, DateOrder order)
         return FromParts(*parts, trimmed);
     std::optional<CParts> parts;
     if (const auto fields = ThreeFields(text, QLatin1Char('.')))
-        parts = FieldParts(*fields, 2, 1, 0);
+        parts = FieldParts(*fields, FieldPlaces(true, order, false));
     for (const QChar separator : {QLatin1Char('/'), QLatin1Char('-')}) {
         if (parts)
             break;
         const auto fields = ThreeFields(text, separator);
         if (!fields)
             continue;
-        // A four-digit first field can only be the year, whatever the order says.
-        if (order == DateOrder::YearMonthDay || (*fields)[0].size() == 4)
-            parts = FieldParts(*fields, 0, 1, 2);
-        else if (order == DateOrder::MonthDayYear)
-            parts = FieldParts(*fields, 2, 0, 1);
-        else
-            parts = FieldParts(*fields, 2, 1, 0);
+        parts = FieldParts(*fields, FieldPlaces(false, order, (*fields)[0].size() == 4));
     }
     if (!parts)
         return Unreadable(trimmed);

@@ -52,6 +52,15 @@ QByteArray StandardError(const std::function<void()>& body)
     return into.readAll();
 }
 
+// count members named M0, M1, ...: a long team whose names take no room of their own.
+QStringList NumberedNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("M%1").arg(i);
+    return names;
+}
+
 // Fixes today's date while it lives.
 class CTodayOverrideForTest {
 public:
@@ -150,12 +159,9 @@ TEST_F(Export, PngDrawnInBandsIsThePictureDrawnWhole)
 // holding whole panels (133.2 points, 1.85 inches, apiece).
 TEST_F(Export, LongTeamPdfTakesPagesOfWholePanels)
 {
-    QStringList names;
-    for (int i = 0; i < 250; ++i)
-        names << QStringLiteral("M%1").arg(i);
     ExportOptions options;
     options.output = Path("chart.pdf");
-    options.input = Team(names);
+    options.input = Team(NumberedNames(250));
 
     ASSERT_EQ(Run(options), 0);
 
@@ -188,12 +194,9 @@ TEST_F(Export, TooLargeForTheFormatIsRefusedWithTheSize)
     for (const TooLarge& c :
          {TooLarge{"chart.svg", 109, 200, "201.65 inches"}, TooLarge{"chart.png", 2703, 200, "1000110"},
           TooLarge{"chart.png", 17, 2400, "14640 x 75480"}, TooLarge{"chart.pdf", 10801, 200, "101 pages"}}) {
-        QStringList names;
-        for (int i = 0; i < c.members; ++i)
-            names << QStringLiteral("M%1").arg(i);
         ExportOptions options;
         options.output = Path(c.output);
-        options.input = Team(names);
+        options.input = Team(NumberedNames(c.members));
         options.dpi = c.dpi;
         int status = 0;
         const QByteArray message = StandardError([&] { status = Run(options); });
@@ -203,12 +206,9 @@ TEST_F(Export, TooLargeForTheFormatIsRefusedWithTheSize)
         EXPECT_FALSE(QFile::exists(options.output));
     }
     // Just within the bounds, both are written.
-    QStringList names;
-    for (int i = 0; i < 108; ++i)
-        names << QStringLiteral("M%1").arg(i);
     ExportOptions options;
     options.output = Path("chart.svg");
-    options.input = Team(names);
+    options.input = Team(NumberedNames(108));
     EXPECT_EQ(Run(options), 0);
 }
 
