@@ -22,6 +22,16 @@ inline void FillBenchTeam(CCycloraDoc& doc, std::int64_t members)
     }
 }
 
+// The team the start-up benchmarks open: four members born nine years apart.
+inline void FillFourMemberTeam(CCycloraDoc& doc)
+{
+    int year = 1961;
+    for (const char* name : {"Ann", "Bob", "Cy", "Di"}) {
+        MemberBuilder(QString::fromLatin1(name)).Born(1, 1, year).AddTo(doc);
+        year += 9;
+    }
+}
+
 // The team file bytes of a team, as saving it writes them.
 inline QByteArray StoreBenchTeam(CCycloraDoc& doc)
 {

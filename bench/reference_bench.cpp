@@ -8,6 +8,7 @@
 #include "framework/RecordingDc.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -16,13 +17,16 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -225,10 +229,14 @@ std::vector<QPointF> Mapped(const std::vector<CPoint>& points, const CQtMapping&
 
 // Records the chart as the program draws it, then turns every line, shape and text into what QPainter is
 // handed; the order of drawing is kept, strokes, shapes and texts each in their own order.
-std::vector<Operation> ChartOperations(CBenchChart& chart, const QPaintDevice& image, const CQtMapping& mapping)
+// paintRect: the area a repaint asks for, in device pixels; none draws the whole chart.
+std::vector<Operation> ChartOperations(CCycloraView& view, const QPaintDevice& image, const CQtMapping& mapping,
+                                       std::optional<QRect> paintRect = std::nullopt)
 {
     CRecordingDC dc;
-    chart.view.OnDraw(&dc);
+    if (paintRect)
+        dc.SetPaintRect(mapping.ToLogical(*paintRect));
+    view.OnDraw(&dc);
     std::vector<Operation> ops;
     for (const CRecordedStroke& s : dc.Strokes()) {
         Stroke stroke;
@@ -300,7 +308,7 @@ void BM_SingleChartPolylinesAndTexts(benchmark::State& state)
     CBenchChart chart(1, false);
     QImage image(1220, 740, QImage::Format_RGB32);
     const CQtMapping mapping = CQtMapping::ScaleToFit(chart.view.m_sizePage, image.size());
-    const std::vector<Operation> ops = ChartOperations(chart, image, mapping);
+    const std::vector<Operation> ops = ChartOperations(chart.view, image, mapping);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -354,7 +362,7 @@ void BM_PdfPolylinesAndTexts(benchmark::State& state)
         }
         QPdfWriter writer(&probe);
         writer.setResolution(kDpi);
-        ops = ChartOperations(chart, writer, mapping);
+        ops = ChartOperations(chart.view, writer, mapping);
     }
     std::vector<std::pair<int, int>> pages;
     for (int top = 0; top < page.cy; top += kPageUnits)
@@ -446,40 +454,121 @@ void BM_QtPngProcess(benchmark::State& state)
 }
 BENCHMARK(BM_QtPngProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A Qt Widgets program that shows a main window with a menu, a toolbar and a status bar, and ends at its first
-// paint, in the same surroundings as shell_bench's start-up.
-void BM_QtWindowFirstPaint(benchmark::State& state)
+// The surroundings of shell_bench's start-up: the offscreen platform and a home of the run's own.
+QProcessEnvironment FloorEnvironment(const QTemporaryDir& home)
 {
-    QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    return env;
+}
+
+// The chart the program paints first when it starts with shell_bench's team: its viewport at the offscreen
+// platform's 96 dpi is the window's 615 x 460 pixels less the frame, menu, toolbar and status bar.
+constexpr QSize kFirstViewport(613, 387);
+constexpr double kScreenDpi = 96;
+
+// Writes the operations of that first paint for qt_floor, in QDataStream's forms of Qt's own types: for each
+// a kind (0 stroke, 1 shape, 2 text) and its fields in the order the struct declares them.
+bool WriteFirstPaintOperations(const QString& path)
+{
+    CCycloraDoc doc;
+    FillFourMemberTeam(doc);
+    CCycloraView view;
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    QImage viewport(kFirstViewport, QImage::Format_RGB32);
+    viewport.setDotsPerMeterX(int(std::lround(kScreenDpi / 0.0254)));
+    viewport.setDotsPerMeterY(int(std::lround(kScreenDpi / 0.0254)));
+    const CQtMapping mapping = CQtMapping::ForView(view, kFirstViewport, kScreenDpi, kScreenDpi, QPoint());
+    const std::vector<Operation> ops = ChartOperations(view, viewport, mapping, QRect(QPoint(), kFirstViewport));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out << quint32(ops.size());
+    const auto polygon = [](const std::vector<QPointF>& points) { return QPolygonF(points.begin(), points.end()); };
+    for (const Operation& op : ops) {
+        if (const auto* stroke = std::get_if<Stroke>(&op)) {
+            out << quint8(0) << stroke->pen << stroke->smooth << polygon(stroke->points);
+        } else if (const auto* shape = std::get_if<Shape>(&op)) {
+            out << quint8(1) << shape->pen << shape->smooth << shape->brush << shape->clip.has_value()
+                << shape->clip.value_or(QRectF()) << shape->ellipse << shape->rect << polygon(shape->points);
+        } else {
+            const Text& text = std::get<Text>(op);
+            out << quint8(2) << text.font << text.color << text.cell << text.baseline << text.text;
+        }
+    }
+    return out.status() == QDataStream::Ok;
+}
+
+// A Qt Widgets program that shows a main window with a menu, a toolbar and a status bar, and ends at its first
+// paint, in the same surroundings as shell_bench's start-up; with an operations file, that first paint also
+// draws the program's first chart.
+void QtWindowFirstPaint(benchmark::State& state, bool withChart)
+{
+    App();
+    QTemporaryDir home;
+    const QProcessEnvironment env = FloorEnvironment(home);
+    QStringList arguments{QStringLiteral("window")};
+    if (withChart) {
+        arguments << home.filePath(QStringLiteral("first-paint.ops"));
+        if (!WriteFirstPaintOperations(arguments.back())) {
+            state.SkipWithError("cannot write the first paint's operations");
+            return;
+        }
+    }
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(env);
         process.setStandardErrorFile(QProcess::nullDevice());
-        if (!RunToTheEnd(process, Floor(), {QStringLiteral("window")})) {
+        if (!RunToTheEnd(process, Floor(), arguments)) {
             state.SkipWithError("qt_floor window did not paint and end");
             return;
         }
     }
 }
+void BM_QtWindowFirstPaint(benchmark::State& state)
+{
+    QtWindowFirstPaint(state, false);
+}
 BENCHMARK(BM_QtWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// The same window's peak memory.
+// The same window painting the program's first chart with QPainter alone: the start-up's floor with the
+// chart's fonts, glyphs and curves in it.
+void BM_QtWindowChartFirstPaint(benchmark::State& state)
+{
+    QtWindowFirstPaint(state, true);
+}
+BENCHMARK(BM_QtWindowChartFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// Those windows' peak memory.
+void QtWindowPeakMemory(benchmark::State& state, bool withChart)
+{
+    App();
+    QTemporaryDir home;
+    QStringList arguments{QStringLiteral("window")};
+    if (withChart) {
+        arguments << home.filePath(QStringLiteral("first-paint.ops"));
+        if (!WriteFirstPaintOperations(arguments.back())) {
+            state.SkipWithError("cannot write the first paint's operations");
+            return;
+        }
+    }
+    MeasurePeakMemory(state, Floor(), arguments, FloorEnvironment(home));
+}
 void BM_QtWindowPeakMemory(benchmark::State& state)
 {
-    QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    MeasurePeakMemory(state, Floor(), {QStringLiteral("window")}, env);
+    QtWindowPeakMemory(state, false);
 }
 BENCHMARK(BM_QtWindowPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+void BM_QtWindowChartPeakMemory(benchmark::State& state)
+{
+    QtWindowPeakMemory(state, true);
+}
+BENCHMARK(BM_QtWindowChartPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 

@@ -1,8 +1,7 @@
 // Start-up as the user waits for it: the whole program, from its start with a four-member team to the first
 // chart it paints, on the offscreen platform. The goal is under 300 ms.
+#include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
-#include "model/CycloraDoc.h"
-#include "tests/support/MemberBuilder.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -14,11 +13,7 @@ namespace {
 bool WriteFourMemberTeam(const QString& path)
 {
     CCycloraDoc doc;
-    int year = 1961;
-    for (const char* name : {"Ann", "Bob", "Cy", "Di"}) {
-        MemberBuilder(QString::fromLatin1(name)).Born(1, 1, year).AddTo(doc);
-        year += 9;
-    }
+    FillFourMemberTeam(doc);
     return static_cast<bool>(doc.OnSaveDocument(path));
 }
 

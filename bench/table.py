@@ -57,8 +57,13 @@ FIGURES = [
     ("Start-up to first paint, whole process", "shell_bench", "BM_StartToFirstPaintedChart", "reference_bench",
      "BM_QtWindowFirstPaint", "a Qt main window with as many menu entries, toolbar buttons and status panes as the "
      "program's, start to first paint"),
+    ("Start-up to first paint, whole process", "shell_bench", "BM_StartToFirstPaintedChart", "reference_bench",
+     "BM_QtWindowChartFirstPaint", "the same Qt main window painting the program's first chart with QPainter alone "
+     "(for information)"),
     ("Peak memory of the start-up to first paint", "shell_bench", "BM_StartUpPeakMemory", "reference_bench",
      "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
+    ("Peak memory of the start-up to first paint", "shell_bench", "BM_StartUpPeakMemory", "reference_bench",
+     "BM_QtWindowChartPeakMemory", "the same Qt main window painting the program's first chart (for information)"),
     ("Peak memory of `--export` PDF of a {0}-member team", "chartdraw_bench", r"BM_ExportPeakMemory/(\d+)",
      "reference_bench", "BM_QtWindowPeakMemory", "the same Qt main window's peak memory"),
     ("Peak memory of `--export` PDF of a 10000-member team (93 pages)", "memory_bench",

@@ -1,23 +1,30 @@
 // The least a Qt program does to stand where a whole-process benchmark of Cyclora stands: the floor such a
 // figure is held against.
 //   qt_floor png WIDTH HEIGHT OUT   starts, writes a white PNG of that size, ends
-//   qt_floor window                 starts, shows a main window of the program's size, with as many menu entries,
-//                                   toolbar buttons and status panes, ends at its first paint
+//   qt_floor window [OPERATIONS]    starts, shows a main window of the program's size, with as many menu entries,
+//                                   toolbar buttons and status panes, ends at its first paint; that paint also
+//                                   draws the lines, shapes and texts of an operations file, as reference_bench
+//                                   writes them
 #include <QApplication>
 #include <QColor>
+#include <QDataStream>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -35,10 +42,86 @@ constexpr int kToolSeparators = 5;
 constexpr QSize kToolIconSize(25, 15);
 constexpr const char* kStatusPanes[] = {"CAP", "NUM", "SCRL"};
 
+// One drawing operation of a chart, in device pixels, as QPainter is handed it.
+struct Operation {
+    quint8 kind = 0; // 0 a stroke, 1 a shape, 2 a text
+    QPen pen;
+    bool smooth = false;
+    QBrush brush;
+    bool clipped = false;
+    QRectF clip;
+    bool ellipse = false;
+    QRectF rect; // an ellipse's, or a text's cell
+    QPolygonF points;
+    QFont font;
+    QColor color;
+    QPointF baseline;
+    QString text;
+};
+
+std::vector<Operation> ReadOperations(const char* path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    std::vector<Operation> ops;
+    if (!file.open(QIODevice::ReadOnly))
+        return ops;
+    QDataStream in(&file);
+    quint32 count = 0;
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        Operation op;
+        in >> op.kind;
+        if (op.kind == 0)
+            in >> op.pen >> op.smooth >> op.points;
+        else if (op.kind == 1)
+            in >> op.pen >> op.smooth >> op.brush >> op.clipped >> op.clip >> op.ellipse >> op.rect >> op.points;
+        else
+            in >> op.font >> op.color >> op.rect >> op.baseline >> op.text;
+        ops.push_back(std::move(op));
+    }
+    return ops;
+}
+
+void Draw(QPainter& painter, const Operation& op)
+{
+    if (op.kind == 2) {
+        painter.fillRect(op.rect, Qt::white);
+        painter.setFont(op.font);
+        painter.setPen(op.color);
+        painter.drawText(op.baseline, op.text);
+        return;
+    }
+    painter.save();
+    if (op.clipped)
+        painter.setClipRect(op.clip);
+    painter.setRenderHint(QPainter::Antialiasing, op.smooth);
+    painter.setPen(op.pen);
+    if (op.kind == 0) {
+        painter.drawPolyline(op.points);
+    } else {
+        painter.setBrush(op.brush);
+        if (op.ellipse)
+            painter.drawEllipse(op.rect);
+        else
+            painter.drawPolygon(op.points, Qt::OddEvenFill);
+    }
+    painter.restore();
+}
+
 class FirstPaint : public QWidget {
+public:
+    explicit FirstPaint(std::vector<Operation> ops) : m_ops(std::move(ops)) {}
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!m_ops.empty()) {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            for (const Operation& op : m_ops)
+                Draw(painter, op);
+        }
         if (!m_bPainted) {
             m_bPainted = true;
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -46,6 +129,7 @@ protected:
     }
 
 private:
+    std::vector<Operation> m_ops;
     bool m_bPainted = false;
 };
 
@@ -60,6 +144,9 @@ int WritePng(int argc, char** argv)
 int ShowWindow(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    std::vector<Operation> ops = argc == 3 ? ReadOperations(argv[2]) : std::vector<Operation>();
+    if (argc == 3 && ops.empty())
+        return 1;
     QMainWindow window;
     for (const Popup& popup : kMenus) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(popup.title));
@@ -83,7 +170,7 @@ int ShowWindow(int argc, char** argv)
         pane->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         window.statusBar()->addPermanentWidget(pane);
     }
-    window.setCentralWidget(new FirstPaint);
+    window.setCentralWidget(new FirstPaint(std::move(ops)));
     window.resize(615, 460);
     window.show();
     return app.exec();
@@ -95,8 +182,8 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "png") == 0)
         return WritePng(argc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "window") == 0)
+    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "window") == 0)
         return ShowWindow(argc, argv);
-    std::fprintf(stderr, "usage: qt_floor png WIDTH HEIGHT OUT | qt_floor window\n");
+    std::fprintf(stderr, "usage: qt_floor png WIDTH HEIGHT OUT | qt_floor window [OPERATIONS]\n");
     return 2;
 }
