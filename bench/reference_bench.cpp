@@ -3,6 +3,7 @@
 // chart is made of, and the smallest Qt programs that write a PNG or paint a first window.
 #include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
+#include "bench/StartUp.h"
 #include "framework/Archive.h"
 #include "framework/QtDc.h"
 #include "framework/RecordingDc.h"
@@ -454,17 +455,6 @@ void BM_QtPngProcess(benchmark::State& state)
 }
 BENCHMARK(BM_QtPngProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The surroundings of shell_bench's start-up: the offscreen platform and a home of the run's own.
-QProcessEnvironment FloorEnvironment(const QTemporaryDir& home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    return env;
-}
-
 // The chart the program paints first when it starts with shell_bench's team: its viewport at the offscreen
 // platform's 96 dpi is the window's 615 x 460 pixels less the frame, menu, toolbar and status bar.
 constexpr QSize kFirstViewport(613, 387);
@@ -504,6 +494,21 @@ bool WriteFirstPaintOperations(const QString& path)
     return out.status() == QDataStream::Ok;
 }
 
+// qt_floor's arguments for its window, with the operations of the program's first chart written into home
+// when the window is to paint them; none when they cannot be written.
+std::optional<QStringList> WindowArguments(benchmark::State& state, const QTemporaryDir& home, bool withChart)
+{
+    QStringList arguments{QStringLiteral("window")};
+    if (withChart) {
+        arguments << home.filePath(QStringLiteral("first-paint.ops"));
+        if (!WriteFirstPaintOperations(arguments.back())) {
+            state.SkipWithError("cannot write the first paint's operations");
+            return std::nullopt;
+        }
+    }
+    return arguments;
+}
+
 // A Qt Widgets program that shows a main window with a menu, a toolbar and a status bar, and ends at its first
 // paint, in the same surroundings as shell_bench's start-up; with an operations file, that first paint also
 // draws the program's first chart.
@@ -511,20 +516,15 @@ void QtWindowFirstPaint(benchmark::State& state, bool withChart)
 {
     App();
     QTemporaryDir home;
-    const QProcessEnvironment env = FloorEnvironment(home);
-    QStringList arguments{QStringLiteral("window")};
-    if (withChart) {
-        arguments << home.filePath(QStringLiteral("first-paint.ops"));
-        if (!WriteFirstPaintOperations(arguments.back())) {
-            state.SkipWithError("cannot write the first paint's operations");
-            return;
-        }
-    }
+    const QProcessEnvironment env = StartUpEnvironment(home);
+    const std::optional<QStringList> arguments = WindowArguments(state, home, withChart);
+    if (!arguments)
+        return;
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(env);
         process.setStandardErrorFile(QProcess::nullDevice());
-        if (!RunToTheEnd(process, Floor(), arguments)) {
+        if (!RunToTheEnd(process, Floor(), *arguments)) {
             state.SkipWithError("qt_floor window did not paint and end");
             return;
         }
@@ -549,15 +549,10 @@ void QtWindowPeakMemory(benchmark::State& state, bool withChart)
 {
     App();
     QTemporaryDir home;
-    QStringList arguments{QStringLiteral("window")};
-    if (withChart) {
-        arguments << home.filePath(QStringLiteral("first-paint.ops"));
-        if (!WriteFirstPaintOperations(arguments.back())) {
-            state.SkipWithError("cannot write the first paint's operations");
-            return;
-        }
-    }
-    MeasurePeakMemory(state, Floor(), arguments, FloorEnvironment(home));
+    const std::optional<QStringList> arguments = WindowArguments(state, home, withChart);
+    if (!arguments)
+        return;
+    MeasurePeakMemory(state, Floor(), *arguments, StartUpEnvironment(home));
 }
 void BM_QtWindowPeakMemory(benchmark::State& state)
 {

@@ -2,50 +2,60 @@
 // chart it paints, on the offscreen platform. The goal is under 300 ms.
 #include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
+#include "bench/StartUp.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
-bool WriteFourMemberTeam(const QString& path)
+// The team file a start opens and the surroundings it runs in.
+struct Start {
+    QString team;
+    QProcessEnvironment env;
+};
+
+bool PaintsAndEnds(const Start& start)
 {
+    QProcess program;
+    program.setProcessEnvironment(start.env);
+    program.setStandardErrorFile(QProcess::nullDevice());
+    program.start(QStringLiteral(CYCLORA_BINARY), {start.team});
+    return program.waitForFinished(10000) && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+}
+
+// The program's start with shell_bench's team in a fresh home, ready to be timed: the first start of a user
+// also writes the desktop files, every later start only checks them, so the first is made before. None when
+// the team cannot be written or the program does not paint and end.
+std::optional<Start> FirstStart(benchmark::State& state, const QTemporaryDir& home)
+{
+    Start start{home.filePath(QStringLiteral("team.zyk")), StartUpEnvironment(home)};
+    start.env.insert(QStringLiteral("CYCLORA_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
     CCycloraDoc doc;
     FillFourMemberTeam(doc);
-    return static_cast<bool>(doc.OnSaveDocument(path));
+    if (!doc.OnSaveDocument(start.team)) {
+        state.SkipWithError("cannot write the team file");
+        return std::nullopt;
+    }
+    if (!PaintsAndEnds(start)) {
+        state.SkipWithError("the program did not paint and end");
+        return std::nullopt;
+    }
+    return start;
 }
 
 void BM_StartToFirstPaintedChart(benchmark::State& state)
 {
     QTemporaryDir home;
-    const QString team = home.filePath(QStringLiteral("team.zyk"));
-    if (!WriteFourMemberTeam(team)) {
-        state.SkipWithError("cannot write the team file");
+    const std::optional<Start> start = FirstStart(state, home);
+    if (!start)
         return;
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("CYCLORA_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    const auto run = [&] {
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setStandardErrorFile(QProcess::nullDevice());
-        program.start(QStringLiteral(CYCLORA_BINARY), {team});
-        return program.waitForFinished(10000) && program.exitStatus() == QProcess::NormalExit &&
-               program.exitCode() == 0;
-    };
-    // The first start of a user also writes the desktop files; every later start only checks them.
-    if (!run()) {
-        state.SkipWithError("the program did not paint and end");
-        return;
-    }
     for (auto _ : state) {
-        if (!run()) {
+        if (!PaintsAndEnds(*start)) {
             state.SkipWithError("the program did not paint and end");
             return;
         }
@@ -57,23 +67,8 @@ BENCHMARK(BM_StartToFirstPaintedChart)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_StartUpPeakMemory(benchmark::State& state)
 {
     QTemporaryDir home;
-    const QString team = home.filePath(QStringLiteral("team.zyk"));
-    if (!WriteFourMemberTeam(team)) {
-        state.SkipWithError("cannot write the team file");
-        return;
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("CYCLORA_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    // As above, the first start also writes the desktop files.
-    if (PeakMemoryOf(QStringLiteral(CYCLORA_BINARY), {team}, env) < 0) {
-        state.SkipWithError("the program did not paint and end");
-        return;
-    }
-    MeasurePeakMemory(state, QStringLiteral(CYCLORA_BINARY), {team}, env);
+    if (const std::optional<Start> start = FirstStart(state, home))
+        MeasurePeakMemory(state, QStringLiteral(CYCLORA_BINARY), {start->team}, start->env);
 }
 BENCHMARK(BM_StartUpPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
