@@ -23,7 +23,7 @@ import tempfile
 # The user test's helpers are imported from beside this file, which leaves no byte-code cache in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from user_test import SAMPLE_TEAM, SKIPPED, Failure, Screen, report_failure, stop  # noqa: E402
+from user_test import SAMPLE_TEAM, Failure, Screen, report_failure, stop, unmet_needs  # noqa: E402
 from screen_reader_test import application, find, pyatspi, top_window, wait_until  # noqa: E402
 
 # Each urgency with a timeout of its own, so that the history tells which one came; nothing shows icons.
@@ -147,16 +147,9 @@ def main():
     parser.add_argument("--cyclora", required=True, type=pathlib.Path)
     parser.add_argument("--artifacts", required=True, type=pathlib.Path)
     args = parser.parse_args()
-    if not shutil.which("Xvfb"):
-        print("reminder test SKIPPED: Xvfb is not installed")
-        return SKIPPED
-    for tool in ("dunst", "dunstctl", "xdotool"):
-        if not shutil.which(tool):
-            print(f"reminder test FAILED: {tool} is not installed", file=sys.stderr)
-            return 1
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("reminder test FAILED: no session bus; run it under dbus-run-session", file=sys.stderr)
-        return 1
+    unmet = unmet_needs("reminder test", ("dunst", "dunstctl", "xdotool"), session_bus=True)
+    if unmet is not None:
+        return unmet
     if pyatspi is None:
         print("reminder test FAILED: pyatspi is not installed (python3-pyatspi)", file=sys.stderr)
         return 1

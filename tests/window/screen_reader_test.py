@@ -13,7 +13,6 @@ Runs with Debian's own Python, which has pyatspi (python3-pyatspi), on a session
   dbus-run-session -- /usr/bin/python3 tests/window/screen_reader_test.py --cyclora build/cyclora --artifacts DIR
 Exit status 0 passed, 1 failed, 77 skipped (Xvfb could not start on this machine)."""
 import argparse
-import os
 import pathlib
 import shutil
 import subprocess
@@ -24,7 +23,7 @@ import time
 # The user test's helpers are imported from beside this file, which leaves no byte-code cache in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from user_test import SAMPLE_TEAM, SKIPPED, Failure, Screen, open_menu, report_failure, stop  # noqa: E402
+from user_test import SAMPLE_TEAM, Failure, Screen, open_menu, report_failure, stop, unmet_needs  # noqa: E402
 
 try:
     import pyatspi
@@ -229,12 +228,9 @@ def main():
     parser.add_argument("--cyclora", required=True, type=pathlib.Path)
     parser.add_argument("--artifacts", required=True, type=pathlib.Path)
     args = parser.parse_args()
-    if not shutil.which("Xvfb"):
-        print("screen-reader test SKIPPED: Xvfb is not installed")
-        return SKIPPED
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("screen-reader test FAILED: no session bus; run it under dbus-run-session", file=sys.stderr)
-        return 1
+    unmet = unmet_needs("screen-reader test", session_bus=True)
+    if unmet is not None:
+        return unmet
     if pyatspi is None:
         print("screen-reader test FAILED: pyatspi is not installed (python3-pyatspi)", file=sys.stderr)
         return 1

@@ -164,6 +164,22 @@ def skip(message):
     return SKIPPED
 
 
+def unmet_needs(test, tools=(), session_bus=False):
+    """The status a window test ends with where this machine lacks what it needs, said on the way, or None:
+    without Xvfb it is skipped; without a tool it drives, or the session bus it talks over, it fails."""
+    if not shutil.which("Xvfb"):
+        print(f"{test} SKIPPED: Xvfb is not installed")
+        return SKIPPED
+    for tool in tools:
+        if not shutil.which(tool):
+            print(f"{test} FAILED: {tool} is not installed", file=sys.stderr)
+            return 1
+    if session_bus and not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print(f"{test} FAILED: no session bus; run it under dbus-run-session", file=sys.stderr)
+        return 1
+    return None
+
+
 def read_with_timeout(fd, seconds):
     import select
     data = b""
@@ -387,12 +403,9 @@ def main():
     parser.add_argument("--artifacts", required=True, type=pathlib.Path)
     parser.add_argument("--screenshots", type=pathlib.Path, help="where to copy the software centre's screenshots")
     args = parser.parse_args()
-    if not shutil.which("Xvfb"):
-        return skip("Xvfb is not installed")
-    for tool in ("xdotool", "import", "xprop"):
-        if not shutil.which(tool):
-            print(f"user test FAILED: {tool} is not installed", file=sys.stderr)
-            return 1
+    unmet = unmet_needs("user test", ("xdotool", "import", "xprop"))
+    if unmet is not None:
+        return unmet
     args.artifacts.mkdir(parents=True, exist_ok=True)
     for old in ("chart.png", "planner.png", "failure.png") + SCREENSHOTS:
         (args.artifacts / old).unlink(missing_ok=True)
