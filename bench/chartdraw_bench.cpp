@@ -2,6 +2,7 @@
 // short one, and the export command as a whole process.
 #include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
+#include "bench/WholeProcess.h"
 #include "chart/CycloraView.h"
 #include "cli/Headless.h"
 #include "framework/QtDc.h"
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -88,9 +88,7 @@ void BM_ExportProcess(benchmark::State& state)
     const QString cyclora = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../cyclora"));
     const QStringList arguments = {QStringLiteral("--export"), dir.filePath(QStringLiteral("chart.png")), team};
     for (auto _ : state) {
-        QProcess process;
-        process.start(cyclora, arguments);
-        if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        if (!RunsToTheEnd(cyclora, arguments)) {
             state.SkipWithError("cyclora --export failed");
             return;
         }

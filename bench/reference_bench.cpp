@@ -3,13 +3,13 @@
 // chart is made of, and the smallest Qt programs that write a PNG or paint a first window.
 #include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
-#include "bench/StartUp.h"
+#include "bench/WholeProcess.h"
+#include "bench/floor/PaintOperations.h"
 #include "framework/Archive.h"
 #include "framework/QtDc.h"
 #include "framework/RecordingDc.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPolygonF>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -28,7 +27,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -177,30 +175,6 @@ void BM_VisitReadAndCopyTeam(benchmark::State& state)
 }
 BENCHMARK(BM_VisitReadAndCopyTeam)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
-// One drawing operation of a chart, already in device pixels with its pen, brush and font made.
-struct Stroke {
-    QPen pen;
-    bool smooth;
-    std::vector<QPointF> points;
-};
-struct Text {
-    QFont font;
-    QColor color;
-    QRectF cell;
-    QPointF baseline;
-    QString text;
-};
-struct Shape {
-    QPen pen;
-    bool smooth;
-    QBrush brush;
-    std::optional<QRectF> clip;
-    bool ellipse;
-    QRectF rect;
-    std::vector<QPointF> points;
-};
-using Operation = std::variant<Stroke, Text, Shape>;
-
 QPen PenFor(const LOGPEN& log, const CQtMapping& mapping, bool& smooth)
 {
     const double width = log.style == PS_DOT ? 1.0 : std::max(1.0, log.width * mapping.scaleX);
@@ -219,9 +193,9 @@ QPen PenFor(const LOGPEN& log, const CQtMapping& mapping, bool& smooth)
     return pen;
 }
 
-std::vector<QPointF> Mapped(const std::vector<CPoint>& points, const CQtMapping& mapping)
+QPolygonF Mapped(const std::vector<CPoint>& points, const CQtMapping& mapping)
 {
-    std::vector<QPointF> out;
+    QPolygonF out;
     out.reserve(points.size());
     for (CPoint p : points)
         out.push_back(mapping.ToDevice(p));
@@ -271,36 +245,6 @@ std::vector<Operation> ChartOperations(CCycloraView& view, const QPaintDevice& i
     return ops;
 }
 
-void Draw(QPainter& painter, const Stroke& stroke)
-{
-    painter.setRenderHint(QPainter::Antialiasing, stroke.smooth);
-    painter.setPen(stroke.pen);
-    painter.drawPolyline(stroke.points.data(), int(stroke.points.size()));
-}
-
-void Draw(QPainter& painter, const Shape& shape)
-{
-    painter.save();
-    if (shape.clip)
-        painter.setClipRect(*shape.clip);
-    painter.setRenderHint(QPainter::Antialiasing, shape.smooth);
-    painter.setPen(shape.pen);
-    painter.setBrush(shape.brush);
-    if (shape.ellipse)
-        painter.drawEllipse(shape.rect);
-    else
-        painter.drawPolygon(shape.points.data(), int(shape.points.size()), Qt::OddEvenFill);
-    painter.restore();
-}
-
-void Draw(QPainter& painter, const Text& text)
-{
-    painter.fillRect(text.cell, Qt::white);
-    painter.setFont(text.font);
-    painter.setPen(text.color);
-    painter.drawText(text.baseline, text.text);
-}
-
 // The lines, shapes and texts of chartdraw_bench's single chart (one member, 1220 x 740 pixels, scaled to fit),
 // drawn by QPainter alone.
 void BM_SingleChartPolylinesAndTexts(benchmark::State& state)
@@ -315,7 +259,7 @@ void BM_SingleChartPolylinesAndTexts(benchmark::State& state)
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         for (const Operation& op : ops)
-            std::visit([&](const auto& o) { Draw(painter, o); }, op);
+            Draw(painter, op);
     }
     state.counters["operations"] = double(ops.size());
 }
@@ -324,7 +268,7 @@ BENCHMARK(BM_SingleChartPolylinesAndTexts)->Unit(benchmark::kMillisecond);
 // Where an operation draws, in device pixels, for giving it to the pages it reaches.
 QRectF Reach(const Operation& op)
 {
-    const auto bounds = [](const std::vector<QPointF>& points) {
+    const auto bounds = [](const QPolygonF& points) {
         double top = points.empty() ? 0 : points.front().y();
         double bottom = top;
         for (const QPointF& p : points) {
@@ -403,7 +347,7 @@ void BM_PdfPolylinesAndTexts(benchmark::State& state)
                 QRectF(0, 0, page.cx * kDpi / 100.0, (pages[i].second - pages[i].first) * kDpi / 100.0));
             painter.translate(0, -top);
             for (const Operation* op : onPage[i])
-                std::visit([&](const auto& o) { Draw(painter, o); }, *op);
+                Draw(painter, *op);
             painter.restore();
         }
         painter.end();
@@ -419,12 +363,6 @@ QString Floor()
     return QStringLiteral(QT_FLOOR_BINARY);
 }
 
-bool RunToTheEnd(QProcess& process, const QString& program, const QStringList& arguments)
-{
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 // A Qt program that starts, writes a white PNG as large as `cyclora --export` makes of one chart, and ends.
 void BM_QtPngProcess(benchmark::State& state)
 {
@@ -434,9 +372,8 @@ void BM_QtPngProcess(benchmark::State& state)
     const QString chart = dir.filePath(QStringLiteral("chart.png"));
     {
         CBenchChart one(1, false);
-        QProcess exporting;
         if (!one.doc.OnSaveDocument(team) ||
-            !RunToTheEnd(exporting, QStringLiteral(CYCLORA_BINARY), {QStringLiteral("--export"), chart, team})) {
+            !RunsToTheEnd(QStringLiteral(CYCLORA_BINARY), {QStringLiteral("--export"), chart, team})) {
             state.SkipWithError("cyclora --export failed, so the size of its picture is unknown");
             return;
         }
@@ -445,8 +382,7 @@ void BM_QtPngProcess(benchmark::State& state)
     const QStringList arguments = {QStringLiteral("png"), QString::number(size.width()), QString::number(size.height()),
                                    dir.filePath(QStringLiteral("floor.png"))};
     for (auto _ : state) {
-        QProcess process;
-        if (!RunToTheEnd(process, Floor(), arguments)) {
+        if (!RunsToTheEnd(Floor(), arguments)) {
             state.SkipWithError("qt_floor png failed");
             return;
         }
@@ -460,8 +396,7 @@ BENCHMARK(BM_QtPngProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 constexpr QSize kFirstViewport(613, 387);
 constexpr double kScreenDpi = 96;
 
-// Writes the operations of that first paint for qt_floor, in QDataStream's forms of Qt's own types: for each
-// a kind (0 stroke, 1 shape, 2 text) and its fields in the order the struct declares them.
+// Writes the operations of that first paint for qt_floor.
 bool WriteFirstPaintOperations(const QString& path)
 {
     CCycloraDoc doc;
@@ -475,23 +410,7 @@ bool WriteFirstPaintOperations(const QString& path)
     const CQtMapping mapping = CQtMapping::ForView(view, kFirstViewport, kScreenDpi, kScreenDpi, QPoint());
     const std::vector<Operation> ops = ChartOperations(view, viewport, mapping, QRect(QPoint(), kFirstViewport));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out << quint32(ops.size());
-    const auto polygon = [](const std::vector<QPointF>& points) { return QPolygonF(points.begin(), points.end()); };
-    for (const Operation& op : ops) {
-        if (const auto* stroke = std::get_if<Stroke>(&op)) {
-            out << quint8(0) << stroke->pen << stroke->smooth << polygon(stroke->points);
-        } else if (const auto* shape = std::get_if<Shape>(&op)) {
-            out << quint8(1) << shape->pen << shape->smooth << shape->brush << shape->clip.has_value()
-                << shape->clip.value_or(QRectF()) << shape->ellipse << shape->rect << polygon(shape->points);
-        } else {
-            const Text& text = std::get<Text>(op);
-            out << quint8(2) << text.font << text.color << text.cell << text.baseline << text.text;
-        }
-    }
-    return out.status() == QDataStream::Ok;
+    return file.open(QIODevice::WriteOnly) && WriteOperations(file, ops);
 }
 
 // qt_floor's arguments for its window, with the operations of the program's first chart written into home
@@ -521,10 +440,7 @@ void QtWindowFirstPaint(benchmark::State& state, bool withChart)
     if (!arguments)
         return;
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setStandardErrorFile(QProcess::nullDevice());
-        if (!RunToTheEnd(process, Floor(), *arguments)) {
+        if (!RunsToTheEnd(Floor(), *arguments, env)) {
             state.SkipWithError("qt_floor window did not paint and end");
             return;
         }

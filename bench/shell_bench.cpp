@@ -2,10 +2,9 @@
 // chart it paints, on the offscreen platform. The goal is under 300 ms.
 #include "bench/BenchTeams.h"
 #include "bench/PeakMemory.h"
-#include "bench/StartUp.h"
+#include "bench/WholeProcess.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -21,11 +20,7 @@ struct Start {
 
 bool PaintsAndEnds(const Start& start)
 {
-    QProcess program;
-    program.setProcessEnvironment(start.env);
-    program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(QStringLiteral(CYCLORA_BINARY), {start.team});
-    return program.waitForFinished(10000) && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+    return RunsToTheEnd(QStringLiteral(CYCLORA_BINARY), {start.team}, start.env);
 }
 
 // The program's start with shell_bench's team in a fresh home, ready to be timed: the first start of a user

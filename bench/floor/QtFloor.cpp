@@ -5,9 +5,10 @@
 //                                   toolbar buttons and status panes, ends at its first paint; that paint also
 //                                   draws the lines, shapes and texts of an operations file, as reference_bench
 //                                   writes them
+#include "PaintOperations.h"
+
 #include <QApplication>
 #include <QColor>
-#include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,9 +16,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPixmap>
-#include <QPolygonF>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -41,72 +40,6 @@ constexpr int kToolButtons = 15;
 constexpr int kToolSeparators = 5;
 constexpr QSize kToolIconSize(25, 15);
 constexpr const char* kStatusPanes[] = {"CAP", "NUM", "SCRL"};
-
-// One drawing operation of a chart, in device pixels, as QPainter is handed it.
-struct Operation {
-    quint8 kind = 0; // 0 a stroke, 1 a shape, 2 a text
-    QPen pen;
-    bool smooth = false;
-    QBrush brush;
-    bool clipped = false;
-    QRectF clip;
-    bool ellipse = false;
-    QRectF rect; // an ellipse's, or a text's cell
-    QPolygonF points;
-    QFont font;
-    QColor color;
-    QPointF baseline;
-    QString text;
-};
-
-std::vector<Operation> ReadOperations(const char* path)
-{
-    QFile file(QString::fromLocal8Bit(path));
-    std::vector<Operation> ops;
-    if (!file.open(QIODevice::ReadOnly))
-        return ops;
-    QDataStream in(&file);
-    quint32 count = 0;
-    in >> count;
-    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        Operation op;
-        in >> op.kind;
-        if (op.kind == 0)
-            in >> op.pen >> op.smooth >> op.points;
-        else if (op.kind == 1)
-            in >> op.pen >> op.smooth >> op.brush >> op.clipped >> op.clip >> op.ellipse >> op.rect >> op.points;
-        else
-            in >> op.font >> op.color >> op.rect >> op.baseline >> op.text;
-        ops.push_back(std::move(op));
-    }
-    return ops;
-}
-
-void Draw(QPainter& painter, const Operation& op)
-{
-    if (op.kind == 2) {
-        painter.fillRect(op.rect, Qt::white);
-        painter.setFont(op.font);
-        painter.setPen(op.color);
-        painter.drawText(op.baseline, op.text);
-        return;
-    }
-    painter.save();
-    if (op.clipped)
-        painter.setClipRect(op.clip);
-    painter.setRenderHint(QPainter::Antialiasing, op.smooth);
-    painter.setPen(op.pen);
-    if (op.kind == 0) {
-        painter.drawPolyline(op.points);
-    } else {
-        painter.setBrush(op.brush);
-        if (op.ellipse)
-            painter.drawEllipse(op.rect);
-        else
-            painter.drawPolygon(op.points, Qt::OddEvenFill);
-    }
-    painter.restore();
-}
 
 class FirstPaint : public QWidget {
 public:
@@ -144,9 +77,14 @@ int WritePng(int argc, char** argv)
 int ShowWindow(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::vector<Operation> ops = argc == 3 ? ReadOperations(argv[2]) : std::vector<Operation>();
-    if (argc == 3 && ops.empty())
-        return 1;
+    std::vector<Operation> ops;
+    if (argc == 3) {
+        QFile file(QString::fromLocal8Bit(argv[2]));
+        std::optional<std::vector<Operation>> read;
+        if (!file.open(QIODevice::ReadOnly) || !(read = ReadOperations(file)))
+            return 1;
+        ops = std::move(*read);
+    }
     QMainWindow window;
     for (const Popup& popup : kMenus) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(popup.title));
