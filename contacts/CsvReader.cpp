@@ -83,6 +83,16 @@ qsizetype ClosingQuote(QByteArrayView text, qsizetype pos)
     return -1;
 }
 
+// Where the line end at pos (CR, LF or CR LF) stops.
+qsizetype PastLineEnd(QByteArrayView text, qsizetype pos)
+{
+    if (text[pos] == '\r')
+        ++pos;
+    if (pos < text.size() && text[pos] == '\n')
+        ++pos;
+    return pos;
+}
+
 // Where the record from start ends and the next begins, as ReadRecord finds it but without cutting fields:
 // only a quote mark at a field's start opens a quoted field, and only a line end outside one ends the record.
 qsizetype NextRecord(QByteArrayView text, qsizetype start, char delimiter)
@@ -101,11 +111,7 @@ qsizetype NextRecord(QByteArrayView text, qsizetype start, char delimiter)
             pos = close + 1;
             continue;
         }
-        if (text[pos] == '\r')
-            ++pos;
-        if (pos < end && text[pos] == '\n')
-            ++pos;
-        return pos;
+        return PastLineEnd(text, pos);
     }
 }
 
@@ -140,11 +146,7 @@ qsizetype ReadRecord(QByteArrayView text, qsizetype pos, char delimiter, Field&&
                 return pos;
             continue;
         }
-        if (text[pos] == '\r')
-            ++pos;
-        if (pos < end && text[pos] == '\n')
-            ++pos;
-        return pos;
+        return PastLineEnd(text, pos);
     }
 }
 
