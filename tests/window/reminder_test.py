@@ -11,20 +11,18 @@ on the team with the double's day as its reference day, as the chart tells a scr
 Runs with Debian's own Python, which has pyatspi (python3-pyatspi), on a session bus of its own:
   dbus-run-session -- /usr/bin/python3 tests/window/reminder_test.py --cyclora build/cyclora --artifacts DIR
 Exit status 0 passed, 1 failed, 77 skipped (Xvfb could not start on this machine)."""
-import argparse
 import json
 import os
 import pathlib
 import shutil
 import subprocess
 import sys
-import tempfile
 
 # The user test's helpers are imported from beside this file, which leaves no byte-code cache in the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from user_test import SAMPLE_TEAM, Failure, Screen, report_failure, stop, unmet_needs  # noqa: E402
-from screen_reader_test import application, find, pyatspi, top_window, wait_until  # noqa: E402
+from user_test import SAMPLE_TEAM, Failure, Screen, report_failure, stop  # noqa: E402
+from screen_reader_test import application, find, main_over_atspi, top_window, wait_until  # noqa: E402
 
 # Each urgency with a timeout of its own, so that the history tells which one came; nothing shows icons.
 DUNSTRC = """\
@@ -143,20 +141,7 @@ def run(cyclora, artifacts, workdir):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--cyclora", required=True, type=pathlib.Path)
-    parser.add_argument("--artifacts", required=True, type=pathlib.Path)
-    args = parser.parse_args()
-    unmet = unmet_needs("reminder test", ("dunst", "dunstctl", "xdotool"), session_bus=True)
-    if unmet is not None:
-        return unmet
-    if pyatspi is None:
-        print("reminder test FAILED: pyatspi is not installed (python3-pyatspi)", file=sys.stderr)
-        return 1
-    args.artifacts.mkdir(parents=True, exist_ok=True)
-    (args.artifacts / "reminder-failure.png").unlink(missing_ok=True)
-    with tempfile.TemporaryDirectory(prefix="cyclora-reminder-") as workdir:
-        return run(str(args.cyclora.resolve()), args.artifacts.resolve(), pathlib.Path(workdir))
+    return main_over_atspi("reminder test", __doc__, run, ("dunst", "dunstctl", "xdotool"))
 
 
 if __name__ == "__main__":

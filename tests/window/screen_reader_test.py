@@ -223,21 +223,29 @@ def run(cyclora, artifacts, workdir):
         screen.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def main_over_atspi(test, description, run, tools=()):
+    """The main of a window test that reads the window through AT-SPI on a session bus: its arguments read, what
+    it needs checked, its last failure's picture removed, and run(cyclora, artifacts, workdir) in a working folder
+    of its own; its exit status."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--cyclora", required=True, type=pathlib.Path)
     parser.add_argument("--artifacts", required=True, type=pathlib.Path)
     args = parser.parse_args()
-    unmet = unmet_needs("screen-reader test", session_bus=True)
+    unmet = unmet_needs(test, tools, session_bus=True)
     if unmet is not None:
         return unmet
     if pyatspi is None:
-        print("screen-reader test FAILED: pyatspi is not installed (python3-pyatspi)", file=sys.stderr)
+        print(f"{test} FAILED: pyatspi is not installed (python3-pyatspi)", file=sys.stderr)
         return 1
+    name = test.removesuffix(" test")
     args.artifacts.mkdir(parents=True, exist_ok=True)
-    (args.artifacts / "screen-reader-failure.png").unlink(missing_ok=True)
-    with tempfile.TemporaryDirectory(prefix="cyclora-screen-reader-") as workdir:
+    (args.artifacts / f"{name}-failure.png").unlink(missing_ok=True)
+    with tempfile.TemporaryDirectory(prefix=f"cyclora-{name}-") as workdir:
         return run(str(args.cyclora.resolve()), args.artifacts.resolve(), pathlib.Path(workdir))
+
+
+def main():
+    return main_over_atspi("screen-reader test", __doc__, run)
 
 
 if __name__ == "__main__":
